@@ -1,0 +1,30 @@
+# The two commands a newcomer needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test build-dev build-release bench format clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-dev: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build-release
+	build/release/tapquest $(ARGS)
+
+test: build-dev
+	ctest --preset dev -j $(JOBS)
+
+bench: build-release
+	build/release/tapquest_bench $(ARGS)
+
+format:
+	clang-format -i $$(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
+
+clean:
+	rm -rf build

@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "tapquest\n";
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The persistent store of ints and strings the game keeps all progress in. Reads are served
+// from memory; implementations decide when writes reach the disk, but Save() makes every
+// earlier write durable before it returns.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // The stored int, or `fallback` when the key is absent or holds a string.
+    virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+    // The stored string, or `fallback` when the key is absent or holds an int.
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& fallback = "") const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+    // Called by the main loop once at the end of every frame: the frame's writes are committed
+    // together.
+    virtual void CommitFrame() = 0;
+    // Makes every write so far durable now (explicit save, pause, quit).
+    virtual void Save() = 0;
+};
+
+} // namespace platform
