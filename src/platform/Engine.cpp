@@ -1,0 +1,85 @@
+#include "platform/Engine.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+Engine::Engine() : tweens_(std::make_unique<TweenService>()) {}
+
+Engine::~Engine() {
+    // Tweens refer to scene objects: drop them first, then the scene.
+    tweens_.reset();
+    scene_.reset();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+Scene& Engine::Build(const std::string& name) {
+    const auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        throw std::invalid_argument("No scene named " + name);
+    }
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(*this, name);
+    it->second(*scene_);
+    return *scene_;
+}
+
+Scene& Engine::LoadScene(const std::string& name) {
+    return Build(name);
+}
+
+std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    if (builders_.find(name) == builders_.end()) {
+        throw std::invalid_argument("No scene named " + name);
+    }
+    pendingScene_ = name;
+    pendingLoad_ = std::make_shared<SceneLoad>();
+    return pendingLoad_;
+}
+
+void Engine::Step(double dt) {
+    clock_.Advance(dt);
+    if (scene_) {
+        scene_->UpdateComponents();
+        tweens_->Advance(dt);
+        scene_->RunRoutines();
+        scene_->DestroyPending();
+    }
+    if (pendingLoad_) {
+        auto load = std::move(pendingLoad_);
+        Build(std::exchange(pendingScene_, {}));
+        load->done_ = true;
+    }
+    if (store_ != nullptr) {
+        store_->CommitFrame();
+    }
+}
+
+void Engine::Pause(bool paused) {
+    if (scene_) {
+        scene_->SendApplicationPause(paused);
+    }
+    if (paused && store_ != nullptr) {
+        store_->Save();
+    }
+}
+
+void Engine::Focus(bool focused) {
+    if (scene_) {
+        scene_->SendApplicationFocus(focused);
+    }
+}
+
+void Engine::Quit() {
+    if (scene_) {
+        scene_->SendApplicationQuit();
+    }
+    if (store_ != nullptr) {
+        store_->Save();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/FrameClock.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/TweenService.h"
+#include "platform/WallClock.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A scene load started in the background; it is done once the new scene has replaced the
+// old one at the end of a frame.
+class SceneLoad {
+public:
+    bool IsDone() const { return done_; }
+
+private:
+    friend class Engine;
+    bool done_ = false;
+};
+
+// The main loop as an object: it owns the clocks, the input state, the screen, the tweens and
+// the current scene, and steps one frame at a time. The window backend and the headless
+// runner both drive it; tests step it directly.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+
+    FrameClock& Clock() { return clock_; }
+    WallClock& Wall() { return wall_; }
+    Input& GetInput() { return input_; }
+    Screen& GetScreen() { return screen_; }
+    TweenService& Tweens() { return *tweens_; }
+    // The store whose frame writes are committed at the end of each frame; may be null.
+    void SetStore(KeyValueStore* store) { store_ = store; }
+    KeyValueStore* Store() const { return store_; }
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Replaces the current scene with a newly built one at once.
+    Scene& LoadScene(const std::string& name);
+    // Builds the named scene at the end of the current frame and switches to it then.
+    std::shared_ptr<const SceneLoad> LoadSceneAsync(const std::string& name);
+    Scene* CurrentScene() const { return scene_.get(); }
+
+    // One frame, `dt` seconds after the previous one: updates, tweens, routines, destruction,
+    // a pending scene switch, then the store commit. Drawing is the caller's next step.
+    void Step(double dt);
+
+    // The application was sent to the background (true) or came back (false). Progress is
+    // saved durably on the way out.
+    void Pause(bool paused);
+    void Focus(bool focused);
+    // The application is closing: components hear it, then the store is saved.
+    void Quit();
+
+private:
+    Scene& Build(const std::string& name);
+
+    FrameClock clock_;
+    WallClock wall_;
+    Input input_;
+    Screen screen_;
+    std::unique_ptr<TweenService> tweens_;
+    KeyValueStore* store_ = nullptr;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::shared_ptr<SceneLoad> pendingLoad_;
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Rect.h"
+#include "platform/Transform.h"
+
+namespace platform {
+
+// The placement of an interface element inside its parent's rectangle: anchors (fractions of
+// the parent's size), pivot (fraction of its own size), anchored position of the pivot from
+// the anchors, and the size added to the anchored span. Units are interface reference units;
+// a canvas maps its root to window pixels.
+class RectTransform : public Transform {
+public:
+    explicit RectTransform(GameObject& owner) : Transform(owner) {}
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+
+    // Width and height in reference units, after stretching between the anchors.
+    Vector2 Size() const;
+    // The element's rectangle in its own frame (the pivot is the origin).
+    Rect LocalRect() const;
+    // The element's rectangle in window pixels, as drawn, ignoring rotation.
+    Rect ScreenRect() const;
+
+    // Places both anchors at `anchor` and sets the size, the common case of a fixed-size
+    // element.
+    void SetFixed(Vector2 anchor, Vector2 size, Vector2 position = {});
+    // Stretches the element over its whole parent.
+    void SetStretch();
+
+    Affine LocalToParent() const override;
+
+    // For the root of a canvas: the map from the canvas frame to window pixels and the
+    // canvas size in reference units, both set by the canvas every frame.
+    void SetRootPlacement(const Affine& toScreen, Vector2 size) {
+        rootToScreen_ = toScreen;
+        sizeDelta = size;
+    }
+
+protected:
+    void MoveInParent(Vector2 delta) override { anchoredPosition += delta; }
+
+private:
+    const RectTransform* ParentRect() const;
+
+    Affine rootToScreen_;
+};
+
+} // namespace platform
