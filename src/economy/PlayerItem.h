@@ -1,0 +1,150 @@
+#pragma once
+
+#include "economy/ItemAbility.h"
+
+#include <string>
+#include <vector>
+
+namespace tapquest {
+
+class ItemOwner;
+
+// Something the player upgrades: the click weapon, an automatic-attack item, a crystal item or a
+// soul item. It has a level, a gacha rank, a type that says what its effect does, the currency
+// it is bought with, and (coin items only) its item abilities. Items are built by the catalogue
+// and never copied or moved, because their abilities point back at them.
+class PlayerItem {
+public:
+    static constexpr int ID_DAMAGE_ITEM = 1;
+    static constexpr int ID_CRIT_MULTIPLIER_DIAMOND_ITEM = 2;
+    static constexpr int ID_AUTO_ATTACK_SPEED_ITEM = 3;
+    static constexpr int ID_AUTO_CLICK_REWARDED_DIAMOND_ITEM = 4;
+    static constexpr int ID_AUTO_CLICK_ITEM = 5;
+    static constexpr int ID_REINCARNATION_AUTO_ATTACK_DAMAGE_ITEM = 20;
+    static constexpr int ID_REINCARNATION_CLICK_DAMAGE_ITEM = 21;
+    static constexpr int ID_REINCARNATION_CRIT_CHANCE_ITEM = 22;
+    static constexpr int ID_REINCARNATION_ENEMY_REWARD_ITEM = 23;
+    static constexpr int ID_TOTAL_DAMAGE_DIAMOND_ITEM = 30;
+    static constexpr int ID_CRIT_CHANCE_DIAMOND_ITEM = 31;
+    static constexpr int ID_AUTO_ATTACK_ITEM_A = 100;
+
+    static constexpr int TYPE_ATTACK = 1;
+    static constexpr int TYPE_AUTO_ATTACK = 2;
+    static constexpr int TYPE_AUTO_ATTACK_SPEED = 10;
+    static constexpr int TYPE_CRIT_DAMAGE_MULTIPLIER = 11;
+    static constexpr int TYPE_AUTO_CLICK = 12;
+    static constexpr int TYPE_TOTAL_DAMAGE = 13;
+    static constexpr int TYPE_TOTAL_AUTO_ATTACK_DAMAGE_MULTIPLIER = 20;
+    static constexpr int TYPE_TOTAL_CLICK_ATTACK_DAMAGE = 21;
+    static constexpr int TYPE_CRIT_CHANCE = 22;
+    static constexpr int TYPE_ENEMY_REWARD = 23;
+
+    // The currencies an item can be bought with.
+    static constexpr int CURRENCY_COINS = 0;
+    static constexpr int CURRENCY_CRYSTALS = 1;
+    static constexpr int CURRENCY_SOULS = 2;
+
+    // Each gacha rank adds this share to the damage of a click or automatic-attack item.
+    static constexpr float DAMAGE_PER_RANK_INCREMENT_COEF = 0.2f;
+
+    // An item with the id and type set and everything else 0, false or empty.
+    PlayerItem(int id, int type);
+    PlayerItem(const PlayerItem&) = delete;
+    PlayerItem& operator=(const PlayerItem&) = delete;
+
+    // The player data the item stores itself through and takes its damage factors from. The
+    // catalogue sets it; storing or damage without one throws std::logic_error.
+    void SetOwner(ItemOwner& owner) { _Owner = &owner; }
+
+    int GetId() const { return _Id; }
+    int GetItemType() const { return _Type; }
+    int GetItemPower() const { return _Power; }
+    int GetCurrency() const { return _Currency; }
+    void SetCurrency(int currency) { _Currency = currency; }
+    int GetMaxLevel() const { return _MaxLevel; }
+    void SetMaxLevel(int maxLevel) { _MaxLevel = maxLevel; }
+    int GetLevel() const { return _Level; }
+    // Does not store; the load and the snapshot import use it.
+    void SetLevel(int level) { _Level = level; }
+    int GetRank() const { return _Rank; }
+    // Does not store; the load and the snapshot import use it.
+    void SetRank(int rank) { _Rank = rank; }
+    float GetEffectValue() const { return _EffectValue; }
+    float GetEffectValueIncrement() const { return _EffectValueIncrement; }
+    int GetCost() const { return _Cost; }
+    int GetCostIncrement() const { return _CostIncrement; }
+    std::vector<ItemAbility>& GetItemAbilities() { return _Abilities; }
+    const std::vector<ItemAbility>& GetItemAbilities() const { return _Abilities; }
+    // A fixed price for the first level and what each further level adds; 0 means the price
+    // comes from the economy formulas.
+    void SetCost(int cost, int costIncrement);
+    void Initialize(float effectValue, float effectValueInc, int power);
+
+    // Prefix of the item's store keys: "playeritem" and the id.
+    std::string GetKey() const;
+
+    // True when the item has a maximum level (0 means none) and has reached it.
+    bool IsAtMaxLevel() const;
+
+    // A purchase of `count` levels: counts them in the statistics, raises the level and stores
+    // the item. Neither the price nor the maximum level is checked here; the shop does both.
+    void IncreaseLevels(int count);
+    // A gacha award of `count` ranks; stores the item.
+    void IncreaseRank(int count);
+    // Reincarnation: level 0 and no ability bought, the rank kept; stores the item.
+    void Reset();
+    // Writes the item through its owner, after a change of level, rank or bought abilities.
+    void Store() const;
+
+    // Takes the ability into the list, points it back at this item and picks its icon among the
+    // `iconSpriteCount` ability icon sprites of the scene (none when there are no sprites).
+    void AddItemAbility(ItemAbility ability, int iconSpriteCount);
+
+    // The item's effect at its own level, or at `forLevel`: 0 at level 0; damage of a click or
+    // automatic-attack item goes through the damage chain.
+    double CalculateEffectValue() const { return CalculateEffectValue(_Level); }
+    double CalculateEffectValue(int forLevel) const;
+
+    // Damage of this click or automatic-attack item from its base value: its own bonus-damage
+    // abilities, the auto-attack bonus, its rank, the all-items abilities, the total-damage
+    // bonus and the damage-boost ability, in this order.
+    double ApplyBonusDamageModifiers(double baseValue) const;
+
+    // Product of (1 + effect) over the bought abilities of `itemAbilityType`; 1 when none.
+    double CalculateTotalItemAbilityEffectMultiplied(int itemAbilityType) const;
+    // Sum of the effects of the bought abilities of `itemAbilityType`; 0 when none.
+    double CalculateTotalItemAbilityEffectSum(int itemAbilityType) const;
+
+    // Price of going from the item's level, or from `level`, to the next level.
+    double CalculateCost() const { return CalculateCost(_Level); }
+    double CalculateCost(int level) const;
+
+    // Price of buying `count` levels at once from `fromLevel`: the floor of the summed prices of
+    // the single levels, as the shop shows and charges it.
+    double CalculateCostOfLevels(int fromLevel, int count) const;
+    // How many of `count` levels can still be bought before the maximum level; `count` itself
+    // for an item without a maximum, never below 0.
+    int LimitLevelsToBuy(int count) const;
+
+    // The localized effect text of the item's level (of level 1 before the first purchase).
+    std::string GetDescription() const;
+
+private:
+    ItemOwner& Owner() const;
+
+    int _Id;
+    int _Type;
+    int _Level = 0;
+    int _MaxLevel = 0;
+    int _Power = 0;
+    int _Rank = 0;
+    float _EffectValue = 0.0f;
+    float _EffectValueIncrement = 0.0f;
+    int _Currency = 0;
+    int _Cost = 0;
+    int _CostIncrement = 0;
+    std::vector<ItemAbility> _Abilities;
+    ItemOwner* _Owner = nullptr;
+};
+
+} // namespace tapquest
