@@ -1,10 +1,19 @@
 #include "platform/Engine.h"
 
+#include "platform/NullAdsService.h"
+#include "platform/NullAnalyticsService.h"
+#include "platform/NullAudioDevice.h"
+#include "platform/NullReviewService.h"
+
 #include <stdexcept>
 
 namespace platform {
 
-Engine::Engine() : tweens_(std::make_unique<TweenService>()) {}
+Engine::Engine()
+    : tweens_(std::make_unique<TweenService>()), audio_(std::make_unique<NullAudioDevice>()),
+      ads_(std::make_unique<NullAdsService>(callbacks_)),
+      analytics_(std::make_unique<NullAnalyticsService>()),
+      review_(std::make_unique<NullReviewService>(callbacks_)) {}
 
 Engine::~Engine() {
     // Tweens refer to scene objects: drop them first, then the scene.
@@ -42,6 +51,7 @@ std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(const std::string& name)
 
 void Engine::Step(double dt) {
     clock_.Advance(dt);
+    callbacks_.RunPending();
     if (scene_) {
         scene_->UpdateComponents();
         tweens_->Advance(dt);

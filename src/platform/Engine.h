@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/AdsService.h"
+#include "platform/AnalyticsService.h"
+#include "platform/AudioDevice.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/ReviewService.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/TweenService.h"
@@ -45,6 +50,21 @@ public:
     void SetStore(KeyValueStore* store) { store_ = store; }
     KeyValueStore* Store() const { return store_; }
 
+    // The outside services. Each starts as its null form (silence, no ads, no analytics, no
+    // review), so everything runs headless; the application replaces them with real ones.
+    AudioDevice& Audio() { return *audio_; }
+    AdsService& Ads() { return *ads_; }
+    AnalyticsService& Analytics() { return *analytics_; }
+    ReviewService& Review() { return *review_; }
+    void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+    void SetAds(std::unique_ptr<AdsService> ads) { ads_ = std::move(ads); }
+    void SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {
+        analytics_ = std::move(analytics);
+    }
+    void SetReview(std::unique_ptr<ReviewService> review) { review_ = std::move(review); }
+    // Where services post their callbacks; they run at the start of the next frame.
+    MainThreadQueue& Callbacks() { return callbacks_; }
+
     void RegisterScene(const std::string& name, SceneBuilder builder);
     // Replaces the current scene with a newly built one at once.
     Scene& LoadScene(const std::string& name);
@@ -52,8 +72,9 @@ public:
     std::shared_ptr<const SceneLoad> LoadSceneAsync(const std::string& name);
     Scene* CurrentScene() const { return scene_.get(); }
 
-    // One frame, `dt` seconds after the previous one: updates, tweens, routines, destruction,
-    // a pending scene switch, then the store commit. Drawing is the caller's next step.
+    // One frame, `dt` seconds after the previous one: service callbacks, updates, tweens,
+    // routines, destruction, a pending scene switch, then the store commit. Drawing is the
+    // caller's next step.
     void Step(double dt);
 
     // The application was sent to the background (true) or came back (false). Progress is
@@ -72,6 +93,11 @@ private:
     Screen screen_;
     std::unique_ptr<TweenService> tweens_;
     KeyValueStore* store_ = nullptr;
+    MainThreadQueue callbacks_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<AdsService> ads_;
+    std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<ReviewService> review_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
