@@ -1,0 +1,90 @@
+#include "platform/Engine.h"
+
+#include "platform/Scene.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+namespace {
+
+// Counts what the engine asks of a store.
+class CountingStore : public KeyValueStore {
+public:
+    int GetInt(const std::string&, int fallback) const override { return fallback; }
+    std::string GetString(const std::string&, const std::string& fallback) const override {
+        return fallback;
+    }
+    bool HasKey(const std::string&) const override { return false; }
+    void SetInt(const std::string&, int) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    void CommitFrame() override { ++commits; }
+    void Save() override { ++saves; }
+
+    int commits = 0;
+    int saves = 0;
+};
+
+class Loader : public Component {
+public:
+    void Start() override { load = GetScene().GetEngine().LoadSceneAsync("Game"); }
+    std::shared_ptr<const SceneLoad> load;
+};
+
+TEST(EngineTest, AnAsyncLoadSwitchesScenesAtTheEndOfTheFrame) {
+    Engine engine;
+    engine.RegisterScene("Boot", [](Scene& s) { s.CreateObject("Loader").AddComponent<Loader>(); });
+    engine.RegisterScene("Game", [](Scene& s) { s.CreateObject("Logic"); });
+    engine.LoadScene("Boot");
+    Loader* loader = engine.CurrentScene()->Find("Loader")->GetComponent<Loader>();
+    Ref<Loader> handle(loader);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.CurrentScene()->Name(), "Game");
+    EXPECT_NE(engine.CurrentScene()->Find("Logic"), nullptr);
+    EXPECT_FALSE(handle);
+}
+
+TEST(EngineTest, AnUnknownSceneIsRefused) {
+    Engine engine;
+    EXPECT_THROW(engine.LoadScene("Nowhere"), std::invalid_argument);
+    EXPECT_THROW(engine.LoadSceneAsync("Nowhere"), std::invalid_argument);
+}
+
+TEST(EngineTest, CommitsEveryFrameAndSavesOnPauseAndQuit) {
+    Engine engine;
+    CountingStore store;
+    engine.SetStore(&store);
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(store.commits, 2);
+    engine.Pause(true);
+    engine.Pause(false);
+    engine.Quit();
+    EXPECT_EQ(store.saves, 2);
+}
+
+TEST(EngineTest, ServiceCallbacksArriveAtTheStartOfTheNextFrame) {
+    Engine engine;
+    std::string failure;
+    engine.Ads().LoadRewardedAd(
+        "unit", [](std::shared_ptr<RewardedAd>) {},
+        [&failure](const std::string& message) { failure = message; });
+    EXPECT_TRUE(failure.empty());
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(failure, "No advertising service");
+}
+
+TEST(EngineTest, TheFrameClockAdvancesByTheGivenTime) {
+    Engine engine;
+    engine.Step(0.25);
+    engine.Step(0.5);
+    EXPECT_EQ(engine.Clock().Frame(), 2);
+    EXPECT_DOUBLE_EQ(engine.Clock().Time(), 0.75);
+    EXPECT_DOUBLE_EQ(engine.Clock().DeltaTime(), 0.5);
+    EXPECT_DOUBLE_EQ(engine.Clock().Milliseconds(), 750.0);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Collects the log lines written while it lives, and keeps them off stderr.
+class LogCapture {
+public:
+    LogCapture()
+        : id_(platform::Log::Subscribe([this](const std::string& l) { lines.push_back(l); })) {
+        platform::Log::SetEchoToStderr(false);
+    }
+    ~LogCapture() {
+        platform::Log::Unsubscribe(id_);
+        platform::Log::SetEchoToStderr(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    int id_;
+};
+
+} // namespace testsupport
