@@ -1,0 +1,194 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace tapquest {
+
+namespace {
+
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+// A whole decimal number of type T, nothing before or after it.
+template <class T> std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::uint64_t ParseSeed(const std::string& value) {
+    // from_chars would take "-1" for a signed type only, but say so plainly for everyone.
+    const auto seed = value.starts_with('-') ? std::nullopt : ParseNumber<std::uint64_t>(value);
+    if (!seed) {
+        throw CommandLine::Error(
+            "--seed wants a whole number from 0 to 18446744073709551615, not '" + value + "'");
+    }
+    return *seed;
+}
+
+void ParseWindow(const std::string& value, LaunchOptions& options) {
+    const auto x = value.find('x');
+    const auto width = ParseNumber<int>(std::string_view(value).substr(0, x));
+    const auto height = x == std::string::npos
+                            ? std::nullopt
+                            : ParseNumber<int>(std::string_view(value).substr(x + 1));
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= 1 && *side <= MAX_WINDOW_SIDE;
+    };
+    if (!fits(width) || !fits(height)) {
+        throw CommandLine::Error("--window wants WIDTHxHEIGHT in pixels (1 to " +
+                                 std::to_string(MAX_WINDOW_SIDE) + " each), not '" + value + "'");
+    }
+    options.windowWidth = *width;
+    options.windowHeight = *height;
+}
+
+LaunchOptions::Language ParseLanguage(const std::string& value) {
+    if (value == "ru") {
+        return LaunchOptions::Language::Russian;
+    }
+    if (value == "en") {
+        return LaunchOptions::Language::English;
+    }
+    throw CommandLine::Error("--lang wants ru or en, not '" + value + "'");
+}
+
+std::optional<std::string> NonEmpty(const CommandLine::Environment& env, const char* name) {
+    auto value = env(name);
+    if (value && value->empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::filesystem::path DefaultDataDir(const CommandLine::Environment& env) {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const auto xdg = NonEmpty(env, "XDG_DATA_HOME");
+        xdg && std::filesystem::path(*xdg).is_absolute()) {
+        return std::filesystem::path(*xdg) / "tapquest";
+    }
+    if (const auto home = NonEmpty(env, "HOME")) {
+        return std::filesystem::path(*home) / ".local" / "share" / "tapquest";
+    }
+    throw CommandLine::Error("no data folder: neither XDG_DATA_HOME nor HOME is set; use "
+                             "--data-dir DIR");
+}
+
+// The locale that decides message texts is the first one set of these, as POSIX orders them.
+LaunchOptions::Language SystemLanguage(const CommandLine::Environment& env) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const auto locale = NonEmpty(env, name)) {
+            return locale->starts_with("ru") ? LaunchOptions::Language::Russian
+                                             : LaunchOptions::Language::English;
+        }
+    }
+    return LaunchOptions::Language::English;
+}
+
+} // namespace
+
+CommandLine::Environment CommandLine::ProcessEnvironment() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+}
+
+LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Environment& env) {
+    LaunchOptions options;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<LaunchOptions::Language> language;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = option.find('=');
+            option.starts_with("--") && equals != option.npos) {
+            inlineValue = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue) {
+                return *inlineValue;
+            }
+            if (i + 1 >= args.size()) {
+                throw Error(option + " needs a value");
+            }
+            return args[++i];
+        };
+        const auto flag = [&] {
+            if (inlineValue) {
+                throw Error(option + " takes no value");
+            }
+            return true;
+        };
+        if (option == "--help") {
+            flag();
+            options.action = LaunchOptions::Action::ShowHelp;
+            return options;
+        } else if (option == "--version") {
+            flag();
+            options.action = LaunchOptions::Action::ShowVersion;
+            return options;
+        } else if (option == "--data-dir") {
+            const std::string dir = value();
+            if (dir.empty()) {
+                throw Error("--data-dir wants a folder, not an empty name");
+            }
+            dataDir = dir;
+        } else if (option == "--lang") {
+            language = ParseLanguage(value());
+        } else if (option == "--seed") {
+            options.seed = ParseSeed(value());
+        } else if (option == "--window") {
+            ParseWindow(value(), options);
+        } else if (option == "--fullscreen") {
+            options.fullscreen = flag();
+        } else if (option == "--headless") {
+            options.headless = flag();
+        } else if (option == "--script") {
+            const std::string script = value();
+            if (script.empty()) {
+                throw Error("--script wants a file, or - for standard input");
+            }
+            options.script = script;
+        } else if (option.starts_with('-')) {
+            throw Error("unknown option " + option);
+        } else {
+            throw Error("unexpected argument '" + option + "'");
+        }
+    }
+    // Headless there is nobody to play, so something must say when the run is over.
+    if (options.headless && !options.script) {
+        throw Error("--headless needs --script FILE (or --script - for standard input)");
+    }
+    options.dataDir = dataDir ? *dataDir : DefaultDataDir(env);
+    options.language = language ? *language : SystemLanguage(env);
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: tapquest [--data-dir DIR] [--lang ru|en] [--seed N] [--window WxH]\n"
+           "                [--fullscreen] [--headless] [--script FILE|-]\n"
+           "       tapquest --help | --version\n"
+           "\n"
+           "  --data-dir DIR   keep the store, the log and the analytics file in DIR\n"
+           "                   (default $XDG_DATA_HOME/tapquest or ~/.local/share/tapquest)\n"
+           "  --lang ru|en     language of the texts (default: from the system locale)\n"
+           "  --seed N         seed of the random draws (default: from the clock)\n"
+           "  --window WxH     window size in pixels (default 540x960)\n"
+           "  --fullscreen     start in full screen\n"
+           "  --headless       run without a window at 60 frames a second of game time;\n"
+           "                   needs --script\n"
+           "  --script FILE|-  play a scenario script (- reads standard input)\n";
+}
+
+std::string CommandLine::Version() {
+    return "tapquest " TAPQUEST_VERSION;
+}
+
+} // namespace tapquest
