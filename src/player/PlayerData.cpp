@@ -1,0 +1,486 @@
+#include "player/PlayerData.h"
+
+#include "economy/ItemAbility.h"
+#include "game/GameSession.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "player/PlayerStat.h"
+#include "player/StoredNumber.h"
+#include "player/Tools.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace tapquest {
+
+namespace {
+
+// The tap base damage is served from its cache for the next 14 calls after each computation.
+constexpr int CACHE_COUNTDOWN = 15;
+constexpr double NOTHING_CACHED = -1.0;
+constexpr double CRIT_CHANCE_ABILITY_BONUS = 0.5;
+// Ability item icons come from the scene's sprite arrays, which the player data does not reach
+// yet; without sprites the abilities carry no icon.
+constexpr int NO_ABILITY_ICON_SPRITES = 0;
+
+const std::string CURRENCY_KEY = "currency";
+const std::string STAT_KEY = "player_stat";
+const std::string TUTORIAL_KEY = "player_tutorial";
+const std::string ABILITY_TIME_KEY = "abilityacttime";
+
+// Narrows to single precision without the undefined behaviour of converting a double beyond
+// the float range: such values become infinities, as the hardware would make them.
+float ToFloat(double value) {
+    if (value > FLT_MAX) {
+        return INFINITY;
+    }
+    if (value < -FLT_MAX) {
+        return -INFINITY;
+    }
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+PlayerData::PlayerData(GameSession& session) : _Session(session) {
+    Load();
+}
+
+PlayerData& PlayerData::Get() {
+    return GameSession::Current().Get<PlayerData>();
+}
+
+void PlayerData::Load() {
+    LoadCurrencies();
+
+    _PlayerStats.clear();
+    for (const std::string& stat : PlayerStat::GetListOfStats()) {
+        _PlayerStats[stat] = LoadDouble(STAT_KEY + stat);
+    }
+
+    _DailyRewardStreak = LoadInt("dailyrewstreak");
+    _DailyRewardAddedDay = LoadInt("drewadday");
+
+    for (int i = 0; i < TUTORIAL_SLOTS; ++i) {
+        _PlayerTutorials[i] = LoadInt(TUTORIAL_KEY + std::to_string(i));
+    }
+
+    _Catalogue = std::make_unique<ItemCatalogue>(*this, NO_ABILITY_ICON_SPRITES);
+    _RatedGame = LoadInt("rated_game") != 0;
+    _X2RewardedVideoCoinsActiveTime = LoadDouble("x2rewvideo");
+    for (PlayerItem* item : _Catalogue->GetPlayerItems()) {
+        LoadPlayerItem(*item);
+    }
+
+    _PlayerAbilities.clear();
+    for (int type = PlayerAbility::ABILITY_AUTOCLICK; type <= PlayerAbility::ABILITY_COIN_CLICK;
+         ++type) {
+        _PlayerAbilities.emplace_back(*this, type, PlayerAbility::DURATION_SECONDS,
+                                      PlayerAbility::COOLDOWN_SECONDS);
+    }
+    for (PlayerAbility& ability : _PlayerAbilities) {
+        LoadPlayerAbility(ability);
+    }
+
+    _CurrentGameLevel = LoadInt("current_game_level");
+    _MaximumReachedLevel = LoadInt("maximum_game_level");
+    _MaximumReachedLevelTotal = LoadInt("maximum_game_level_total");
+
+    platform::Log::Write("Loaded local player data");
+}
+
+// Currencies
+
+double& PlayerData::CurrencySlot(int currency) {
+    return const_cast<double&>(std::as_const(*this).CurrencySlot(currency));
+}
+
+const double& PlayerData::CurrencySlot(int currency) const {
+    if (currency < 0 || currency >= static_cast<int>(_Currencies.size())) {
+        throw std::out_of_range("No currency with id " + std::to_string(currency));
+    }
+    return _Currencies[currency];
+}
+
+double PlayerData::GetCurrency(int currency) const {
+    return CurrencySlot(currency);
+}
+
+double PlayerData::GetCoins() const {
+    return GetCurrency(PlayerItem::CURRENCY_COINS);
+}
+
+bool PlayerData::EnoughCurrency(int currency, double value) const {
+    return value <= GetCurrency(currency);
+}
+
+void PlayerData::AddCurrency(int currency, double add) {
+    double& amount = CurrencySlot(currency);
+    if (currency == PlayerItem::CURRENCY_COINS) {
+        IncreasePlayerStat("stat_total_gold", add);
+    } else if (currency == PlayerItem::CURRENCY_SOULS) {
+        IncreasePlayerStat("stat_total_souls", add);
+    }
+    amount += std::fabs(add);
+    StoreDouble(CURRENCY_KEY + std::to_string(currency), amount);
+}
+
+void PlayerData::RemoveCurrency(int currency, double remove) {
+    double& amount = CurrencySlot(currency);
+    amount -= std::fabs(remove);
+    StoreDouble(CURRENCY_KEY + std::to_string(currency), amount);
+}
+
+void PlayerData::RemoveCoins(double value) {
+    RemoveCurrency(PlayerItem::CURRENCY_COINS, value);
+}
+
+void PlayerData::SetCurrency(int currency, double value) {
+    CurrencySlot(currency) = value;
+    StoreDouble(CURRENCY_KEY + std::to_string(currency), value);
+}
+
+// Levels and waves
+
+void PlayerData::SetCurrentGameLevel(int level) {
+    _CurrentGameLevel = level;
+    Store("current_game_level", _CurrentGameLevel);
+    if (_MaximumReachedLevel < level) {
+        _MaximumReachedLevel = level;
+        Store("maximum_game_level", _MaximumReachedLevel);
+    }
+    if (_MaximumReachedLevelTotal < _MaximumReachedLevel) {
+        _MaximumReachedLevelTotal = _MaximumReachedLevel;
+        Store("maximum_game_level_total", _MaximumReachedLevelTotal);
+    }
+}
+
+bool PlayerData::IsAtMaxWave() const {
+    return _CurrentLevelWave > 8 || IsAtBossLevel();
+}
+
+bool PlayerData::IsAtBossLevel() const {
+    return _CurrentGameLevel % 5 == 4;
+}
+
+bool PlayerData::IsAtMaximumReachedLevel() const {
+    return _CurrentGameLevel == _MaximumReachedLevel;
+}
+
+// Statistics
+
+double PlayerData::GetPlayerStat(const std::string& playerStat) const {
+    const auto found = _PlayerStats.find(playerStat);
+    return found != _PlayerStats.end() ? found->second : 0.0;
+}
+
+void PlayerData::IncreasePlayerStat(const std::string& playerStat, double value) {
+    double& stat = _PlayerStats[playerStat];
+    stat += value;
+    StoreDouble(STAT_KEY + playerStat, stat);
+}
+
+void PlayerData::SetPlayerStat(const std::string& playerStat, double value) {
+    _PlayerStats[playerStat] = value;
+    StoreDouble(STAT_KEY + playerStat, value);
+}
+
+// Tutorials
+
+bool PlayerData::CheckPlayerTutorial(int playerTutorialId) const {
+    if (playerTutorialId < 0 || playerTutorialId >= TUTORIAL_SLOTS) {
+        platform::Log::Write("CheckPlayerTutorial error no tutorial slot " +
+                             std::to_string(playerTutorialId));
+        return true;
+    }
+    return _PlayerTutorials[playerTutorialId] != 0;
+}
+
+void PlayerData::SetPlayerTutorialCompleted(int playerTutorialId) {
+    if (playerTutorialId < 0 || playerTutorialId >= TUTORIAL_SLOTS) {
+        platform::Log::Write("SetPlayerTutorialCompleted error no tutorial slot " +
+                             std::to_string(playerTutorialId));
+        return;
+    }
+    _PlayerTutorials[playerTutorialId] = 1;
+    Store(TUTORIAL_KEY + std::to_string(playerTutorialId), 1);
+}
+
+// Daily reward, review, pause time
+
+void PlayerData::SetDailyRewardAddedDay(int day) {
+    _DailyRewardAddedDay = day;
+    Store("drewadday", day);
+}
+
+void PlayerData::SetDailyRewardStreak(int streak) {
+    _DailyRewardStreak = streak;
+    Store("dailyrewstreak", streak);
+}
+
+void PlayerData::RateGame() {
+    if (_RatedGame) {
+        return;
+    }
+    _RatedGame = true;
+    Store("rated_game", 1);
+}
+
+void PlayerData::SetPauseTime(double v) {
+    StoreDouble("pause_time", v);
+}
+
+double PlayerData::GetPauseTime() const {
+    return LoadDouble("pause_time");
+}
+
+// Store and load
+
+void PlayerData::Store(const std::string& key, int value) {
+    _Session.Store().SetInt(key, value);
+}
+
+void PlayerData::StoreDouble(const std::string& key, double value) {
+    _Session.Store().SetString(key, StoredNumber::Format(value));
+}
+
+void PlayerData::StorePlayerItem(const PlayerItem& item) {
+    platform::KeyValueStore& store = _Session.Store();
+    const std::string key = item.GetKey();
+    store.SetInt(key + "lvl", item.GetLevel());
+    store.SetInt(key + "rank", item.GetRank());
+    const std::vector<ItemAbility>& abilities = item.GetItemAbilities();
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        store.SetInt(key + "abi" + std::to_string(i), abilities[i].IsBought() ? 1 : 0);
+    }
+}
+
+void PlayerData::StorePlayerAbility(const PlayerAbility& ability) {
+    StoreDouble(ABILITY_TIME_KEY + std::to_string(ability.GetAbilityType()),
+                ability.GetLastActiveTime());
+}
+
+double PlayerData::LoadDouble(const std::string& key) const {
+    return StoredNumber::Parse(_Session.Store().GetString(key, "0"));
+}
+
+int PlayerData::LoadInt(const std::string& key) const {
+    return _Session.Store().GetInt(key, 0);
+}
+
+void PlayerData::LoadCurrencies() {
+    for (std::size_t id = 0; id < _Currencies.size(); ++id) {
+        _Currencies[id] = LoadDouble(CURRENCY_KEY + std::to_string(id));
+    }
+}
+
+void PlayerData::LoadPlayerItem(PlayerItem& item) const {
+    const std::string key = item.GetKey();
+    item.SetLevel(LoadInt(key + "lvl"));
+    item.SetRank(LoadInt(key + "rank"));
+    std::vector<ItemAbility>& abilities = item.GetItemAbilities();
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        if (LoadInt(key + "abi" + std::to_string(i)) != 0) {
+            abilities[i].SetBoughtWithoutSave();
+        }
+    }
+}
+
+void PlayerData::LoadPlayerAbility(PlayerAbility& ability) const {
+    ability.SetLastActiveTime(
+        LoadDouble(ABILITY_TIME_KEY + std::to_string(ability.GetAbilityType())));
+}
+
+// Catalogue and abilities
+
+const std::vector<PlayerItem*>& PlayerData::GetPlayerItems() const {
+    return _Catalogue->GetPlayerItems();
+}
+
+const std::vector<PlayerItem*>& PlayerData::GetWeaponItems() {
+    return _Catalogue->GetWeaponItems();
+}
+
+const std::vector<PlayerItem*>& PlayerData::GetSupportItems() {
+    return _Catalogue->GetSupportItems();
+}
+
+std::vector<PlayerItem*> PlayerData::GetReincarnationItems() const {
+    return _Catalogue->GetReincarnationItems();
+}
+
+PlayerItem* PlayerData::FindItem(int id) const {
+    return _Catalogue->FindItem(id);
+}
+
+bool PlayerData::IsPlayerAbilityActive(int ability) {
+    for (const PlayerAbility& playerAbility : _PlayerAbilities) {
+        if (playerAbility.IsActive() && playerAbility.GetAbilityType() == ability) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int PlayerData::CalculateAutoClickCount() {
+    const int count =
+        Tools::TruncateToInt(CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_CLICK));
+    if (IsPlayerAbilityActive(PlayerAbility::ABILITY_AUTOCLICK)) {
+        return count > INT_MAX - 10 ? INT_MAX : count + 10;
+    }
+    return count;
+}
+
+// Totals
+
+double PlayerData::CalculateTotalItemTypeEffectValue(int type) const {
+    double total = 0.0;
+    for (const PlayerItem* item : GetPlayerItems()) {
+        if (item->GetItemType() == type) {
+            total += item->CalculateEffectValue();
+        }
+    }
+    return total;
+}
+
+double PlayerData::CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const {
+    double product = 1.0;
+    for (const PlayerItem* item : GetPlayerItems()) {
+        product *= item->CalculateTotalItemAbilityEffectMultiplied(abilityType);
+    }
+    return product;
+}
+
+double PlayerData::CalculateTotalItemsAbilityEffectSum(int abilityType) const {
+    double sum = 0.0;
+    for (const PlayerItem* item : GetPlayerItems()) {
+        sum += item->CalculateTotalItemAbilityEffectSum(abilityType);
+    }
+    return sum;
+}
+
+double PlayerData::CalculateTotalDamageMultiplier() {
+    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_DAMAGE) + 1.0;
+}
+
+double PlayerData::CalculateTotalDamageToAllItemsByItemAbilityMultiplier() {
+    return CalculateTotalItemsAbilityEffectMultiplied(
+        ItemAbility::TYPE_ABILITY_BONUS_DAMAGE_TO_ALL_ITEMS);
+}
+
+double PlayerData::CalculateTotalDamageToAutoAttackItemsMultiplier() {
+    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_AUTO_ATTACK_DAMAGE_MULTIPLIER) +
+           1.0;
+}
+
+double PlayerData::CalculateTotalAutoAttack() const {
+    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_ATTACK);
+}
+
+// Attack and critical hits
+
+double PlayerData::CalculateTotalClickBaseAttack() {
+    --__cache_timer;
+    if (__cache_timer >= 1 && __cached_total_click_base_attack != NOTHING_CACHED) {
+        return __cached_total_click_base_attack;
+    }
+    const double clickDamage = CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_ATTACK);
+    const double shareOfAutoAttack =
+        CalculateTotalItemsAbilityEffectSum(ItemAbility::TYPE_ABILITY_BONUS_CLICK_DAMAGE_BY_DPS);
+    const double autoAttack = CalculateTotalAutoAttack();
+    const double clickBonus =
+        CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_CLICK_ATTACK_DAMAGE) + 1.0;
+    __cached_total_click_base_attack = (clickDamage + 1.0 + shareOfAutoAttack * autoAttack) *
+                                       clickBonus * CalculateTotalDamageMultiplier();
+    __cache_timer = CACHE_COUNTDOWN;
+    return __cached_total_click_base_attack;
+}
+
+double PlayerData::CalculateTotalClickAttack() {
+    const double base = CalculateTotalClickBaseAttack();
+    const float roll = Tools::GetRandom();
+    if (CalculateCritChance() > roll) {
+        return base * CalculateCritDamageMultiplier();
+    }
+    return base;
+}
+
+double PlayerData::CalculateCritChance() {
+    double chance = _CritChance;
+    if (IsPlayerAbilityActive(PlayerAbility::ABILITY_CRIT_CHANCE)) {
+        chance += CRIT_CHANCE_ABILITY_BONUS;
+    }
+    chance += CalculateTotalItemsAbilityEffectSum(ItemAbility::TYPE_ABILITY_BONUS_CRIT_CHANCE);
+    return chance + CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_CRIT_CHANCE);
+}
+
+double PlayerData::CalculateCritDamageMultiplier() const {
+    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_CRIT_DAMAGE_MULTIPLIER) +
+           _CritDamageMultiplier +
+           CalculateTotalItemsAbilityEffectSum(
+               ItemAbility::TYPE_ABILITY_BONUS_CRIT_DAMAGE_MULTIPLIER);
+}
+
+// Coins and rewards
+
+double PlayerData::CalculateAbilityCoinClickCoef() {
+    return IsX2CoinsRewardedVideoActive() ? 0.1 : 0.05;
+}
+
+float PlayerData::CalculateCoinOnClickRewardCoef() {
+    float coef = (IsX2CoinsRewardedVideoActive() ? 2.0f : 1.0f) * _GenerateCoinOnClickRewardCoef;
+    if (IsAtBossLevel()) {
+        coef /= 10.0f;
+    }
+    return coef;
+}
+
+double PlayerData::CalculateBonusCoinModifiers() const {
+    return CalculateTotalItemsAbilityEffectMultiplied(
+        ItemAbility::TYPE_ABILITY_BONUS_COINS_MODIFIER);
+}
+
+double PlayerData::AddCoins(double value, bool applyBonusCoinModifiers) {
+    if (applyBonusCoinModifiers) {
+        value = std::max(1.0, CalculateBonusCoinModifiers()) * value;
+    }
+    AddCurrency(PlayerItem::CURRENCY_COINS, value);
+    return value;
+}
+
+double PlayerData::CalculateReward(double reward) {
+    const double boost = IsPlayerAbilityActive(PlayerAbility::ABILITY_COIN_BOOST)
+                             ? CalculateAbilityCoinBoostCoef()
+                             : 1.0;
+    const double worth = std::max(1.0, boost * reward);
+    return IsX2CoinsRewardedVideoActive() ? worth * 2.0 : worth;
+}
+
+double PlayerData::GetEnemyRewardModifier() const {
+    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_ENEMY_REWARD) + 1.0;
+}
+
+// Coin-doubling video
+
+void PlayerData::ActivateX2CoinsForRewardedVideo() {
+    _X2RewardedVideoCoinsActiveTime = Tools::GetTotalSeconds();
+    StoreDouble("x2rewvideo", _X2RewardedVideoCoinsActiveTime);
+}
+
+float PlayerData::GetX2CoinsRewardedVideoTimeLeft() {
+    const float elapsed = ToFloat(Tools::GetTotalSeconds() - _X2RewardedVideoCoinsActiveTime);
+    return static_cast<float>(X2_COINS_VIDEO_SECONDS) - elapsed;
+}
+
+bool PlayerData::IsX2CoinsRewardedVideoActive() {
+    return GetX2CoinsRewardedVideoTimeLeft() > 0.0f;
+}
+
+double PlayerData::GetTotalSeconds() {
+    return Tools::GetTotalSeconds();
+}
+
+} // namespace tapquest

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "economy/AbilityOwner.h"
+#include "economy/ItemCatalogue.h"
+#include "economy/ItemOwner.h"
+#include "economy/PlayerAbility.h"
+#include "economy/PlayerItem.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tapquest {
+
+class GameSession;
+
+// The one owner of the player's progress: currencies, the item catalogue with levels, ranks and
+// bought item abilities, the timed abilities, statistics, tutorial flags, levels and waves, the
+// daily-reward counters and the rated flag. It loads everything from the key-value store when
+// it is created and writes every change through at once, one key at a time. It also combines
+// the catalogue and the running abilities into the damage, critical and reward values the
+// battle uses.
+class PlayerData : public ItemOwner, public AbilityOwner {
+public:
+    static constexpr int TUTORIAL_SLOTS = 10;
+    static constexpr int WAVES_COUNT = 10;
+    // Seconds the coin-doubling video reward runs.
+    static constexpr double X2_COINS_VIDEO_SECONDS = 600.0;
+
+    // Loads the session's progress from its store. Reached through Get(); a test creates a
+    // session to get a fresh one.
+    explicit PlayerData(GameSession& session);
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
+
+    // The player data of the running game, loaded on first use.
+    static PlayerData& Get();
+
+    // Currencies, by id (PlayerItem::CURRENCY_COINS, _CRYSTALS, _SOULS). An id outside 0 to 2
+    // throws std::out_of_range and changes nothing.
+    double GetCurrency(int currency) const;
+    double GetCoins() const;
+    bool EnoughCurrency(int currency, double value) const;
+    // Coins and souls also count in their statistics, with the sign of `add`; the amount grows
+    // by its magnitude.
+    void AddCurrency(int currency, double add);
+    // Shrinks the amount by the magnitude of `remove`, below 0 if it comes to that: callers
+    // check EnoughCurrency first.
+    void RemoveCurrency(int currency, double remove);
+    void RemoveCoins(double value);
+    void SetCurrency(int currency, double value);
+
+    // Levels (0-based) and waves.
+    int GetCurrentGameLevel() const { return _CurrentGameLevel; }
+    int GetMaximumReachedLevel() override { return _MaximumReachedLevel; }
+    int GetMaximumReachedLevelTotal() const { return _MaximumReachedLevelTotal; }
+    // Enters `level` and raises both maxima to it where they are lower; the caller clamps the
+    // level at 0.
+    void SetCurrentGameLevel(int level);
+    int GetCurrentWave() const { return _CurrentLevelWave; }
+    int GetWavesCount() const { return WAVES_COUNT; }
+    // The last wave of an ordinary level, or any wave of a boss level (one wave only).
+    bool IsAtMaxWave() const;
+    void IncrementWave() { ++_CurrentLevelWave; }
+    void ResetWave() { _CurrentLevelWave = 0; }
+    bool IsAtBossLevel() const;
+    bool IsAtMaximumReachedLevel() const;
+
+    // Player statistics by PlayerStat key; other keys are kept and stored too, but only the
+    // listed ones are loaded.
+    double GetPlayerStat(const std::string& playerStat) const;
+    void IncreasePlayerStat(const std::string& playerStat) { IncreasePlayerStat(playerStat, 1.0); }
+    void IncreasePlayerStat(const std::string& playerStat, double value) override;
+    void SetPlayerStat(const std::string& playerStat, double value);
+
+    // Tutorial flags by slot 0 to 9. A slot outside the list is logged and counts as completed.
+    bool CheckPlayerTutorial(int playerTutorialId) const;
+    // A slot outside the list is logged and nothing is stored.
+    void SetPlayerTutorialCompleted(int playerTutorialId);
+
+    // Daily reward: the day of the year the reward window last opened, and the position in the
+    // seven-day cycle.
+    int GetDailyRewardAddedDay() const { return _DailyRewardAddedDay; }
+    int GetDailyRewardStreak() const { return _DailyRewardStreak; }
+    void SetDailyRewardAddedDay(int day);
+    void SetDailyRewardStreak(int streak);
+
+    // The store review is asked for once; later calls do nothing.
+    bool CanRate() const { return !_RatedGame; }
+    void RateGame();
+
+    // Wall-clock seconds of the last pause; kept only in the store.
+    void SetPauseTime(double v);
+    double GetPauseTime() const;
+
+    // Write-through to the key-value store.
+    void Store(const std::string& key, int value);
+    // Doubles are kept as text with a decimal point whatever the language.
+    void StoreDouble(const std::string& key, double value);
+    // Level, rank and every ability's bought flag of `item`.
+    void StorePlayerItem(const PlayerItem& item) override;
+    void Store(const PlayerItem& playerItem) { StorePlayerItem(playerItem); }
+    // The ability's last activation time.
+    void StorePlayerAbility(const PlayerAbility& ability) override;
+    void Store(const PlayerAbility& ability) { StorePlayerAbility(ability); }
+
+    // Reads from the key-value store; a missing or unreadable value reads as 0.
+    double LoadDouble(const std::string& key) const;
+    int LoadInt(const std::string& key) const;
+    void LoadCurrencies();
+    // Level, rank and bought flags of `item`; a flag stored as 0 leaves the ability as it is.
+    void LoadPlayerItem(PlayerItem& item) const;
+    void LoadPlayerAbility(PlayerAbility& ability) const;
+
+    // The catalogue and the shop's views of it, in catalogue order.
+    const std::vector<PlayerItem*>& GetPlayerItems() const;
+    const std::vector<PlayerItem*>& GetWeaponItems();
+    const std::vector<PlayerItem*>& GetSupportItems();
+    std::vector<PlayerItem*> GetReincarnationItems() const;
+    // The catalogue item with `id`, or nullptr.
+    PlayerItem* FindItem(int id) const;
+
+    // The five timed abilities in type order; the ability buttons are bound to them by position.
+    std::vector<PlayerAbility>& GetPlayerAbilities() { return _PlayerAbilities; }
+    bool IsPlayerAbilityActive(int ability) override;
+    // Automatic taps per second: the automatic-tap item's level, 10 more while the ability runs.
+    int CalculateAutoClickCount();
+
+    // Summed effect of every item of item type `type` at its level.
+    double CalculateTotalItemTypeEffectValue(int type) const;
+    // Product over all items of their bought abilities of `abilityType`, each as 1 + effect.
+    double CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const;
+    // Sum of the effects of all bought abilities of `abilityType`.
+    double CalculateTotalItemsAbilityEffectSum(int abilityType) const;
+    double CalculateTotalDamageMultiplier() override;
+    double CalculateTotalDamageToAllItemsByItemAbilityMultiplier() override;
+    double CalculateTotalDamageToAutoAttackItemsMultiplier() override;
+    // Automatic damage per second.
+    double CalculateTotalAutoAttack() const;
+
+    // Tap damage without a critical hit. Polled every frame, so it is recomputed only every 15th
+    // call: a purchase shows after at most 14 more calls.
+    double CalculateTotalClickBaseAttack();
+    // Tap damage of one tap, rolling for a critical hit.
+    double CalculateTotalClickAttack();
+    double CalculateCritChance();
+    double CalculateCritDamageMultiplier() const;
+
+    double CalculateAbilityDamageBoostCoef() override { return 2.0; }
+    double CalculateAbilityCoinBoostCoef() const { return 2.0; }
+    // Share of a tap's damage the coins-per-tap ability pays, doubled during the video reward.
+    double CalculateAbilityCoinClickCoef();
+
+    float CalculateChanceToGenerateCoinOnClick() const { return _ChanceToGenerateCoinOnClick; }
+    // Share of the enemy reward a tap coin is worth: doubled during the video reward, a tenth of
+    // it on boss levels.
+    float CalculateCoinOnClickRewardCoef();
+    double CalculateBonusCoinModifiers() const;
+    // Credits `value` coins, first raised by the coin abilities of the items when asked, and
+    // returns what was credited.
+    double AddCoins(double value, bool applyBonusCoinModifiers);
+    // Worth of a collected coin of `reward`: doubled by the coin boost and by the video reward,
+    // never below 1 before the video's doubling.
+    double CalculateReward(double reward);
+    double GetEnemyRewardModifier() const;
+
+    // The player watched the coin-doubling video: the period starts again from now.
+    void ActivateX2CoinsForRewardedVideo();
+    // Seconds of the video reward left; negative once it is over.
+    float GetX2CoinsRewardedVideoTimeLeft();
+    bool IsX2CoinsRewardedVideoActive() override;
+
+    double GetTotalSeconds() override;
+
+    // Read and written directly by the frame loop, reincarnation and the interface.
+    int _CurrentGameLevel = 0;
+    int _MaximumReachedLevel = 0;
+    int _MaximumReachedLevelTotal = 0;
+    int _CurrentLevelWave = 0;
+    std::vector<PlayerAbility> _PlayerAbilities;
+    float _ChanceToGenerateCoinOnClick = 0.05f;
+    bool _RatedGame = false;
+    int _DailyRewardAddedDay = 0;
+    int _DailyRewardStreak = 0;
+
+private:
+    double& CurrencySlot(int currency);
+    const double& CurrencySlot(int currency) const;
+    void Load();
+
+    GameSession& _Session;
+    std::unique_ptr<ItemCatalogue> _Catalogue;
+    std::array<double, 3> _Currencies{};
+    std::map<std::string, double> _PlayerStats;
+    std::array<int, TUTORIAL_SLOTS> _PlayerTutorials{};
+    float _CritChance = 0.0f;
+    float _CritDamageMultiplier = 10.0f;
+    float _GenerateCoinOnClickRewardCoef = 0.05f;
+    double _X2RewardedVideoCoinsActiveTime = 0.0;
+    double __cached_total_click_base_attack = -1.0;
+    int __cache_timer = 10;
+};
+
+} // namespace tapquest
