@@ -69,6 +69,7 @@ void PlayerData::Load() {
     }
 
     _Catalogue = std::make_unique<ItemCatalogue>(*this, NO_ABILITY_ICON_SPRITES);
+    IndexCatalogue();
     _RatedGame = LoadInt("rated_game") != 0;
     _X2RewardedVideoCoinsActiveTime = LoadDouble("x2rewvideo");
     for (PlayerItem* item : _Catalogue->GetPlayerItems()) {
@@ -90,6 +91,39 @@ void PlayerData::Load() {
     _MaximumReachedLevelTotal = LoadInt("maximum_game_level_total");
 
     platform::Log::Write("Loaded local player data");
+}
+
+void PlayerData::IndexCatalogue() {
+    _ItemsOfType.clear();
+    _ItemsWithAbilityType.clear();
+    for (const PlayerItem* item : _Catalogue->GetPlayerItems()) {
+        _ItemsOfType[item->GetItemType()].push_back(item);
+        for (const ItemAbility& ability : item->GetItemAbilities()) {
+            std::vector<const PlayerItem*>& carriers =
+                _ItemsWithAbilityType[ability.GetAbilityType()];
+            if (carriers.empty() || carriers.back() != item) {
+                carriers.push_back(item);
+            }
+        }
+    }
+}
+
+PlayerData::ReadOnlyScope::ReadOnlyScope(const PlayerData& data) : _Data(data) {
+    ++_Data._ReadOnlyDepth;
+}
+
+PlayerData::ReadOnlyScope::~ReadOnlyScope() {
+    if (--_Data._ReadOnlyDepth == 0) {
+        _Data._MemoDamageToAllItems.reset();
+        _Data._MemoDamageToAutoAttackItems.reset();
+        _Data._MemoTotalDamage.reset();
+    }
+}
+
+const std::vector<const PlayerItem*>& PlayerData::ItemsUnder(const ItemIndex& index, int key) {
+    static const std::vector<const PlayerItem*> none;
+    const auto found = index.find(key);
+    return found != index.end() ? found->second : none;
 }
 
 // Currencies
@@ -337,18 +371,17 @@ int PlayerData::CalculateAutoClickCount() {
 // Totals
 
 double PlayerData::CalculateTotalItemTypeEffectValue(int type) const {
+    const ReadOnlyScope reading(*this);
     double total = 0.0;
-    for (const PlayerItem* item : GetPlayerItems()) {
-        if (item->GetItemType() == type) {
-            total += item->CalculateEffectValue();
-        }
+    for (const PlayerItem* item : ItemsUnder(_ItemsOfType, type)) {
+        total += item->CalculateEffectValue();
     }
     return total;
 }
 
 double PlayerData::CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const {
     double product = 1.0;
-    for (const PlayerItem* item : GetPlayerItems()) {
+    for (const PlayerItem* item : ItemsUnder(_ItemsWithAbilityType, abilityType)) {
         product *= item->CalculateTotalItemAbilityEffectMultiplied(abilityType);
     }
     return product;
@@ -356,7 +389,7 @@ double PlayerData::CalculateTotalItemsAbilityEffectMultiplied(int abilityType) c
 
 double PlayerData::CalculateTotalItemsAbilityEffectSum(int abilityType) const {
     double sum = 0.0;
-    for (const PlayerItem* item : GetPlayerItems()) {
+    for (const PlayerItem* item : ItemsUnder(_ItemsWithAbilityType, abilityType)) {
         sum += item->CalculateTotalItemAbilityEffectSum(abilityType);
     }
     return sum;
@@ -387,6 +420,7 @@ double PlayerData::CalculateTotalClickBaseAttack() {
     if (__cache_timer >= 1 && __cached_total_click_base_attack != NOTHING_CACHED) {
         return __cached_total_click_base_attack;
     }
+    const ReadOnlyScope reading(*this);
     const double clickDamage = CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_ATTACK);
     const double shareOfAutoAttack =
         CalculateTotalItemsAbilityEffectSum(ItemAbility::TYPE_ABILITY_BONUS_CLICK_DAMAGE_BY_DPS);

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,12 +187,50 @@ public:
     int _DailyRewardStreak = 0;
 
 private:
+    using ItemIndex = std::map<int, std::vector<const PlayerItem*>>;
+
+    // Marks a computation that reads progress without changing it. While one runs, the
+    // game-wide damage factors each item's damage chain asks for are computed once and reused,
+    // instead of once per item; they cannot change before it ends.
+    class ReadOnlyScope {
+    public:
+        explicit ReadOnlyScope(const PlayerData& data);
+        ~ReadOnlyScope();
+        ReadOnlyScope(const ReadOnlyScope&) = delete;
+        ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
+
+    private:
+        const PlayerData& _Data;
+    };
+
+    // `compute` once per read-only computation; every time outside one.
+    template <class Compute> double Memoized(std::optional<double>& slot, Compute compute) const {
+        if (_ReadOnlyDepth == 0) {
+            return compute();
+        }
+        if (!slot) {
+            slot = compute();
+        }
+        return *slot;
+    }
+
     double& CurrencySlot(int currency);
     const double& CurrencySlot(int currency) const;
     void Load();
+    void IndexCatalogue();
+    static const std::vector<const PlayerItem*>& ItemsUnder(const ItemIndex& index, int key);
 
     GameSession& _Session;
     std::unique_ptr<ItemCatalogue> _Catalogue;
+    // The catalogue never changes after the load, so the items that can add to a total are
+    // known once: by item type, and by the item-ability types they carry. The totals walk only
+    // those, in catalogue order, which gives the same sums and products as walking them all.
+    ItemIndex _ItemsOfType;
+    ItemIndex _ItemsWithAbilityType;
+    mutable int _ReadOnlyDepth = 0;
+    mutable std::optional<double> _MemoDamageToAllItems;
+    mutable std::optional<double> _MemoDamageToAutoAttackItems;
+    mutable std::optional<double> _MemoTotalDamage;
     std::array<double, 3> _Currencies{};
     std::map<std::string, double> _PlayerStats;
     std::array<int, TUTORIAL_SLOTS> _PlayerTutorials{};

@@ -1,6 +1,9 @@
 #include "player/Tools.h"
 
 #include "game/GameSession.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/WallClock.h"
 #include "player/Vocab.h"
 
@@ -22,85 +25,92 @@ constexpr double kEpochSinceUnixEpoch = 181.0 * 86400.0;
 // 100 005 shows as 100.01k.
 constexpr int kDisplayDigits = 15;
 
-// A positive number as decimal digits: the value is 0.digits × 10^point.
+// A positive number as decimal digits: the value is 0.d1 d2 d3 ... × 10^point.
 struct Decimal {
-    std::string digits;
+    std::array<char, kDisplayDigits + 1> digits{};
+    int count = 0;
     int point = 0;
 
     static Decimal Of(double value) {
         std::array<char, 40> buffer{};
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                           std::chars_format::scientific, kDisplayDigits - 1);
-        const std::string_view text(buffer.data(), result.ptr);
         Decimal d;
-        const std::size_t e = text.find('e');
-        for (std::size_t i = 0; i < e; ++i) {
-            if (text[i] != '.') {
-                d.digits += text[i];
+        const char* c = buffer.data();
+        for (; c != result.ptr && *c != 'e'; ++c) {
+            if (*c != '.') {
+                d.digits[d.count++] = *c;
             }
         }
         int exponent = 0;
-        const char* start = text.data() + e + 1;
-        if (*start == '+') {
-            ++start;
+        ++c;
+        if (*c == '+') {
+            ++c;
         }
-        std::from_chars(start, text.data() + text.size(), exponent);
+        std::from_chars(c, result.ptr, exponent);
         d.point = exponent + 1;
         return d;
     }
 
-    // Keeps the first `count` digits, rounding half away from zero on the next one.
-    void RoundTo(int count) {
-        if (count < 0) {
-            digits = "0";
-            point = 1;
+    // Keeps the first `keep` digits, rounding half away from zero on the next one.
+    void RoundTo(int keep) {
+        if (keep >= count) {
             return;
         }
-        if (count >= static_cast<int>(digits.size())) {
-            return;
-        }
-        const bool up = digits[count] >= '5';
-        digits.resize(count);
+        const bool up = keep >= 0 && digits[keep] >= '5';
+        count = keep > 0 ? keep : 0;
         if (up) {
             int i = count - 1;
             while (i >= 0 && digits[i] == '9') {
-                digits[i--] = '0';
+                --i;
             }
             if (i >= 0) {
                 ++digits[i];
+                count = i + 1;
             } else {
-                digits.insert(digits.begin(), '1');
+                digits[0] = '1';
+                count = 1;
                 ++point;
             }
         }
-        if (digits.empty()) {
-            digits = "0";
+        if (count == 0) {
+            digits[0] = '0';
+            count = 1;
             point = 1;
         }
     }
 
-    std::string Digit(int index) const {
-        return index >= 0 && index < static_cast<int>(digits.size()) ? digits.substr(index, 1)
-                                                                     : "0";
-    }
+    char Digit(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
+
+// Up to two decimals after `first`, trailing zeros dropped.
+std::string Fraction(const Decimal& d, int first) {
+    std::string fraction;
+    fraction += d.Digit(first);
+    fraction += d.Digit(first + 1);
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    return fraction;
+}
 
 // "{0:0.##}": at most two decimals, trailing zeros and a bare separator dropped.
 std::string FormatTwoDecimals(double value, char separator) {
     Decimal d = Decimal::Of(value);
     d.RoundTo(d.point + 2);
-    std::string whole;
+    std::string text;
     for (int i = 0; i < d.point; ++i) {
-        whole += d.Digit(i);
+        text += d.Digit(i);
     }
-    if (whole.empty()) {
-        whole = "0";
+    if (text.empty()) {
+        text += '0';
     }
-    std::string fraction = d.Digit(d.point) + d.Digit(d.point + 1);
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
+    const std::string fraction = Fraction(d, d.point);
+    if (!fraction.empty()) {
+        text += separator;
+        text += fraction;
     }
-    return fraction.empty() ? whole : whole + separator + fraction;
+    return text;
 }
 
 // "{0:0.##e00}": a mantissa of three significant digits at most, "e", a minus sign only for
@@ -112,34 +122,42 @@ std::string FormatExponent(double value, char separator) {
     if (std::isinf(value)) {
         return value > 0 ? "\u221E" : "-\u221E";
     }
-    std::string sign = value < 0 ? "-" : "";
     Decimal d = Decimal::Of(std::fabs(value));
     d.RoundTo(3);
     const int exponent = value == 0.0 ? 0 : d.point - 1;
-    std::string fraction = d.Digit(1) + d.Digit(2);
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
-    }
-    std::string mantissa = d.Digit(0);
+    const std::string fraction = Fraction(d, 1);
+    std::string text = value < 0 ? "-" : "";
+    text += d.Digit(0);
     if (!fraction.empty()) {
-        mantissa += separator + fraction;
+        text += separator;
+        text += fraction;
     }
+    text += exponent < 0 ? "e-" : "e";
     const int magnitude = std::abs(exponent);
-    std::string exponentDigits = std::to_string(magnitude);
     if (magnitude < 10) {
-        exponentDigits.insert(exponentDigits.begin(), '0');
+        text += '0';
     }
-    return sign + mantissa + "e" + (exponent < 0 ? "-" : "") + exponentDigits;
+    text += std::to_string(magnitude);
+    return text;
 }
 
 // "{0:00}": at least two digits, the sign in front of them.
 std::string TwoDigits(int value) {
     const long long magnitude = std::llabs(static_cast<long long>(value));
-    std::string text = std::to_string(magnitude);
+    std::string text = value < 0 ? "-" : "";
     if (magnitude < 10) {
-        text.insert(text.begin(), '0');
+        text += '0';
     }
-    return value < 0 ? "-" + text : text;
+    text += std::to_string(magnitude);
+    return text;
+}
+
+const platform::Scene& CurrentScene() {
+    const platform::Scene* scene = GameSession::Current().GetScene();
+    if (scene == nullptr) {
+        throw std::logic_error("The pointer is read before the game scene is loaded");
+    }
+    return *scene;
 }
 
 char DecimalSeparator() {
@@ -228,6 +246,27 @@ int Tools::GetRandom(int min, int max) {
 
 float Tools::GetRandom(float min, float max) {
     return (max - min) * GetRandom() + min;
+}
+
+platform::Vector2 Tools::GetMouseScreenPosition() {
+    return CurrentScene().GetInput().PointerPosition();
+}
+
+platform::Vector2 Tools::GetMouseWorldPosition() {
+    const platform::Scene& scene = CurrentScene();
+    const platform::Camera* camera = platform::Camera::Main(scene);
+    if (camera == nullptr) {
+        throw std::logic_error("The pointer's world position needs a camera in the scene");
+    }
+    return camera->ScreenToWorldPoint(scene.GetInput().PointerPosition());
+}
+
+float Tools::GetDistanceToMouse(float x, float y) {
+    return (GetMouseScreenPosition() - platform::Vector2{x, y}).Length();
+}
+
+float Tools::GetDistanceToMouseWorld(float x, float y) {
+    return (GetMouseWorldPosition() - platform::Vector2{x, y}).Length();
 }
 
 bool Tools::RectContainsPoint(const platform::Rect& rect, float x, float y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Rect.h"
+#include "platform/Vector2.h"
 
 #include <string>
 
@@ -39,6 +40,16 @@ public:
     static int GetRandom(int min, int max);
     // One of 100 evenly spaced values from `min` up to min + 0.99 * (max - min).
     static float GetRandom(float min, float max);
+
+    // The pointer in window pixels (origin top left, y down), as this frame's input has it.
+    // Throws std::logic_error while the session has no scene.
+    static platform::Vector2 GetMouseScreenPosition();
+    // The pointer in world units, seen through the scene's main camera. Throws
+    // std::logic_error when there is no scene or no camera.
+    static platform::Vector2 GetMouseWorldPosition();
+    // Planar distance from (x, y) to the pointer, in window pixels or in world units.
+    static float GetDistanceToMouse(float x, float y);
+    static float GetDistanceToMouseWorld(float x, float y);
 
     // Edges included, so a point on the right or top border is inside.
     static bool RectContainsPoint(const platform::Rect& rect, float x, float y);

@@ -116,6 +116,23 @@ TEST(ModifierTest, TheDamageChainAppliesAbilitiesRanksAndGlobalFactorsInOrder) {
     }
 }
 
+TEST(ModifierTest, TotalsFollowAChangeOfTheirFactorsAtOnce) {
+    GameFixture game;
+    PlayerData& data = PlayerData::Get();
+    Item(101).SetLevel(10);
+    Item(102).SetLevel(10);
+    const double both = 50.625 + 2.25 * 2.25 * 2.25 * 2.25 * 10.0;
+    EXPECT_EQ(data.CalculateTotalAutoAttack(), both);
+    Item(PlayerItem::ID_REINCARNATION_AUTO_ATTACK_DAMAGE_ITEM).SetLevel(1);
+    EXPECT_EQ(data.CalculateTotalAutoAttack(), both * 2.0);
+    Buy(102, 2);
+    EXPECT_EQ(data.CalculateTotalAutoAttack(),
+              50.625 * 2.0 * ONE_PLUS_TENTH +
+                  2.25 * 2.25 * 2.25 * 2.25 * 10.0 * 2.0 * ONE_PLUS_TENTH);
+    Item(PlayerItem::ID_TOTAL_DAMAGE_DIAMOND_ITEM).SetLevel(4);
+    EXPECT_EQ(data.CalculateTotalDamageMultiplier(), 2.0);
+}
+
 struct BaseAttackCase {
     const char* name;
     std::function<void()> setup;

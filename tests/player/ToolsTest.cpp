@@ -1,6 +1,9 @@
 #include "player/Tools.h"
 
 #include "GameFixture.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "player/Vocab.h"
 
 #include <climits>
@@ -173,6 +176,27 @@ TEST(ToolsTest, RectContainsPointIncludesEveryEdge) {
     for (const auto& c : cases) {
         EXPECT_EQ(Tools::RectContainsPoint(rect, c.x, c.y), c.inside) << c.x << ", " << c.y;
     }
+}
+
+TEST(ToolsTest, PointerHelpersReadThisFramesInputThroughTheMainCamera) {
+    GameFixture game;
+    platform::Engine engine;
+    platform::Scene scene(engine, "SceneGame");
+    EXPECT_THROW(Tools::GetMouseScreenPosition(), std::logic_error);
+    game.Session().SetScene(&scene);
+    EXPECT_THROW(Tools::GetMouseWorldPosition(), std::logic_error);
+
+    platform::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.AddComponent<platform::Camera>();
+    cameraObject.GetTransform().SetPosition({1.0f, 2.0f});
+    // 540 × 960 pixels showing 10 world units from bottom to top: 96 pixels per unit.
+    engine.GetInput().MovePointer({270.0f + 96.0f, 480.0f - 192.0f});
+
+    EXPECT_EQ(Tools::GetMouseScreenPosition(), (platform::Vector2{366.0f, 288.0f}));
+    EXPECT_EQ(Tools::GetMouseWorldPosition(), (platform::Vector2{2.0f, 4.0f}));
+    EXPECT_FLOAT_EQ(Tools::GetDistanceToMouse(363.0f, 292.0f), 5.0f);
+    EXPECT_FLOAT_EQ(Tools::GetDistanceToMouseWorld(-1.0f, 0.0f), 5.0f);
+    game.Session().SetScene(nullptr);
 }
 
 TEST(ToolsTest, GetStringForwardsToTheStringTable) {
