@@ -22,7 +22,7 @@ namespace {
 constexpr int CACHE_COUNTDOWN = 15;
 constexpr double NOTHING_CACHED = -1.0;
 constexpr double CRIT_CHANCE_ABILITY_BONUS = 0.5;
-// Ability item icons come from the scene's sprite arrays, which the player data does not reach
+// Item-ability icons come from the scene's sprite arrays, which the player data does not reach
 // yet; without sprites the abilities carry no icon.
 constexpr int NO_ABILITY_ICON_SPRITES = 0;
 
