@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/Canvas.h"
 #include "platform/NullAdsService.h"
 #include "platform/NullAnalyticsService.h"
 #include "platform/NullAudioDevice.h"
@@ -53,6 +54,9 @@ void Engine::Step(double dt) {
     clock_.Advance(dt);
     callbacks_.RunPending();
     if (scene_) {
+        // The pointer is routed against the interface as the window shows it now.
+        Canvas::PlaceAll(*scene_);
+        pointer_.Route(*scene_, input_);
         scene_->UpdateComponents();
         tweens_->Advance(dt);
         scene_->RunRoutines();

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/PointerRouter.h"
 #include "platform/ReviewService.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -45,6 +46,7 @@ public:
     WallClock& Wall() { return wall_; }
     Input& GetInput() { return input_; }
     Screen& GetScreen() { return screen_; }
+    PointerRouter& Pointer() { return pointer_; }
     TweenService& Tweens() { return *tweens_; }
     // The store whose frame writes are committed at the end of each frame; may be null.
     void SetStore(KeyValueStore* store) { store_ = store; }
@@ -91,6 +93,7 @@ private:
     WallClock wall_;
     Input input_;
     Screen screen_;
+    PointerRouter pointer_;
     std::unique_ptr<TweenService> tweens_;
     KeyValueStore* store_ = nullptr;
     MainThreadQueue callbacks_;

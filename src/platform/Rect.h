@@ -21,6 +21,16 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
 
+    // The part both rectangles cover; zero-sized where they do not meet.
+    constexpr Rect Intersect(const Rect& o) const {
+        const float left = x > o.x ? x : o.x;
+        const float bottom = y > o.y ? y : o.y;
+        const float right = x + width < o.x + o.width ? x + width : o.x + o.width;
+        const float top = y + height < o.y + o.height ? y + height : o.y + o.height;
+        return {left, bottom, right > left ? right - left : 0.0f,
+                top > bottom ? top - bottom : 0.0f};
+    }
+
     static constexpr Rect FromMinMax(Vector2 min, Vector2 max) {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }

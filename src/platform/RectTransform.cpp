@@ -45,6 +45,27 @@ Rect RectTransform::ScreenRect() const {
                             {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+std::array<Vector2, 4> RectTransform::ScreenCorners() const {
+    const Affine toScreen = LocalToWorld();
+    const Rect local = LocalRect();
+    const Vector2 min = local.Min(), max = local.Max();
+    return {toScreen.Apply(min), toScreen.Apply({max.x, min.y}), toScreen.Apply(max),
+            toScreen.Apply({min.x, max.y})};
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 pixel) const {
+    const Affine toScreen = LocalToWorld();
+    if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0.0f) {
+        return false;
+    }
+    return LocalRect().Contains(toScreen.Inverse().Apply(pixel));
+}
+
+Affine RectTransform::ParentToWorld() const {
+    const Affine parentToWorld = Transform::ParentToWorld();
+    return ParentRect() == nullptr ? parentToWorld * rootToScreen_ : parentToWorld;
+}
+
 void RectTransform::SetFixed(Vector2 anchor, Vector2 size, Vector2 position) {
     anchorMin = anchorMax = anchor;
     sizeDelta = size;

@@ -3,6 +3,8 @@
 #include "platform/Rect.h"
 #include "platform/Transform.h"
 
+#include <array>
+
 namespace platform {
 
 // The placement of an interface element inside its parent's rectangle: anchors (fractions of
@@ -25,6 +27,12 @@ public:
     Rect LocalRect() const;
     // The element's rectangle in window pixels, as drawn, ignoring rotation.
     Rect ScreenRect() const;
+    // Where the element's corners land in window pixels, rotation and scale included: its
+    // bottom left, bottom right, top right and top left as it stands upright.
+    std::array<Vector2, 4> ScreenCorners() const;
+    // Whether a window pixel lies on the element as drawn, rotation included; edges count as
+    // inside. An element scaled to nothing contains no point.
+    bool ContainsScreenPoint(Vector2 pixel) const;
 
     // Places both anchors at `anchor` and sets the size, the common case of a fixed-size
     // element.
@@ -43,6 +51,8 @@ public:
 
 protected:
     void MoveInParent(Vector2 delta) override { anchoredPosition += delta; }
+    // A root element's anchored position lives in the canvas frame, not in window pixels.
+    Affine ParentToWorld() const override;
 
 private:
     const RectTransform* ParentRect() const;

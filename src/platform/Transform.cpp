@@ -18,10 +18,13 @@ Affine Transform::LocalToWorld() const {
     return parent == nullptr ? LocalToParent() : parent->LocalToWorld() * LocalToParent();
 }
 
-void Transform::SetPosition(Vector2 position) {
+Affine Transform::ParentToWorld() const {
     const Transform* parent = ParentTransform();
-    const Affine parentToWorld = parent == nullptr ? Affine{} : parent->LocalToWorld();
-    const Affine worldToParent = parentToWorld.Inverse();
+    return parent == nullptr ? Affine{} : parent->LocalToWorld();
+}
+
+void Transform::SetPosition(Vector2 position) {
+    const Affine worldToParent = ParentToWorld().Inverse();
     MoveInParent(worldToParent.Apply(position) - worldToParent.Apply(Position()));
 }
 

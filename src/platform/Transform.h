@@ -39,6 +39,8 @@ public:
 protected:
     // Applies a move expressed in the parent's frame.
     virtual void MoveInParent(Vector2 delta) { localPosition += delta; }
+    // The map from the frame MoveInParent works in to the root frame.
+    virtual Affine ParentToWorld() const;
     const Transform* ParentTransform() const;
 
 private:

@@ -1,0 +1,61 @@
+#include "platform/Canvas.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Canvas::Awake() {
+    Place(GetScene().GetScreen());
+}
+
+void Canvas::Place(const Screen& screen) {
+    RectTransform* root = GetGameObject().GetRectTransform();
+    if (root == nullptr || GetGameObject().Parent() != nullptr) {
+        return;
+    }
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    const float scale = std::min(width / referenceResolution.x, height / referenceResolution.y);
+    // A minimised window has no size to fit; the last placement stands until it comes back.
+    if (!(scale > 0.0f)) {
+        return;
+    }
+    scale_ = scale;
+    size_ = {width / scale, height / scale};
+    // Reference units are y up from the root's pivot; window pixels are y down from the top
+    // left corner.
+    const Vector2 pivot = root->pivot;
+    root->SetRootPlacement({scale, 0.0f, 0.0f, -scale, pivot.x * width, (1.0f - pivot.y) * height},
+                           size_);
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : scene.Roots()) {
+        if (root->IsDestroying() || !root->ActiveSelf() || root->GetRectTransform() == nullptr) {
+            continue;
+        }
+        if (Canvas* canvas = root->GetComponent<Canvas>();
+            canvas != nullptr && canvas->IsEnabled()) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+void Canvas::PlaceAll(const Scene& scene) {
+    // Only a root carries a canvas that places anything.
+    for (const GameObject* root : scene.Roots()) {
+        if (Canvas* canvas = root->GetComponent<Canvas>()) {
+            canvas->Place(scene.GetScreen());
+        }
+    }
+}
+
+} // namespace platform
