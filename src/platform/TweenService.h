@@ -25,7 +25,8 @@ class TweenNode;
 //
 // Each tween is bound to its target (the scene object of a transform, or the image, label or
 // sprite renderer): once the target is destroyed, or is being destroyed this frame, the tween
-// stops without touching it and without calling its callbacks.
+// stops without touching it and without calling its callbacks. Tweens of inactive objects run
+// on like any other.
 //
 // A tween reads its start value when it first moves and moves first in the Advance after the
 // one under way when it was made: a tween started in a component's Update moves in that
