@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/ScenarioCommand.h"
+#include "app/ScenarioHost.h"
+#include "app/ScenarioScript.h"
+#include "app/StateDump.h"
+
+#include <ostream>
+
+namespace tapquest {
+
+// Plays a scenario script on a host as a player would: pointer moves and presses go in through
+// the frame's input, time passes in frames, the wall clock and the application events are
+// moved by hand, and `dump` prints the state as one JSON line.
+//
+// Input takes the frames it needs to be seen: `move` one frame, `tap` two (pressed on the first,
+// released on the second). Pause and focus follow the application's real life: pausing a
+// paused game, or taking focus twice, is refused as a script mistake.
+class ScenarioRunner {
+public:
+    enum class Outcome { Finished, Quit };
+
+    ScenarioRunner(ScenarioHost& host, const StateDump& dump, std::ostream& out);
+
+    // Checks the script against what the host can do, then runs it to its end or to `quit`.
+    // Throws ScenarioError naming the line that failed; the frames before it have run.
+    Outcome Run(const ScenarioScript& script);
+
+private:
+    // Runs one command; false for `quit`.
+    bool Execute(const ScenarioCommand& command);
+    void Frames(std::int64_t count);
+    void Wait(double seconds);
+    void Tap(platform::Vector2 point);
+    void Move(platform::Vector2 point);
+    platform::Vector2 ObjectCentre(const std::string& name) const;
+    void CheckInsideWindow(platform::Vector2 point) const;
+
+    ScenarioHost& host_;
+    const StateDump& dump_;
+    std::ostream& out_;
+    bool paused_ = false;
+    bool focused_ = true;
+};
+
+} // namespace tapquest
