@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/KeyValueStore.h"
+
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace platform {
+
+// A key-value store that lives only in memory: the store of tests, and the in-memory copy a
+// persistent store serves its reads from. Each key holds either an int or a string.
+class MemoryKeyValueStore : public KeyValueStore {
+public:
+    using Value = std::variant<int, std::string>;
+
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    bool HasKey(const std::string& key) const override;
+
+    // A later set of either type replaces whatever the key held before.
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+
+    // Nothing to write; the calls are counted so tests can check when the game commits and saves.
+    void CommitFrame() override { ++commitCount_; }
+    void Save() override { ++saveCount_; }
+
+    // The value of `key` with its type, or null when absent; lets a persistent store write the
+    // value back as it was set.
+    const Value* Find(const std::string& key) const;
+
+    int CommitCount() const { return commitCount_; }
+    int SaveCount() const { return saveCount_; }
+
+private:
+    std::unordered_map<std::string, Value> values_;
+    int commitCount_ = 0;
+    int saveCount_ = 0;
+};
+
+} // namespace platform

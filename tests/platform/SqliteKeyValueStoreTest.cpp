@@ -1,0 +1,550 @@
+#include "platform/SqliteKeyValueStore.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <poll.h>
+#include <random>
+#include <sqlite3.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = MemoryKeyValueStore::Value;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void Overwrite(const std::string& path, std::streamoff offset, const std::string& bytes) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(offset);
+    file << bytes;
+}
+
+// A second, independent connection to the file: what it sees is what reached the disk.
+class DiskView {
+public:
+    explicit DiskView(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(db_);
+            sqlite3_close_v2(db_);
+            throw std::runtime_error("cannot open " + path + ": " + error);
+        }
+    }
+    ~DiskView() { sqlite3_close_v2(db_); }
+    DiskView(const DiskView&) = delete;
+    DiskView& operator=(const DiskView&) = delete;
+
+    // Every row as key -> "int N" or "text T"; none while not even the table reached the disk.
+    std::map<std::string, std::string> Rows() const {
+        std::map<std::string, std::string> rows;
+        if (One("SELECT count(*) FROM sqlite_schema WHERE name = 'kv'") == "0") {
+            return rows;
+        }
+        for (const auto& row : Query("SELECT key, typeof(value), value FROM kv")) {
+            rows[row[0]] = (row[1] == "integer" ? "int " : "text ") + row[2];
+        }
+        return rows;
+    }
+
+    std::string One(const std::string& sql) const { return Query(sql).at(0).at(0); }
+
+    void Exec(const std::string& sql) const {
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+
+private:
+    std::vector<std::vector<std::string>> Query(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        }
+        std::vector<std::vector<std::string>> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row.emplace_back(text != nullptr ? text : "",
+                                 sqlite3_column_bytes(statement, column));
+            }
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "tapquest.db.damaged-YYYYMMDD-HHMMSS", optionally followed by "-N".
+bool IsDatedDamagedName(const std::string& name) {
+    const std::string prefix = "tapquest.db.damaged-";
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 15) {
+        return false;
+    }
+    const std::string stamp = name.substr(prefix.size(), 15);
+    const std::string counter = name.substr(prefix.size() + 15);
+    return AllDigits(stamp.substr(0, 8)) && stamp[8] == '-' && AllDigits(stamp.substr(9)) &&
+           (counter.empty() || (counter[0] == '-' && AllDigits(counter.substr(1))));
+}
+
+class SqliteKeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = "/tmp/kvstore-test-XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        dir_ = folder;
+        path_ = dir_ + "/tapquest.db";
+        Log::SetEchoToStderr(false);
+        subscription_ = Log::Subscribe([this](const std::string& line) { log_.push_back(line); });
+    }
+
+    void TearDown() override {
+        Log::Unsubscribe(subscription_);
+        Log::SetEchoToStderr(true);
+        fs::remove_all(dir_);
+    }
+
+    // Files beside the store that were moved aside as damaged.
+    std::vector<std::string> DamagedFiles() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (IsDatedDamagedName(entry.path().filename().string())) {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
+
+    std::string dir_;
+    std::string path_;
+    std::vector<std::string> log_;
+    int subscription_ = 0;
+};
+
+void Set(KeyValueStore& store, const std::string& key, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        store.SetInt(key, *number);
+    } else {
+        store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, ValuesSurviveCloseAndReopen) {
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"current_game_level", 42},
+        {"smallest", INT_MIN},
+        {"largest", INT_MAX},
+        {"negative", -123456789},
+        {"zero", 0},
+        {"currency0", std::string("1.5E+20")},
+        {"empty", std::string()},
+        {"unicode", std::string("Привет, мир ✓ 🐉")},
+        {"zero byte", std::string("a\0b", 3)},
+        {"ключ", std::string("under a unicode key")},
+        {"", std::string("under the empty key")},
+    };
+    {
+        auto store = SqliteKeyValueStore::Open(path_);
+        for (const auto& [key, value] : cases) {
+            Set(*store, key, value);
+        }
+        store->CommitFrame();
+    }
+    const auto store = SqliteKeyValueStore::Open(path_);
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE("key '" + key + "'");
+        EXPECT_TRUE(store->HasKey(key));
+        if (const int* number = std::get_if<int>(&value)) {
+            EXPECT_EQ(store->GetInt(key, 7), *number);
+            EXPECT_EQ(store->GetString(key, "fallback"), "fallback");
+        } else {
+            EXPECT_EQ(store->GetString(key, "fallback"), std::get<std::string>(value));
+            EXPECT_EQ(store->GetInt(key, 7), 7);
+        }
+    }
+    EXPECT_FALSE(store->HasKey("never written"));
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SqliteKeyValueStoreTest, AKeySwitchingTypeKeepsOnlyItsLatestValue) {
+    {
+        auto store = SqliteKeyValueStore::Open(path_);
+        store->SetInt("pause_time", 5);
+        store->CommitFrame();
+        store->SetString("pause_time", "1234.5");
+        store->CommitFrame();
+    }
+    EXPECT_EQ(DiskView(path_).Rows(),
+              (std::map<std::string, std::string>{{"pause_time", "text 1234.5"}}));
+    {
+        auto store = SqliteKeyValueStore::Open(path_);
+        EXPECT_EQ(store->GetString("pause_time"), "1234.5");
+        EXPECT_EQ(store->GetInt("pause_time", -1), -1);
+        store->SetInt("pause_time", 9);
+    }
+    const auto store = SqliteKeyValueStore::Open(path_);
+    EXPECT_EQ(store->GetInt("pause_time"), 9);
+    EXPECT_EQ(store->GetString("pause_time", "none"), "none");
+}
+
+TEST_F(SqliteKeyValueStoreTest, ReadsSeeWritesBeforeAnyCommit) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    store->SetInt("maximum_game_level", 3);
+    store->SetString("currency1", "25");
+    EXPECT_TRUE(store->HasKey("maximum_game_level"));
+    EXPECT_EQ(store->GetInt("maximum_game_level"), 3);
+    EXPECT_EQ(store->GetString("currency1"), "25");
+}
+
+TEST_F(SqliteKeyValueStoreTest, WritesReachTheDiskAtCommitFrameAndNotBefore) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    const DiskView disk(path_);
+    store->SetInt("current_game_level", 4);
+    store->SetString("currency0", "100");
+    EXPECT_TRUE(disk.Rows().empty());
+
+    store->CommitFrame();
+    EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"current_game_level", "int 4"},
+                                                               {"currency0", "text 100"}}));
+
+    store->SetInt("current_game_level", 5);
+    store->SetInt("maximum_game_level", 5);
+    EXPECT_EQ(disk.Rows().at("current_game_level"), "int 4");
+    store->CommitFrame();
+    EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"current_game_level", "int 5"},
+                                                               {"currency0", "text 100"},
+                                                               {"maximum_game_level", "int 5"}}));
+}
+
+TEST_F(SqliteKeyValueStoreTest, AFrameOfManyChangesReachesTheDiskWhole) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    std::map<std::string, std::string> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string key = "playeritem" + std::to_string(i) + "lvl";
+        if (i % 3 == 0) {
+            store->SetString(key, std::to_string(i * 1.5));
+            expected[key] = "text " + std::to_string(i * 1.5);
+        } else {
+            store->SetInt(key, -i);
+            expected[key] = "int " + std::to_string(-i);
+        }
+    }
+    store->CommitFrame();
+    EXPECT_EQ(DiskView(path_).Rows(), expected);
+}
+
+TEST_F(SqliteKeyValueStoreTest, AFrameWithoutChangesWritesNothing) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    const DiskView disk(path_);
+    const std::string before = disk.One("PRAGMA data_version");
+    store->SetInt("drewadday", 100);
+    store->CommitFrame();
+    const std::string afterChange = disk.One("PRAGMA data_version");
+    ASSERT_NE(afterChange, before) << "the probe must notice a commit";
+    store->CommitFrame();
+    store->CommitFrame();
+    EXPECT_EQ(disk.One("PRAGMA data_version"), afterChange);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ClosingTheStoreCommitsWhatIsPending) {
+    SqliteKeyValueStore::Open(path_)->SetInt("rated_game", 1);
+    EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("rated_game"), 1);
+}
+
+TEST_F(SqliteKeyValueStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    const DiskView locker(path_);
+    locker.Exec("BEGIN IMMEDIATE");
+
+    store->SetInt("dailyrewstreak", 3);
+    store->CommitFrame();
+    store->SetString("currency2", "7");
+    store->CommitFrame();
+    ASSERT_EQ(log_.size(), 1u) << "a lasting fault is reported once";
+    EXPECT_NE(log_[0].find(path_), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("could not commit"), std::string::npos) << log_[0];
+
+    locker.Exec("ROLLBACK");
+    EXPECT_TRUE(DiskView(path_).Rows().empty());
+    store->CommitFrame();
+    EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{
+                                          {"dailyrewstreak", "int 3"}, {"currency2", "text 7"}}));
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
+}
+
+TEST_F(SqliteKeyValueStoreTest, SaveLeavesEveryCommitInTheDatabaseFileItself) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    const std::string copy = dir_ + "/copy.db";
+    store->SetInt("player_tutorial0", 1);
+    store->CommitFrame();
+    fs::copy_file(path_, copy);
+    ASSERT_TRUE(DiskView(copy).Rows().empty()) << "a commit alone stays in the write-ahead log";
+    fs::remove(copy);
+
+    store->SetInt("HasLaunchedBefore", 1);
+    store->Save();
+    fs::copy_file(path_, copy);
+    EXPECT_EQ(DiskView(copy).Rows(),
+              (std::map<std::string, std::string>{{"player_tutorial0", "int 1"},
+                                                  {"HasLaunchedBefore", "int 1"}}));
+}
+
+TEST_F(SqliteKeyValueStoreTest, OpenCreatesMissingFolders) {
+    const std::string nested = dir_ + "/share/tapquest/tapquest.db";
+    SqliteKeyValueStore::Open(nested)->SetInt("compensated", 0);
+    EXPECT_TRUE(fs::is_regular_file(nested));
+    EXPECT_TRUE(SqliteKeyValueStore::Open(nested)->HasKey("compensated"));
+}
+
+TEST_F(SqliteKeyValueStoreTest, AStoreThatCannotBeCreatedThrowsNamingThePath) {
+    const std::vector<std::pair<std::string, std::function<std::string()>>> cases = {
+        {"the folder is a file",
+         [&] {
+             WriteFile(dir_ + "/share", "a file where the folder should be");
+             return dir_ + "/share/tapquest.db";
+         }},
+        {"the store is a folder",
+         [&] {
+             fs::create_directory(path_);
+             return path_;
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = prepare();
+        try {
+            SqliteKeyValueStore::Open(path);
+            ADD_FAILURE() << "opened " << path;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(DamagedFiles().empty()) << "what cannot be opened is not damage";
+    }
+    EXPECT_TRUE(fs::is_directory(path_));
+}
+
+// A database with enough rows to span many pages, so damage can hit its middle.
+void WriteRealDatabase(const std::string& path) {
+    auto store = SqliteKeyValueStore::Open(path);
+    for (int i = 0; i < 2000; ++i) {
+        store->SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    }
+    store->Save();
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& path)> apply;
+};
+
+TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
+    const std::vector<Damage> cases = {
+        {"a text file",
+         [](const std::string& path) { WriteFile(path, "Not a database, only some notes.\n"); }},
+        {"a garbled header",
+         [](const std::string& path) {
+             WriteRealDatabase(path);
+             Overwrite(path, 0, "garbage garbage!");
+         }},
+        {"a truncated database",
+         [](const std::string& path) {
+             WriteRealDatabase(path);
+             fs::resize_file(path, fs::file_size(path) / 2);
+         }},
+        {"garbled pages",
+         [](const std::string& path) {
+             WriteRealDatabase(path);
+             Overwrite(path, 4096, std::string(3 * 4096, '\xAB'));
+         }},
+        {"garbled pages with a write-ahead log",
+         [this](const std::string& path) {
+             // Copied while the writer is open, the log still holds the last commit.
+             const std::string writer = dir_ + "/writer/tapquest.db";
+             WriteRealDatabase(writer);
+             auto store = SqliteKeyValueStore::Open(writer);
+             store->SetString("key0", "in the log");
+             store->CommitFrame();
+             fs::copy_file(writer, path);
+             fs::copy_file(writer + "-wal", path + "-wal");
+             Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
+                       std::string(3 * 4096, '\xAB'));
+         }},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        damage.apply(path_);
+        const std::string original = ReadFile(path_);
+        const bool hasLog = fs::exists(path_ + "-wal");
+        const std::string originalLog = hasLog ? ReadFile(path_ + "-wal") : "";
+        log_.clear();
+
+        {
+            const auto store = SqliteKeyValueStore::Open(path_);
+            EXPECT_FALSE(store->HasKey("key0"));
+            store->SetInt("current_game_level", 1);
+        }
+
+        const std::vector<std::string> moved = DamagedFiles();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadFile(moved[0]), original);
+        if (hasLog) {
+            EXPECT_EQ(ReadFile(moved[0] + "-wal"), originalLog);
+        }
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(log_[0].find('\n'), std::string::npos) << log_[0];
+        EXPECT_NE(log_[0].find(path_ + " "), std::string::npos) << log_[0];
+        EXPECT_NE(log_[0].find(moved[0]), std::string::npos) << log_[0];
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("current_game_level"), 1);
+        EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
+
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+std::string DatedName(const std::string& path, std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
+    return path + ".damaged-" + stamp.data();
+}
+
+TEST_F(SqliteKeyValueStoreTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    // The dated name has a resolution of a second; hold every name this test could pick.
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> earlier;
+    for (std::time_t second = now; second <= now + 2; ++second) {
+        earlier.push_back(DatedName(path_, second));
+        WriteFile(earlier.back(), "an earlier damaged store");
+    }
+    WriteFile(path_, "Not a database.");
+
+    SqliteKeyValueStore::Open(path_);
+
+    for (const std::string& name : earlier) {
+        EXPECT_EQ(ReadFile(name), "an earlier damaged store");
+    }
+    int movedWithCounter = 0;
+    for (const std::string& name : earlier) {
+        if (fs::exists(name + "-2")) {
+            EXPECT_EQ(ReadFile(name + "-2"), "Not a database.");
+            ++movedWithCounter;
+        }
+    }
+    EXPECT_EQ(movedWithCounter, 1);
+}
+
+// The child's side of the crash test: writes frames until killed, reporting each frame number
+// through `report` once CommitFrame has returned. Never returns.
+[[noreturn]] void WriteFramesUntilKilled(const std::string& path, int keys, int report) {
+    try {
+        auto store = SqliteKeyValueStore::Open(path);
+        for (int frame = store->GetInt("crash0") + 1;; ++frame) {
+            for (int key = 0; key < keys; ++key) {
+                store->SetInt("crash" + std::to_string(key), frame);
+            }
+            store->SetString("crash text", std::to_string(frame));
+            store->CommitFrame();
+            if (write(report, &frame, sizeof frame) != sizeof frame) {
+                _exit(1);
+            }
+        }
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryReportedFrameWhole) {
+    constexpr int kKeys = 50;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pauseMs(0, 80);
+
+    int reportedSoFar = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            WriteFramesUntilKilled(path_, kKeys, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+
+        // Wait (boundedly) for the first frame, then kill the writer at a random moment.
+        int lastReported = 0;
+        int frame = 0;
+        pollfd firstReport{pipeEnds[0], POLLIN, 0};
+        if (poll(&firstReport, 1, 5000) == 1 &&
+            read(pipeEnds[0], &frame, sizeof frame) == sizeof frame) {
+            lastReported = frame;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(pipeEnds[0], &frame, sizeof frame) == sizeof frame) {
+            lastReported = frame;
+        }
+        close(pipeEnds[0]);
+
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended on its own, status " << status;
+        ASSERT_GT(lastReported, reportedSoFar);
+        reportedSoFar = lastReported;
+        EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
+
+        const auto store = SqliteKeyValueStore::Open(path_);
+        const int stored = store->GetInt("crash0");
+        // The frame after the last report may have committed just before the kill.
+        EXPECT_TRUE(stored == lastReported || stored == lastReported + 1)
+            << "stored " << stored << ", last reported " << lastReported;
+        for (int key = 1; key < kKeys; ++key) {
+            ASSERT_EQ(store->GetInt("crash" + std::to_string(key)), stored) << "torn frame";
+        }
+        EXPECT_EQ(store->GetString("crash text"), std::to_string(stored)) << "torn frame";
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+} // namespace
+} // namespace platform
