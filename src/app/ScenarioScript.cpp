@@ -60,112 +60,113 @@ std::optional<std::int64_t> Count(std::string_view word) {
     return value;
 }
 
-// Reads the command of one line that is neither blank nor a comment.
-class LineParser {
-public:
-    LineParser(std::string_view text, ScenarioCommand& command)
-        : command_(command), words_(Words(text)), rest_(Rest(text)) {}
+Problem Ok() {
+    return std::nullopt;
+}
 
-    // Returns the problem with the line, or nothing when it is a valid command.
-    Problem Parse() {
-        const std::string_view name = words_.front();
-        if (name == "frames") {
-            return One(Kind::Frames, [&](std::string_view word) -> Problem {
-                const auto count = Count(word);
-                command_.count = count.value_or(0);
-                return count ? Ok() : Bad("frames wants a whole number of frames", word);
-            });
-        }
-        if (name == "wait") {
-            return One(Kind::Wait, [&](std::string_view word) -> Problem {
-                const auto seconds = Seconds(word);
-                command_.seconds = seconds.value_or(0.0);
-                return seconds ? Ok() : Bad("wait wants seconds of game time", word);
-            });
-        }
-        if (name == "clock") {
-            return One(Kind::Clock, [&](std::string_view word) -> Problem {
-                const bool hasSign = word.starts_with('+') || word.starts_with('-');
-                const auto seconds = hasSign ? Seconds(word.substr(1)) : std::nullopt;
-                if (!seconds) {
-                    return Bad("clock wants +SECONDS or -SECONDS", word);
-                }
-                command_.seconds = word.front() == '-' ? -*seconds : *seconds;
-                return Ok();
-            });
-        }
-        if (name == "focus") {
-            return One(Kind::Focus, [&](std::string_view word) -> Problem {
-                command_.on = word == "on";
-                return word == "on" || word == "off" ? Ok() : Bad("focus wants on or off", word);
-            });
-        }
-        if (name == "tap" || name == "move") {
-            return Point(name == "tap" ? Kind::Tap : Kind::Move);
-        }
-        if (name == "tap-object" || name == "move-object") {
-            return Named(name == "tap-object" ? Kind::TapObject : Kind::MoveObject,
-                         "an object name");
-        }
-        if (name == "screenshot") {
-            return Named(Kind::Screenshot, "a file name");
-        }
-        for (const auto& [word, kind] : {std::pair{"pause", Kind::Pause},
-                                         {"resume", Kind::Resume},
-                                         {"dump", Kind::Dump},
-                                         {"quit", Kind::Quit}}) {
-            if (name == word) {
-                command_.kind = kind;
-                return words_.size() == 1 ? Ok() : std::string(name) + " takes no arguments";
+std::string Bad(const std::string& want, std::string_view word) {
+    return want + ", not '" + std::string(word) + "'";
+}
+
+// The line after its first word.
+std::string_view Rest(std::string_view line) {
+    return Trim(line.substr(std::min(line.find_first_of(" \t"), line.size())));
+}
+
+// A command with exactly one argument, which `check` reads into the command.
+template <class Check> Problem One(const std::vector<std::string_view>& words, Check check) {
+    if (words.size() != 2) {
+        return std::string(words.front()) + " takes one argument";
+    }
+    return check(words[1]);
+}
+
+Problem Point(const std::vector<std::string_view>& words, std::string_view line,
+              ScenarioCommand& command) {
+    const std::string want = std::string(words.front()) + " wants X Y in window pixels";
+    if (words.size() != 3) {
+        return want;
+    }
+    const auto x = Seconds(words[1]);
+    const auto y = Seconds(words[2]);
+    if (!x || !y) {
+        return Bad(want, Rest(line));
+    }
+    command.point = {float(*x), float(*y)};
+    return Ok();
+}
+
+// Names may hold spaces: the whole rest of the line is the name.
+Problem Named(std::string_view line, const char* what, ScenarioCommand& command) {
+    command.name = std::string(Rest(line));
+    if (command.name.empty()) {
+        return std::string(Words(line).front()) + " wants " + what;
+    }
+    return Ok();
+}
+
+// Reads one line that is neither blank nor a comment into `command`.
+Problem ParseLine(std::string_view line, ScenarioCommand& command) {
+    const std::vector<std::string_view> words = Words(line);
+    const std::string_view name = words.front();
+    if (name == "frames") {
+        command.kind = Kind::Frames;
+        return One(words, [&](std::string_view word) -> Problem {
+            const auto count = Count(word);
+            command.count = count.value_or(0);
+            return count ? Ok() : Bad("frames wants a whole number of frames", word);
+        });
+    }
+    if (name == "wait") {
+        command.kind = Kind::Wait;
+        return One(words, [&](std::string_view word) -> Problem {
+            const auto seconds = Seconds(word);
+            command.seconds = seconds.value_or(0.0);
+            return seconds ? Ok() : Bad("wait wants seconds of game time", word);
+        });
+    }
+    if (name == "clock") {
+        command.kind = Kind::Clock;
+        return One(words, [&](std::string_view word) -> Problem {
+            const bool hasSign = word.starts_with('+') || word.starts_with('-');
+            const auto seconds = hasSign ? Seconds(word.substr(1)) : std::nullopt;
+            if (!seconds) {
+                return Bad("clock wants +SECONDS or -SECONDS", word);
             }
+            command.seconds = word.front() == '-' ? -*seconds : *seconds;
+            return Ok();
+        });
+    }
+    if (name == "focus") {
+        command.kind = Kind::Focus;
+        return One(words, [&](std::string_view word) -> Problem {
+            command.on = word == "on";
+            return word == "on" || word == "off" ? Ok() : Bad("focus wants on or off", word);
+        });
+    }
+    if (name == "tap" || name == "move") {
+        command.kind = name == "tap" ? Kind::Tap : Kind::Move;
+        return Point(words, line, command);
+    }
+    if (name == "tap-object" || name == "move-object") {
+        command.kind = name == "tap-object" ? Kind::TapObject : Kind::MoveObject;
+        return Named(line, "an object name", command);
+    }
+    if (name == "screenshot") {
+        command.kind = Kind::Screenshot;
+        return Named(line, "a file name", command);
+    }
+    for (const auto& [word, kind] : {std::pair{"pause", Kind::Pause},
+                                     {"resume", Kind::Resume},
+                                     {"dump", Kind::Dump},
+                                     {"quit", Kind::Quit}}) {
+        if (name == word) {
+            command.kind = kind;
+            return words.size() == 1 ? Ok() : std::string(name) + " takes no arguments";
         }
-        return "unknown command '" + std::string(name) + "'";
     }
-
-private:
-    static Problem Ok() { return std::nullopt; }
-    static std::string Bad(const std::string& want, std::string_view word) {
-        return want + ", not '" + std::string(word) + "'";
-    }
-    static std::string_view Rest(std::string_view text) {
-        text = Trim(text);
-        return Trim(text.substr(std::min(text.find_first_of(" \t"), text.size())));
-    }
-
-    template <class Check> Problem One(Kind kind, Check check) {
-        command_.kind = kind;
-        if (words_.size() != 2) {
-            return std::string(words_.front()) + " takes one argument";
-        }
-        return check(words_[1]);
-    }
-
-    Problem Point(Kind kind) {
-        command_.kind = kind;
-        const std::string want = std::string(words_.front()) + " wants X Y in window pixels";
-        if (words_.size() != 3) {
-            return want;
-        }
-        const auto x = Seconds(words_[1]);
-        const auto y = Seconds(words_[2]);
-        if (!x || !y) {
-            return Bad(want, rest_);
-        }
-        command_.point = {float(*x), float(*y)};
-        return Ok();
-    }
-
-    // Names may hold spaces: the whole rest of the line is the name.
-    Problem Named(Kind kind, const char* what) {
-        command_.kind = kind;
-        command_.name = std::string(rest_);
-        return rest_.empty() ? std::optional(std::string(words_.front()) + " wants " + what) : Ok();
-    }
-
-    ScenarioCommand& command_;
-    std::vector<std::string_view> words_;
-    std::string_view rest_;
-};
+    return "unknown command '" + std::string(name) + "'";
+}
 
 } // namespace
 
@@ -184,7 +185,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string source) 
         }
         ScenarioCommand command;
         command.line = lineNumber;
-        if (const auto problem = LineParser(line, command).Parse()) {
+        if (const auto problem = ParseLine(line, command)) {
             throw ScenarioError(script.source_, lineNumber, *problem);
         }
         script.commands_.push_back(std::move(command));
