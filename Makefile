@@ -14,8 +14,9 @@ build-release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# Until the window backend exists, this plays the demonstration scene headless.
 play: build-release
-	build/release/tapquest $(ARGS)
+	build/release/tapquest --headless --script scripts/demo.tq $(ARGS)
 
 test: build-dev
 	ctest --preset dev -j $(JOBS)

@@ -1,0 +1,174 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace tapquest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SCENARIOS = TAPQUEST_SCENARIOS;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Runs the real program in a fresh folder whose HOME is that folder, so nothing outside it is
+// touched.
+class BinaryTest : public testing::Test {
+protected:
+    struct Result {
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+
+    BinaryTest() {
+        std::string pattern = (fs::temp_directory_path() / "tapquest-binary-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+    }
+    ~BinaryTest() override { fs::remove_all(root_); }
+
+    // `args` and `input` are handed to the shell as they stand.
+    Result Run(const std::string& args, const std::string& input = "/dev/null",
+               const std::string& env = "") {
+        const std::string command =
+            "cd " + root_.string() + " && env -u XDG_DATA_HOME HOME=" + root_.string() + " " + env +
+            " " TAPQUEST_BINARY " " + args + " < " + input + " > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        Result result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadFile(root_ / "out.txt");
+        result.err = ReadFile(root_ / "err.txt");
+        return result;
+    }
+
+    std::string DataDir() const { return (root_ / "data" / "nested").string(); }
+    std::string Script(const char* name) const { return SCENARIOS + "/" + name; }
+
+    fs::path root_;
+};
+
+TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
+    const Result run =
+        Run("--data-dir " + DataDir() + " --seed 5 --headless --script " + Script("tap_button.tq"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["clicks"], 0);
+    const auto last = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(last["frame"], 64);
+    EXPECT_EQ(last["clicks"], 2);
+    // The data folder is made, with the store and the log in it.
+    EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "tapquest.db"));
+    EXPECT_NE(ReadFile(fs::path(DataDir()) / "tapquest.log").find("Seed 5"), std::string::npos);
+}
+
+TEST_F(BinaryTest, ReadsTheScriptFromStandardInput) {
+    const Result run =
+        Run("--data-dir " + DataDir() + " --headless --script -", Script("tap_button.tq"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 2u);
+}
+
+TEST_F(BinaryTest, TheDemoScriptRuns) {
+    const Result run = Run("--data-dir " + DataDir() + " --headless --script " + SCENARIOS +
+                           "/../../scripts/demo.tq");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(Lines(run.out).size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(Lines(run.out)[1])["clicks"], 2);
+}
+
+TEST_F(BinaryTest, WithoutADataDirTheDataGoesUnderXdgDataHomeOrHome) {
+    EXPECT_EQ(Run("--headless --script " + Script("tap_button.tq")).exitCode, 0);
+    EXPECT_TRUE(fs::exists(root_ / ".local/share/tapquest/tapquest.db"));
+    EXPECT_EQ(Run("--headless --script " + Script("tap_button.tq"), "/dev/null",
+                  "XDG_DATA_HOME=" + (root_ / "xdg").string())
+                  .exitCode,
+              0);
+    EXPECT_TRUE(fs::exists(root_ / "xdg/tapquest/tapquest.db"));
+}
+
+TEST_F(BinaryTest, ABadScriptLineStopsTheRunBeforeAnythingHappens) {
+    const Result run =
+        Run("--data-dir " + DataDir() + " --headless --script " + Script("bad_command.tq"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tapquest: " + Script("bad_command.tq") + ":4: unknown command 'jump'\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(DataDir()));
+}
+
+TEST_F(BinaryTest, AFailingCommandStopsTheRunAtItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"missing_object.tq", ":4: no object named 'Enemy'"},
+        {"screenshot.tq", ":3: screenshot needs a window"},
+    };
+    for (const auto& [script, problem] : cases) {
+        const Result run =
+            Run("--data-dir " + DataDir() + " --headless --script " + Script(script.c_str()));
+        EXPECT_EQ(run.exitCode, 1) << script;
+        EXPECT_NE(run.err.find("tapquest: " + Script(script.c_str()) + problem + "\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    // The first script got as far as its dump.
+    EXPECT_EQ(
+        Lines(Run("--data-dir " + DataDir() + " --headless --script " + Script("missing_object.tq"))
+                  .out)
+            .size(),
+        1u);
+}
+
+TEST_F(BinaryTest, ABadCommandLineIsRefusedWithTheUsage) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--bogus", "tapquest: unknown option --bogus"},
+        {"--window 10x --headless --script -",
+         "tapquest: --window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not '10x'"},
+        {"--lang de", "tapquest: --lang wants ru or en, not 'de'"},
+        {"--headless", "tapquest: --headless needs --script FILE (or --script - for standard "
+                       "input)"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Result run = Run(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        const auto lines = Lines(run.err);
+        ASSERT_GE(lines.size(), 2u) << args;
+        EXPECT_EQ(lines[0], message);
+        EXPECT_TRUE(lines[1].starts_with("usage: tapquest")) << lines[1];
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(root_ / ".local"));
+}
+
+TEST_F(BinaryTest, HelpVersionAndTheMissingWindow) {
+    const Result help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: tapquest")) << help.out;
+    const Result version = Run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "tapquest 0.1.0\n");
+    const Result windowed = Run("--data-dir " + DataDir());
+    EXPECT_EQ(windowed.exitCode, 1);
+    EXPECT_NE(windowed.err.find("the window backend is not built yet"), std::string::npos);
+    EXPECT_FALSE(fs::exists(DataDir()));
+}
+
+} // namespace
+} // namespace tapquest
