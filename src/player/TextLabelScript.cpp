@@ -1,0 +1,15 @@
+#include "player/TextLabelScript.h"
+
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "player/Vocab.h"
+
+namespace tapquest {
+
+void TextLabelScript::Start() {
+    if (auto* label = GetGameObject().GetComponent<platform::Text>()) {
+        label->SetText(Vocab::GetString(TextId) + AdditionalPlainText);
+    }
+}
+
+} // namespace tapquest
