@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/Rect.h"
+#include "platform/Vector2.h"
+
+#include <memory>
+
+namespace platform {
+class GameObject;
+class SpriteRenderer;
+} // namespace platform
+
+namespace tapquest {
+
+class GameSound;
+
+// The one enemy on screen: it picks its look and whether it is golden when it starts, takes
+// the player's taps and the automatic damage, squashes and breathes, shows hit effects and
+// flying damage numbers, drops coins, and on defeat pays its reward as coins, counts the kill,
+// grants the first-boss crystals, fades out and removes itself. The game controller notices
+// the missing enemy and creates the next one.
+class EnemyScript : public platform::Component {
+public:
+    // The golden roll succeeds for draws below this: 8 of the 100 values.
+    static constexpr float GOLDEN_CHANCE = 0.075f;
+    // A hit squashes the enemy to this share of its height.
+    static constexpr float HIT_SCALE_COEF = 0.9f;
+    // Automatic damage is dealt in slices longer than this many milliseconds.
+    static constexpr float AUTO_ATTACK_SLICE_MS = 100.0f;
+    // An automatic tap is heard at most once per this many milliseconds.
+    static constexpr float AUTOCLICK_SOUND_INTERVAL_MS = 200.0f;
+    static constexpr float DISAPPEAR_SECONDS = 0.7f;
+    // Crystals paid for beating a boss at the highest level ever reached.
+    static constexpr double FIRST_BOSS_CRYSTALS = 3.0;
+
+    // Looks, golden roll, reward and rest position, once the controller has set the health.
+    void Start() override;
+    void Update() override;
+
+    // The controller gives a new enemy its full health.
+    void SetHealth(double health);
+    double GetHealth() const { return _Health; }
+    double GetBaseHealth() const { return _BaseHealth; }
+    double GetReward() const { return _Reward; }
+    bool IsGolden() const { return _IsGolden; }
+    bool IsAlive() const { return _Health > 0.0; }
+
+    // One tap: by the player (or a tutorial), or an automatic tap of the auto-click count.
+    void DamageByPlayer(bool autoclick = false);
+    // Lowers the health; `animate` adds the squash, the hit effect and the damage number. The
+    // defeat runs exactly once, on the hit that brings the health to 0.
+    void Damage(double damage, bool animate);
+    // Drops one coin worth `coef` of the reward, at least 1.
+    void GenerateCoinWithRewardCoef(float coef);
+    // The scene's sound player, looked up once and kept; null when the scene has none.
+    GameSound* GetGameSound();
+    // One step of the death fade: 1 fully shown, 0 gone.
+    void OnDisappear(float f);
+
+    // Scene data, set by the enemy's template.
+    std::shared_ptr<const platform::ObjectTemplate> _DamageAnimation;
+    std::shared_ptr<const platform::ObjectTemplate> _DamageLabel;
+    std::shared_ptr<const platform::ObjectTemplate> _GoldCoinPrefab;
+    float _OffsetX = 0.0f;
+    float _OffsetY = 0.0f;
+    // Chance of a tap dropping a small coin.
+    float _ChanceToGenerateCoinOnClick = 0.05f;
+
+private:
+    void InitOffset(int monsterIndex);
+    void SetUpMaterial(platform::SpriteRenderer& renderer);
+    void DetectTap();
+    void UpdateAutoAttack();
+    void UpdateScale();
+    void ShowHitEffect();
+    void ShowDamageLabel(double damage);
+    void OnEnemyDestroyed();
+    void GrantFirstBossReward(int level);
+    void DropCoins();
+    platform::SpriteRenderer& Renderer() const;
+    platform::GameObject& GuiCanvas() const;
+
+    double _Health = 10.0;
+    double _BaseHealth = 10.0;
+    double _Reward = 0.0;
+    bool _IsGolden = false;
+    platform::Vector2 _BaseScale{1.0f, 1.0f};
+    float _CurrentScaleCoef = 1.0f;
+    float _BaseEffectScale = 1.0f;
+    float _MinEffectScale = 0.98f;
+    float _CurrentEffectScaleSpeed = -0.0004f;
+    platform::Vector2 _CurrentScaleVector{1.0f, 1.0f};
+    float _BaseY = 0.0f;
+    float _LastAutoAttackTime = 0.0f;
+    float _LastAutoclickSoundTime = 0.0f;
+    platform::Ref<platform::GameObject> _EnemyShadow;
+    platform::Ref<GameSound> _GameSound;
+    bool _GameSoundLookedUp = false;
+    bool _InitializedBounds = false;
+    platform::Rect _cachedBounds;
+    platform::Rect _cachedRect;
+};
+
+} // namespace tapquest

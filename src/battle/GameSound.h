@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace tapquest {
+
+// The one sound player of the game scene: the looping music and every one-shot effect, played
+// through three voices of the engine's audio device (music, effects, and the hit sound on its
+// own voice so a stream of hits never cuts off other effects). It falls silent while the
+// application is in the background. A clip with an empty name counts as missing and is skipped.
+class GameSound : public platform::Component {
+public:
+    // The music starts at half volume; the volume switch brings it back at full volume.
+    static constexpr float MUSIC_VOLUME = 0.5f;
+    // Coins collected in a burst are heard once per this many milliseconds.
+    static constexpr float GOLD_SOUND_INTERVAL_MS = 100.0f;
+
+    // Creates the three voices.
+    void Awake() override;
+    // Starts the music, whose clip the scene sets after the component is added.
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool pauseStatus) override;
+
+    // Plays `clip` once on the effect voice at `_Volume` × `vol`; nothing for a missing clip.
+    void PlaySound(const platform::AudioClip& clip, float vol = 1.0f);
+    // The hit on the enemy, on its own voice.
+    void PlaySoundAttack(float vol = 1.0f);
+    // An enemy's defeat: the golden enemy's own sound, or one of the death sounds.
+    void PlayDeathSound(bool pig);
+    // A collected coin; at most one per GOLD_SOUND_INTERVAL_MS, however many coins pay.
+    void PlayGoldSound();
+    void PlayAchievementSound();
+    void PlayNewLevelSound();
+
+    // The settings window's sound on/off switch; not stored, every start begins with sound on.
+    void SwitchVolume();
+    float GetVolume() const { return _Volume; }
+    // Silences everything while the application is in the background, and brings it back.
+    void MuteApp(bool mute);
+
+    // Scene data: the clips, set when the scene is built.
+    platform::AudioClip _MusicBackground;
+    platform::AudioClip _SoundHit;
+    std::vector<platform::AudioClip> _DeathSounds;
+    platform::AudioClip _DeathPigSound;
+    platform::AudioClip _SoundGold;
+    platform::AudioClip _SoundNewLevel;
+    platform::AudioClip _SoundOpenWindow;
+    platform::AudioClip _SoundCloseWindow;
+    platform::AudioClip _SoundBuyByCoins;
+    platform::AudioClip _SoundBuyByCrystals;
+    platform::AudioClip _SoundBuyAbilities;
+    platform::AudioClip _SoundUseAbility;
+    platform::AudioClip _SoundAchievement;
+    platform::AudioClip _SoundClick;
+
+private:
+    std::unique_ptr<platform::AudioSource> _AudioSourceBackground;
+    std::unique_ptr<platform::AudioSource> _AudioSource;
+    std::unique_ptr<platform::AudioSource> _AudioSourceAttack;
+    float _Volume = 1.0f;
+    float _LastGoldSoundTime = 0.0f;
+    // The voices cannot be asked whether they play, so the music's state is kept here.
+    bool _MusicPlaying = false;
+};
+
+} // namespace tapquest

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ObjectTemplate.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Text;
+} // namespace platform
+
+namespace tapquest {
+
+class EnemyScript;
+class PanelFillScript;
+
+// The game controller, one in the game scene: when it starts it brings the game up in a fixed
+// order, and every frame it shows the newest hidden window, runs the boss timer and the
+// automatic taps, replaces a defeated enemy with the next wave or level, and rewrites the
+// head-up display labels whose values changed.
+class Logic : public platform::Component {
+public:
+    // Every BOSS_LEVEL-th level (those with level % BOSS_LEVEL == BOSS_LEVEL - 1) is a boss.
+    static constexpr int BOSS_LEVEL = 5;
+    // Seconds allowed to beat a boss.
+    static constexpr float BOSS_TIMER = 30.0f;
+    // Levels whose reaching asks for a store review (shown as 11 and 91).
+    static constexpr int RATE_LEVEL_FIRST = 10;
+    static constexpr int RATE_LEVEL_SECOND = 90;
+
+    static bool IsBossLevel(int level) { return level % BOSS_LEVEL == BOSS_LEVEL - 1; }
+
+    // Makes this scene the one the game session reaches its components through.
+    void Awake() override;
+    // The start-up sequence.
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Moves the game to `level` (negative means 0), replacing the enemy at once; the wave
+    // counter is kept. Called by the frame loop, the boss timer and the level panel.
+    void SetLevel(int level);
+    // Clears the scene after a reincarnation: dropped coins go unpaid, the game restarts at
+    // level 0.
+    void OnReincarnation();
+    // Re-applies the player data after imported progress replaced it.
+    void OnPlayerDataLoaded();
+
+    // The live enemy, or null once it has removed itself.
+    EnemyScript* GetCurrentEnemy() const;
+    float GetBossTimer() const { return _BossTimer; }
+    bool IsInitialized() const { return _Initialized; }
+
+    // Scene data: the enemy's template.
+    std::shared_ptr<const platform::ObjectTemplate> EnemyPrefab;
+
+private:
+    void Initialize();
+    void CreateEnemy();
+    void FindHud();
+    void UpdateBossTimer();
+    void UpdateAutoClick();
+    void UpdateNextEnemy();
+    void UpdateHud();
+    void PlayNewLevelSound();
+    std::string FormatBossTimer() const;
+
+    platform::Ref<PanelFillScript> _EnemyHealthBar;
+    platform::Ref<platform::Text> _PlayerAttackBar;
+    platform::Ref<platform::Text> _PlayerAutoAttackBar;
+    platform::Ref<platform::Text> _PlayerCoinsBar;
+    platform::Ref<platform::Text> _PlayerCrystalsBar;
+    platform::Ref<platform::Text> _PlayerSoulsBar;
+    platform::Ref<platform::Text> _LevelNumLabel;
+    platform::Ref<platform::Text> _LabelBossTimer;
+    platform::Ref<platform::GameObject> _CurrentEnemy;
+    float _BossTimer = BOSS_TIMER;
+    bool _Initialized = false;
+    double __cached_health = -1.0;
+    double __cached_click_base_attack = -1.0;
+    double __cached_total_auto_attack = -1.0;
+    double __cached_coins = -1.0;
+    double __cached_diamonds = -1.0;
+    double __cached_souls = -1.0;
+    int __cached_level = -1;
+    float lastAutoclickTime = 0.0f;
+    int _CurrentLevel = 0;
+};
+
+} // namespace tapquest
