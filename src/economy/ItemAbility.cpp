@@ -5,6 +5,7 @@
 #include "economy/TextWithNumber.h"
 #include "player/Vocab.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -38,13 +39,7 @@ std::string ShortFloat(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     std::string result(text);
-    if (Vocab::Lang() == Vocab::RUSSIAN) {
-        for (char& c : result) {
-            if (c == '.') {
-                c = ',';
-            }
-        }
-    }
+    std::replace(result.begin(), result.end(), '.', Vocab::DecimalSeparator());
     return result;
 }
 

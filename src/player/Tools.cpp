@@ -160,17 +160,13 @@ const platform::Scene& CurrentScene() {
     return *scene;
 }
 
-char DecimalSeparator() {
-    return Vocab::Lang() == Vocab::RUSSIAN ? ',' : '.';
-}
-
 } // namespace
 
 std::string Tools::NumberToString(double number) {
     if (number < 1e5) {
         return std::to_string(TruncateToInt(number));
     }
-    const char separator = DecimalSeparator();
+    const char separator = Vocab::DecimalSeparator();
     if (number < 1e6) {
         return FormatTwoDecimals(number / 1e3, separator) + "k";
     }

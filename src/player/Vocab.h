@@ -35,6 +35,9 @@ public:
     // game cannot start with texts silently missing. The table loaded before stays in place.
     static void LoadCsv(std::string_view csv);
 
+    // The decimal separator amounts are shown with: a comma in Russian, a point in English.
+    static char DecimalSeparator() { return Lang() == RUSSIAN ? ',' : '.'; }
+
     // The text of `key` in the chosen language, or NULL_TEXT. A single map lookup, cheap enough
     // for labels that ask every frame.
     static std::string GetString(std::string_view key);
