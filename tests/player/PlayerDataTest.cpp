@@ -1,9 +1,9 @@
 #include "player/PlayerData.h"
 
 #include "GameFixture.h"
-#include "LogCapture.h"
 #include "economy/ItemAbility.h"
 #include "player/PlayerStat.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -18,7 +18,7 @@ constexpr int SOULS = PlayerItem::CURRENCY_SOULS;
 
 TEST(PlayerDataTest, AFreshInstallStartsFromNothing) {
     GameFixture game;
-    LogCapture log;
+    testsupport::LogCapture log;
     PlayerData& data = PlayerData::Get();
 
     EXPECT_TRUE(log.Contains("Loaded local player data"));
@@ -241,7 +241,7 @@ TEST(PlayerDataTest, StatisticsAreStoredUnderTheirKeyAndUnlistedOnesAreNotLoaded
 
 TEST(PlayerDataTest, ATutorialSlotOutsideTheListIsLoggedAndCountsAsCompleted) {
     GameFixture game;
-    LogCapture log;
+    testsupport::LogCapture log;
     PlayerData& data = PlayerData::Get();
 
     data.SetPlayerTutorialCompleted(3);
