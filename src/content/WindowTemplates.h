@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/GameObject.h"
+
+namespace tapquest {
+
+class WindowPrefabs;
+
+// The templates of the game's windows, laid out on the 1080×1920 interface reference, and the
+// two canvases the window manager works on.
+class WindowTemplates {
+public:
+    // Names the window manager finds the canvases by.
+    static constexpr const char* WINDOW_CANVAS = "WindowGuiCanvas";
+    static constexpr const char* TUTORIAL_CANVAS = "TutorialCanvas";
+
+    // Builds the window canvas (with the template registry, every existing slot filled) and
+    // the tutorial canvas above it, as roots of `scene`. Returns the registry.
+    static WindowPrefabs& BuildCanvases(platform::Scene& scene);
+    // Fills the registry's slots of the windows the game has.
+    static void Register(WindowPrefabs& prefabs);
+
+    // The templates themselves, each building one window under `parent`.
+    static platform::GameObject& Reward(platform::Scene& scene, platform::GameObject* parent);
+    static platform::GameObject& Text(platform::Scene& scene, platform::GameObject* parent);
+    static platform::GameObject& Confirm(platform::Scene& scene, platform::GameObject* parent);
+    static platform::GameObject& Settings(platform::Scene& scene, platform::GameObject* parent);
+};
+
+} // namespace tapquest

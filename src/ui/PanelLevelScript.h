@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace platform {
+class GameObject;
+class Text;
+} // namespace platform
+
+namespace tapquest {
+
+// The level panel: the localized "Level" caption, the wave counter (or the boss word), a
+// pulsing marker shown while the player stands below the highest level reached, and the two
+// buttons that step one level back or forward within what has been reached.
+class PanelLevelScript : public platform::Component {
+public:
+    // Starts the marker's endless pulse.
+    void Start() override;
+    // Rewrites the captions and shows or hides the marker.
+    void Update() override;
+
+    // One level back, unless at level 0; plays the click sound.
+    void OnButtonBackClicked();
+    // One level forward, unless at the highest level reached; plays the click sound.
+    void OnButtonForwardClicked();
+
+    platform::Ref<platform::Text> _LabelWave;
+    platform::Ref<platform::Text> _LabelLevel;
+    platform::Ref<platform::GameObject> _IndicatorLastLevel;
+
+private:
+    // Moves the game to `level` through the scene's game controller, then clicks.
+    void GoToLevel(int level);
+};
+
+} // namespace tapquest

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "ui/ButtonScript.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace tapquest {
+
+// The two buttons of a confirm window: cancel closes the window, confirm runs the action the
+// window was opened with. Closing after a confirm is the template's own binding.
+class WindowConfirmScript : public platform::Component {
+public:
+    // Labels the buttons "Yes" and "No" and binds cancel to closing the window.
+    void Start() override;
+
+    // Hands the confirm button the action to run when it is clicked; the window manager
+    // calls it right after creating the window.
+    void SetOnConfirmListener(ButtonScript::OnClickDelegate onClick);
+
+    platform::Ref<platform::GameObject> _ButtonConfirm;
+    platform::Ref<platform::GameObject> _ButtonCancel;
+};
+
+} // namespace tapquest

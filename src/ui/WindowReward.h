@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Image;
+class Text;
+} // namespace platform
+
+namespace tapquest {
+
+// The reward window: a caption, what the reward is for, the amount with its currency's
+// picture and a close button. It only shows the reward; the caller credits it.
+class WindowReward : public platform::Component {
+public:
+    // Fills the window in; with `disableAd` its closing skips the interstitial gate (rewards
+    // of purchases and videos). `currency` is a currency id, `value` the amount.
+    void Initialize(const std::string& description, int currency, double value, bool disableAd);
+
+    platform::Ref<platform::Text> _LabelReward;
+    platform::Ref<platform::Text> _LabelDescription;
+    platform::Ref<platform::Image> _ImageCurrency;
+    platform::Ref<platform::Text> _LabelGold;
+    platform::Ref<platform::Text> _LabelButtonClose;
+    // Played once when the window is filled in, through the window's own sound source.
+    std::optional<platform::AudioClip> _SoundReward;
+
+private:
+    std::unique_ptr<platform::AudioSource> _RewardSource;
+};
+
+} // namespace tapquest

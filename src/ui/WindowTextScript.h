@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+#include <string>
+
+namespace platform {
+class Text;
+}
+
+namespace tapquest {
+
+// The title and the text of a text window, and the text part of a confirm window. Either
+// label may be absent; writing to a missing one does nothing.
+class WindowTextScript : public platform::Component {
+public:
+    void SetTitle(const std::string& title);
+    void SetDescription(const std::string& description);
+
+    platform::Ref<platform::Text> _Title;
+    platform::Ref<platform::Text> _Description;
+};
+
+} // namespace tapquest
