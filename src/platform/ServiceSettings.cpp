@@ -1,0 +1,148 @@
+#include "platform/ServiceSettings.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// Whether `value` matches `pattern`, where 'h' stands for a hexadecimal digit, 'd' for a
+// decimal one, 'A' for a capital letter and anything else for itself.
+bool Matches(std::string_view value, std::string_view pattern) {
+    if (value.size() != pattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const bool ok = pattern[i] == 'h'   ? IsHex(c)
+                        : pattern[i] == 'd' ? IsDigit(c)
+                        : pattern[i] == 'A' ? IsCapital(c)
+                                            : c == pattern[i];
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> NonEmpty(const ServiceSettings::Environment& env, const char* name) {
+    auto value = env(name);
+    if (value && value->empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::filesystem::path ServiceSettings::DefaultPath(const Environment& env) {
+    // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+    if (const auto xdg = NonEmpty(env, "XDG_CONFIG_HOME");
+        xdg && std::filesystem::path(*xdg).is_absolute()) {
+        return std::filesystem::path(*xdg) / "tapquest" / "settings.json";
+    }
+    if (const auto home = NonEmpty(env, "HOME")) {
+        return std::filesystem::path(*home) / ".config" / "tapquest" / "settings.json";
+    }
+    return {};
+}
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    const bool exists = !path.empty() && std::filesystem::exists(path, error);
+    if (error) {
+        throw Error("cannot reach the service settings " + path.string() + ": " + error.message());
+    }
+    if (!exists) {
+        Log::Write("No service settings at " + (path.empty() ? "(no folder)" : path.string()) +
+                   ": the analytics key and the ad unit identifiers are empty");
+        return {};
+    }
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw Error("the service settings " + path.string() + " are not a file");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw Error("cannot open the service settings " + path.string());
+    }
+    std::string text;
+    // A failed read throws from the stream buffer.
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& failure) {
+        throw Error("cannot read the service settings " + path.string() + ": " + failure.what());
+    }
+    return Parse(text, path.string());
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string& source) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw Error(source + ": not valid JSON: " + error.what());
+    }
+    if (!json.is_object()) {
+        throw Error(source + ": the settings must be one JSON object");
+    }
+    ServiceSettings settings;
+    const struct {
+        std::string_view key;
+        std::string ServiceSettings::*field;
+        bool (*valid)(std::string_view);
+        const char* form;
+    } fields[] = {
+        {KEY_ANALYTICS_API_KEY, &ServiceSettings::analyticsApiKey, &IsAnalyticsApiKey,
+         "36 characters of hexadecimal groups 8-4-4-4-12"},
+        {KEY_BANNER_AD_UNIT_ID, &ServiceSettings::bannerAdUnitId, &IsAdUnitId,
+         "like R-M-12345678-1"},
+        {KEY_REWARDED_AD_UNIT_ID, &ServiceSettings::rewardedAdUnitId, &IsAdUnitId,
+         "like R-M-12345678-1"},
+    };
+    for (const auto& [key, member] : json.items()) {
+        const auto* field = std::find_if(std::begin(fields), std::end(fields),
+                                         [&key](const auto& f) { return f.key == key; });
+        if (field == std::end(fields)) {
+            throw Error(source + ": unknown setting \"" + key + "\"");
+        }
+        if (!member.is_string()) {
+            throw Error(source + ": \"" + key + "\" must be a string");
+        }
+        std::string value = member.get<std::string>();
+        if (!value.empty() && !field->valid(value)) {
+            throw Error(source + ": \"" + key + "\" must be empty or " + field->form + ", not \"" +
+                        value + "\"");
+        }
+        settings.*(field->field) = std::move(value);
+    }
+    return settings;
+}
+
+bool ServiceSettings::IsAnalyticsApiKey(std::string_view value) {
+    return Matches(value, "hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh");
+}
+
+bool ServiceSettings::IsAdUnitId(std::string_view value) {
+    return Matches(value, "A-A-dddddddd-d");
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The settings of the outside services, kept out of the code: the analytics key and the ad unit
+// identifiers of the banner and of the rewarded videos, read from a JSON file in the
+// configuration folder. An empty value means "not configured"; the local services run without.
+struct ServiceSettings {
+    // A settings file that cannot be read or does not hold valid settings. The message names
+    // the file and what is wrong with it; the file itself is never touched.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Looks up an environment variable; tests hand in a table instead of the process's own.
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+    // The keys of the settings file.
+    static constexpr std::string_view KEY_ANALYTICS_API_KEY = "analyticsApiKey";
+    static constexpr std::string_view KEY_BANNER_AD_UNIT_ID = "bannerAdUnitId";
+    static constexpr std::string_view KEY_REWARDED_AD_UNIT_ID = "rewardedAdUnitId";
+
+    // 36 characters, hexadecimal groups of 8-4-4-4-12.
+    std::string analyticsApiKey;
+    // 14 characters such as "R-M-12345678-1".
+    std::string bannerAdUnitId;
+    std::string rewardedAdUnitId;
+
+    // Where the program looks for its settings: $XDG_CONFIG_HOME/tapquest/settings.json, else
+    // ~/.config/tapquest/settings.json. Empty when neither variable gives an absolute folder.
+    static std::filesystem::path DefaultPath(const Environment& env);
+
+    // Reads the settings at `path`. A missing file is not an error: every value is empty and a
+    // log line says where settings would be read from. Throws Error for a file that cannot be
+    // read, is not a JSON object, has an unknown key, a value that is not a string, or a value
+    // in the wrong form.
+    static ServiceSettings Load(const std::filesystem::path& path);
+    // The same rules for the text of a settings file; `source` names it in error messages.
+    static ServiceSettings Parse(std::string_view text, const std::string& source);
+
+    static bool IsAnalyticsApiKey(std::string_view value);
+    static bool IsAdUnitId(std::string_view value);
+};
+
+} // namespace platform
