@@ -121,7 +121,7 @@ void AddHarmony(Sequencer& song, Feel& feel, const std::vector<Chord>& chords) {
         const std::array<int, 3> tones = Triad(chords[c], Pitch::Midi("G3"));
         for (std::size_t k = 0; k < WALK.size(); ++k) {
             const double at = static_cast<double>(c * STEPS_PER_CHORD + 2 * k) + feel.Late();
-            song.Place(in::Mallet(Pitch::Hz(tones[WALK[k]]), 0.3), at, feel.Touch(0.22), 0.35);
+            song.Place(in::Mallet(Pitch::Hz(tones[WALK[k]]), 0.3), at, feel.Touch(0.22), 0.2);
         }
     }
     // The pad holds each chord for as long as it lasts.
@@ -189,7 +189,7 @@ void AddDrums(Sequencer& song, Feel& feel) {
                 hats[static_cast<std::size_t>(bar * STEPS_PER_BAR + s) % hats.size()];
             const double gain = s % 4 == 2 ? 0.14 : s % 2 == 0 ? 0.08 : answer ? 0.04 : 0.0;
             if (gain > 0.0) {
-                song.Place(hat, start + s + feel.Late(), feel.Touch(gain), 0.25);
+                song.Place(hat, start + s + feel.Late(), feel.Touch(gain), -0.3);
             }
         }
     }
