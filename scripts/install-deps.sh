@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ make clang-format pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nlohmann-json3-dev
+    libcairo2-dev librsvg2-dev
 )
 
 missing=()

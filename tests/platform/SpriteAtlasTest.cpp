@@ -1,0 +1,161 @@
+#include "platform/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Two pages, a nine-sliced panel, a sprite listed twice in one array and an empty array.
+const char* const GOOD = R"({
+  "pages": [{"file": "atlas.png", "width": 256, "height": 128},
+            {"file": "atlas1.png", "width": 64, "height": 64}],
+  "sprites": [
+    {"name": "Slime", "page": 0, "rect": {"x": 10, "y": 20, "w": 100, "h": 108},
+     "pivot": {"x": 0.5, "y": 0.0}, "pixelsPerUnit": 150},
+    {"name": "Panel", "page": 1, "rect": {"x": 0, "y": 0, "w": 64, "h": 64},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100,
+     "border": {"left": 8, "top": 10, "right": 12, "bottom": 14}}
+  ],
+  "arrays": {"MonsterSprites": ["Slime", "Panel", "Slime"], "Nothing": []}
+})";
+
+TEST(SpriteAtlasTest, ReadsPagesSpritesAndArraysInOrder) {
+    const SpriteAtlas atlas = SpriteAtlas::Parse(GOOD);
+
+    ASSERT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_EQ(atlas.Pages()[1].file, "atlas1.png");
+    EXPECT_EQ(atlas.Pages()[0].width, 256);
+    EXPECT_EQ(atlas.Pages()[0].height, 128);
+
+    const Sprite& slime = atlas.Get("Slime");
+    EXPECT_EQ(slime.name, "Slime");
+    EXPECT_EQ(slime.atlasRect, (Rect{10, 20, 100, 108}));
+    EXPECT_EQ(slime.pivot, (Vector2{0.5f, 0.0f}));
+    EXPECT_FLOAT_EQ(slime.pixelsPerUnit, 150.0f);
+    EXPECT_EQ(atlas.Find("Slime").page, 0);
+    EXPECT_FALSE(atlas.Find("Slime").border.has_value());
+
+    EXPECT_EQ(atlas.Find("Panel").page, 1);
+    EXPECT_EQ(atlas.Find("Panel").border, (SpriteAtlas::Border{8, 10, 12, 14}));
+
+    const std::vector<Sprite>& monsters = atlas.Array("MonsterSprites");
+    ASSERT_EQ(monsters.size(), 3u);
+    EXPECT_EQ(monsters[0].name, "Slime");
+    EXPECT_EQ(monsters[1].name, "Panel");
+    EXPECT_EQ(monsters[2].atlasRect, slime.atlasRect);
+    EXPECT_TRUE(atlas.Array("Nothing").empty());
+    EXPECT_EQ(atlas.ArrayNames(), (std::vector<std::string>{"MonsterSprites", "Nothing"}));
+    EXPECT_EQ(atlas.Entries().size(), 2u);
+    EXPECT_EQ(atlas.Entries()[1].sprite.name, "Panel");
+}
+
+TEST(SpriteAtlasTest, UnknownNamesAreReportedByName) {
+    const SpriteAtlas atlas = SpriteAtlas::Parse(GOOD);
+    EXPECT_FALSE(atlas.Has("Dragon"));
+    EXPECT_TRUE(atlas.Has("Slime"));
+    EXPECT_FALSE(atlas.HasArray("Backgrounds"));
+    try {
+        atlas.Get("Dragon");
+        FAIL() << "no error";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Dragon\""), std::string::npos);
+    }
+    try {
+        atlas.Array("Backgrounds");
+        FAIL() << "no error";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Backgrounds\""), std::string::npos);
+    }
+}
+
+// A metadata text with one sprite whose fields are given, and what the error must say.
+struct BadCase {
+    const char* label;
+    std::string json;
+    const char* message;
+};
+
+std::string WithSprite(const std::string& sprite, const std::string& arrays = R"({"A": ["S"]})") {
+    return R"({"pages": [{"file": "a.png", "width": 100, "height": 100}], "sprites": [)" + sprite +
+           R"(], "arrays": )" + arrays + "}";
+}
+
+const std::string RECT = R"("rect": {"x": 0, "y": 0, "w": 10, "h": 10})";
+const std::string PIVOT = R"("pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100)";
+
+std::string SpriteJson(const std::string& fields) {
+    return "{" + fields + "}";
+}
+std::string Named(const std::string& fields) {
+    return SpriteJson(R"("name": "S", )" + fields);
+}
+
+TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
+    const std::vector<BadCase> cases = {
+        {"not json", "{\"pages\": [", "not valid JSON"},
+        {"not an object", "[1, 2]", "top level: is not an object"},
+        {"no pages", R"({"sprites": [], "arrays": {}})", "missing \"pages\""},
+        {"empty pages", R"({"pages": [], "sprites": [], "arrays": {}})", "\"pages\" is empty"},
+        {"page without size", R"({"pages": [{"file": "a.png", "width": 10}], "sprites": [],
+          "arrays": {}})",
+         "pages[0]: missing \"height\""},
+        {"no sprites", R"({"pages": [{"file": "a.png", "width": 1, "height": 1}],
+          "arrays": {}})",
+         "missing \"sprites\""},
+        {"sprite without name", WithSprite(SpriteJson(R"("page": 0, )" + RECT + ", " + PIVOT)),
+         "sprites[0]: missing \"name\""},
+        {"sprite without rect", WithSprite(Named(R"("page": 0, )" + PIVOT)),
+         "sprites[0] (\"S\"): missing \"rect\""},
+        {"rect field not a number",
+         WithSprite(Named(R"("page": 0, "rect": {"x": "0", "y": 0, "w": 10, "h": 10}, )" + PIVOT)),
+         "\"x\" is not a whole number"},
+        {"rect off its page",
+         WithSprite(Named(R"("page": 0, "rect": {"x": 95, "y": 0, "w": 10, "h": 10}, )" + PIVOT)),
+         "\"rect\" lies outside its page"},
+        {"rect without area",
+         WithSprite(Named(R"("page": 0, "rect": {"x": 0, "y": 0, "w": 0, "h": 10}, )" + PIVOT)),
+         "\"rect\" has no area"},
+        {"missing page", WithSprite(Named(R"("page": 3, )" + RECT + ", " + PIVOT)),
+         "\"page\" 3 does not exist"},
+        {"no pivot", WithSprite(Named(R"("page": 0, )" + RECT + R"(, "pixelsPerUnit": 100)")),
+         "missing \"pivot\""},
+        {"zero pixels per unit",
+         WithSprite(Named(R"("page": 0, )" + RECT +
+                          R"(, "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 0)")),
+         "\"pixelsPerUnit\" is not positive"},
+        {"border wider than the sprite",
+         WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT +
+                          R"(, "border": {"left": 6, "top": 0, "right": 6, "bottom": 0})")),
+         "\"border\" does not fit the sprite"},
+        {"duplicate name",
+         WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT) + ", " +
+                    Named(R"("page": 0, )" + RECT + ", " + PIVOT)),
+         "sprites[1]: the name \"S\" is used twice"},
+        {"array naming an unknown sprite",
+         WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT), R"({"A": ["S", "T"]})"),
+         "arrays.A: names \"T\", which is no sprite"},
+        {"array that is no list",
+         WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT), R"({"A": "S"})"),
+         "arrays.A: is not a list"},
+        {"arrays missing",
+         R"({"pages": [{"file": "a.png", "width": 1, "height": 1}], "sprites": []})",
+         "missing \"arrays\""},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            SpriteAtlas::Parse(c.json);
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const std::runtime_error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.message), std::string::npos)
+                << c.label << ": got \"" << what << "\"";
+            EXPECT_EQ(what.rfind("atlas metadata", 0), 0u) << c.label << ": " << what;
+        }
+    }
+}
+
+} // namespace
+} // namespace platform

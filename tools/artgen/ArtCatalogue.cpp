@@ -1,0 +1,178 @@
+#include "ArtCatalogue.h"
+
+#include "BackgroundArt.h"
+#include "CreatureArt.h"
+#include "EffectArt.h"
+#include "IconSets.h"
+#include "InterfaceArt.h"
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+namespace artgen {
+
+namespace {
+
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+ArtCatalogue::ArtCatalogue(const std::filesystem::path& assets)
+    : icons_(std::make_shared<IconLibrary>(assets / "icons" / "game-icons")) {
+    AddCreatures();
+    AddItemIcons();
+    AddAbilityIcons();
+    AddBackgrounds();
+    AddEffects();
+    AddInterface();
+}
+
+void ArtCatalogue::Add(std::vector<std::string>* array, std::string name, Painter paint) {
+    if (array != nullptr) {
+        array->push_back(name);
+    }
+    jobs_.push_back([paint = std::move(paint)] { return paint(); });
+}
+
+void ArtCatalogue::AddCreatures() {
+    std::vector<std::string> monsters;
+    for (int i = 0; i < CreatureArt::MonsterCount(); ++i) {
+        Add(&monsters, CreatureArt::MonsterName(i), [i] { return CreatureArt::Monster(i); });
+    }
+    arrays_.emplace_back("MonsterSprites", monsters);
+    Add(nullptr, "GoldenMonster", [] { return CreatureArt::Golden(); });
+}
+
+void ArtCatalogue::AddItemIcons() {
+    // Items come in triples: a card, the large picture the item rules pick, its small icon.
+    auto triples = [&](const std::string& prefix, const std::vector<IconSets::Motif>& motifs,
+                       const std::vector<std::string>* titles, bool tiered) {
+        std::vector<std::string> array;
+        for (std::size_t k = 0; k < motifs.size(); ++k) {
+            const IconSets::Motif motif = motifs[k];
+            const std::string base =
+                prefix + (titles ? std::to_string(k) + (*titles)[k]
+                                 : TwoDigits(static_cast<int>(k)) + IconSets::Title(motif.icon));
+            const int tier = tiered ? static_cast<int>(k) / 5 : 3;
+            auto icons = icons_;
+            Add(&array, base + "Card",
+                [=] { return IconSets::Card(*icons, base + "Card", motif, tier); });
+            Add(&array, base, [=] { return IconSets::Large(*icons, base, motif); });
+            Add(&array, base + "Icon",
+                [=] { return IconSets::Small(*icons, base + "Icon", motif); });
+        }
+        return array;
+    };
+    arrays_.emplace_back("IconAllies", triples("Ally", IconSets::Allies(), nullptr, true));
+    arrays_.emplace_back("IconReborns", triples("SoulItem", IconSets::SoulItems(),
+                                                &IconSets::SoulItemNames(), false));
+
+    std::vector<std::string> crystal;
+    for (std::size_t k = 0; k < IconSets::CrystalItems().size(); ++k) {
+        const std::string name =
+            "CrystalItem" + std::to_string(k) + IconSets::CrystalItemNames()[k];
+        const IconSets::Motif motif = IconSets::CrystalItems()[k];
+        auto icons = icons_;
+        Add(&crystal, name, [=] { return IconSets::Round(*icons, name, motif); });
+    }
+    arrays_.emplace_back("IconInappItems", crystal);
+
+    // Five abilities per item power: the power's ally motif on badges of rising tier.
+    std::vector<std::string> abilities;
+    const auto& allies = IconSets::Allies();
+    for (int i = 0; i < ITEM_ABILITY_ICONS; ++i) {
+        const int power = i / 5;
+        const IconSets::Motif motif = allies[static_cast<std::size_t>(power) % allies.size()];
+        const std::string name = "ItemAbility" + std::string(i < 100 ? "0" : "") + TwoDigits(i);
+        auto icons = icons_;
+        Add(&abilities, name, [=] { return IconSets::ItemAbility(*icons, name, motif, i % 5); });
+    }
+    arrays_.emplace_back("IconSprites", abilities);
+}
+
+void ArtCatalogue::AddAbilityIcons() {
+    std::vector<std::string> abilities;
+    for (std::size_t k = 0; k < IconSets::PlayerAbilities().size(); ++k) {
+        const std::string name =
+            "PlayerAbility" + std::to_string(k + 1) + IconSets::PlayerAbilityNames()[k];
+        const IconSets::Motif motif = IconSets::PlayerAbilities()[k];
+        auto icons = icons_;
+        Add(&abilities, name, [=] { return IconSets::Round(*icons, name, motif); });
+    }
+    arrays_.emplace_back("AbilityIconSprites", abilities);
+}
+
+void ArtCatalogue::AddBackgrounds() {
+    std::vector<std::string> backgrounds;
+    for (int i = 0; i < BackgroundArt::Count(); ++i) {
+        Add(&backgrounds, BackgroundArt::Name(i), [i] { return BackgroundArt::Draw(i); });
+    }
+    arrays_.emplace_back("Backgrounds", backgrounds);
+}
+
+void ArtCatalogue::AddEffects() {
+    Add(nullptr, "Coin", EffectArt::Coin);
+    Add(nullptr, "Crystal", EffectArt::Crystal);
+    Add(nullptr, "Soul", EffectArt::Soul);
+    Add(nullptr, "HitEffect", EffectArt::HitEffect);
+    Add(nullptr, "EnemyShadow", EffectArt::EnemyShadow);
+    Add(nullptr, "Displacement", EffectArt::Displacement);
+}
+
+void ArtCatalogue::AddInterface() {
+    Add(nullptr, "WindowFrame", InterfaceArt::WindowFrame);
+    Add(nullptr, "Panel", InterfaceArt::Panel);
+    Add(nullptr, "PanelInset", InterfaceArt::PanelInset);
+    for (const auto& [name, color] :
+         std::vector<std::pair<std::string, Color>>{{"ButtonGreen", Color::Hex(0x3cc04a)},
+                                                    {"ButtonBlue", Color::Hex(0x2f8cf0)},
+                                                    {"ButtonRed", Color::Hex(0xe8383a)},
+                                                    {"ButtonGrey", Color::Hex(0x8a90a0)},
+                                                    {"ButtonYellow", Color::Hex(0xffb820)},
+                                                    {"ButtonPurple", Color::Hex(0x9a4ae0)}}) {
+        Add(nullptr, name, [name, color] { return InterfaceArt::Button(name, color); });
+    }
+    Add(nullptr, "ButtonRound", InterfaceArt::ButtonRound);
+    Add(nullptr, "ButtonClose", InterfaceArt::ButtonClose);
+    Add(nullptr, "TabActive", [] { return InterfaceArt::Tab(true); });
+    Add(nullptr, "TabInactive", [] { return InterfaceArt::Tab(false); });
+    Add(nullptr, "ProgressBarBackground", InterfaceArt::ProgressBarBackground);
+    Add(nullptr, "ProgressBarFill",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFill", Color::Hex(0xe8383a)); });
+    Add(nullptr, "ProgressBarFillGreen",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGreen", Color::Hex(0x3cc04a)); });
+    Add(nullptr, "ProgressBarFillGold",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGold", Color::Hex(0xffb820)); });
+    Add(nullptr, "LevelPanel", InterfaceArt::LevelPanel);
+    Add(nullptr, "CurrencyPlate", InterfaceArt::CurrencyPlate);
+    Add(nullptr, "ArrowBack", [] { return InterfaceArt::Arrow(false); });
+    Add(nullptr, "ArrowForward", [] { return InterfaceArt::Arrow(true); });
+    Add(nullptr, "MarkerPulse", InterfaceArt::MarkerPulse);
+    Add(nullptr, "StarFull", [] { return InterfaceArt::Star(true); });
+    Add(nullptr, "StarEmpty", [] { return InterfaceArt::Star(false); });
+    Add(nullptr, "TutorialArrow", InterfaceArt::TutorialArrow);
+    Add(nullptr, "Ribbon", InterfaceArt::Ribbon);
+    Add(nullptr, "Spotlight", InterfaceArt::Spotlight);
+    Add(nullptr, "LightRays", InterfaceArt::LightRays);
+
+    // Glyphs of the head-up display and the windows, from the icon set.
+    const Color light = Color::Hex(0xf0f2ff);
+    for (const auto& [name, icon, color] : std::vector<std::tuple<std::string, const char*, Color>>{
+             {"IconSettings", "cog", light},
+             {"IconSoundOn", "speaker", light},
+             {"IconSoundOff", "speaker-off", Color::Hex(0xc0c4d8)},
+             {"IconTrophy", "trophy-cup", Color::Hex(0xffc83a)},
+             {"IconChest", "open-treasure-chest", Color::Hex(0xe0a050)},
+             {"IconLock", "padlock", Color::Hex(0xc8d0e0)},
+             {"IconBoss", "death-skull", Color::Hex(0xf0e8d8)},
+             {"IconVideo", "film-strip", Color::Hex(0x8ad0ff)},
+             {"IconTimer", "hourglass", Color::Hex(0xffd070)}}) {
+        auto icons = icons_;
+        Add(nullptr, name, [=] { return IconSets::Glyph(*icons, name, icon, color, 128); });
+    }
+}
+
+} // namespace artgen

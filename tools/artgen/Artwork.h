@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Path.h"
+#include "Surface.h"
+
+#include <optional>
+#include <string>
+
+namespace artgen {
+
+// Widths of a picture's edges that must not stretch when it is drawn nine-sliced, in pixels.
+struct Border {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// One finished picture on its way into the atlas, with the metadata the game reads about it.
+struct Artwork {
+    std::string name;
+    Surface image;
+    // Fractions of the picture's size, x from the left and y from the bottom, as the engine
+    // measures pivots: (0.5, 0) is the bottom centre.
+    Point pivot{0.5, 0.5};
+    double pixelsPerUnit = 100.0;
+    std::optional<Border> border;
+};
+
+} // namespace artgen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Artwork.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace artgen {
+
+// Packs finished pictures onto atlas pages and writes the pages as PNG files next to the
+// metadata JSON that names every picture, its rectangle, pivot and scale, and the named
+// picture lists the game indexes.
+class AtlasWriter {
+public:
+    using Arrays = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    static constexpr int PAGE_SIZE = 4096;
+    // Empty pixels around each picture; its edge pixels are repeated into the inner part so
+    // that filtering at the border never samples a neighbour.
+    static constexpr int PADDING = 3;
+    static constexpr int EXTRUDE = 2;
+
+    // Writes atlas.png (atlas1.png ... for further pages) and atlas.json into `folder`.
+    // Throws when a name is used twice or an array names a picture that does not exist.
+    static void Write(const std::vector<Artwork>& art, const Arrays& arrays,
+                      const std::filesystem::path& folder);
+
+private:
+    static std::string PageFile(int page);
+};
+
+} // namespace artgen
