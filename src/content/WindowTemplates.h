@@ -10,10 +10,6 @@ class WindowPrefabs;
 // two canvases the window manager works on.
 class WindowTemplates {
 public:
-    // Names the window manager finds the canvases by.
-    static constexpr const char* WINDOW_CANVAS = "WindowGuiCanvas";
-    static constexpr const char* TUTORIAL_CANVAS = "TutorialCanvas";
-
     // Builds the window canvas (with the template registry, every existing slot filled) and
     // the tutorial canvas above it, as roots of `scene`. Returns the registry.
     static WindowPrefabs& BuildCanvases(platform::Scene& scene);

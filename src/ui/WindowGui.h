@@ -21,6 +21,10 @@ class WindowPrefabs;
 // list of its own: the canvas's children are the windows. One per game session.
 class WindowGui {
 public:
+    // The names the canvases are found by.
+    static constexpr const char* WINDOW_CANVAS = "WindowGuiCanvas";
+    static constexpr const char* TUTORIAL_CANVAS = "TutorialCanvas";
+
     // The manager of the running game, made on first use.
     static WindowGui& Get();
 

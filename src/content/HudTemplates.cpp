@@ -1,0 +1,177 @@
+#include "content/HudTemplates.h"
+
+#include "content/GameAtlas.h"
+#include "content/InterfaceBuilder.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "ui/BackgroundScript.h"
+#include "ui/ButtonSettingsScript.h"
+#include "ui/PanelFillScript.h"
+#include "ui/PanelLevelScript.h"
+#include "ui/TexturesScript.h"
+
+#include <string_view>
+
+namespace tapquest {
+
+namespace {
+
+using B = InterfaceBuilder;
+using platform::GameObject;
+using platform::Vector2;
+
+// Rows of the display, as distances of their centres from the top of the screen.
+constexpr float TOP_BAR_Y = -75.0f;
+constexpr float LEVEL_PANEL_Y = -250.0f;
+constexpr float DAMAGE_BARS_Y = -430.0f;
+constexpr float HEALTH_BAR_Y = -530.0f;
+constexpr float BOSS_TIMER_Y = -605.0f;
+constexpr platform::Color TIMER_RED{1.0f, 0.42f, 0.32f, 1.0f};
+// The covering back layer is dimmed so that only the fitted picture reads as the scene.
+constexpr platform::Color OUTER_TINT{0.45f, 0.45f, 0.55f, 1.0f};
+
+// A plate with an icon at its left end and the label `name` across the rest.
+platform::Text& IconPlate(GameObject& parent, std::string_view name, std::string_view icon,
+                          float width, Vector2 position) {
+    GameObject& plate =
+        B::Element(parent, std::string(name) + "Plate", B::CENTER, {width, 96.0f}, position);
+    B::AddImage(plate, "CurrencyPlate");
+    GameObject& picture = B::Element(plate, "Icon", {0.0f, 0.5f}, {100.0f, 100.0f}, {40.0f, 0.0f});
+    B::AddImage(picture, icon);
+    return B::Label(plate, std::string(name), B::CENTER, {width - 130.0f, 70.0f}, {45.0f, 0.0f},
+                    48.0f, B::CREAM, true);
+}
+
+// A button with an arrow sprite that calls `click` of the level panel.
+void LevelButton(GameObject& panel, const char* name, std::string_view sprite, float x,
+                 PanelLevelScript& level, void (PanelLevelScript::*click)()) {
+    GameObject& button = B::Element(panel, name, B::CENTER, {120.0f, 120.0f}, {x, 0.0f});
+    B::AddButton(button, sprite)
+        .AddListener([script = platform::Ref<PanelLevelScript>(level), click] {
+            if (script) {
+                (script.Get()->*click)();
+            }
+        });
+}
+
+} // namespace
+
+void HudTemplates::Build(GameObject& canvas) {
+    BuildPlayerBars(canvas);
+    BuildSettingsButton(canvas);
+    BuildLevelPanel(canvas);
+    BuildEnemyHealthBar(canvas);
+    BuildBossTimer(canvas);
+}
+
+PanelFillScript& HudTemplates::BuildEnemyHealthBar(GameObject& canvas) {
+    GameObject& bar =
+        B::Element(canvas, "EnemyHealthBar", B::TOP, {720.0f, 72.0f}, {0.0f, HEALTH_BAR_Y});
+    auto& fill = bar.AddComponent<PanelFillScript>();
+    GameObject& background = B::Stretched(bar, "Background");
+    B::AddImage(background, "ProgressBarBackground");
+    GameObject& shown = B::Element(bar, "Fill", B::CENTER, {692.0f, 48.0f});
+    B::AddImage(shown, "ProgressBarFill").fillMethod = platform::Image::FillMethod::Horizontal;
+    GameObject& text = B::Element(bar, "Text", B::CENTER, {660.0f, 56.0f});
+    B::AddLabel(text, 40.0f, platform::Color::White(), true);
+    fill._Background = background;
+    fill._Fill = shown;
+    fill._Text = text;
+    return fill;
+}
+
+PanelLevelScript& HudTemplates::BuildLevelPanel(GameObject& canvas) {
+    GameObject& panel =
+        B::Element(canvas, "PanelLevel", B::TOP, {480.0f, 170.0f}, {0.0f, LEVEL_PANEL_Y});
+    B::AddImage(panel, "LevelPanel");
+    auto& level = panel.AddComponent<PanelLevelScript>();
+    platform::Text& caption =
+        B::Label(panel, "LabelLevel", B::CENTER, {200.0f, 70.0f}, {-105.0f, 30.0f}, 44.0f);
+    caption.alignment = platform::Text::Alignment::Right;
+    B::Label(panel, "TextLevelNum", B::CENTER, {200.0f, 80.0f}, {105.0f, 30.0f}, 64.0f, B::GOLD,
+             true)
+        .alignment = platform::Text::Alignment::Left;
+    level._LabelLevel = caption;
+    level._LabelWave =
+        B::Label(panel, "LabelWave", B::CENTER, {300.0f, 60.0f}, {0.0f, -40.0f}, 42.0f);
+
+    LevelButton(panel, "ButtonLevelBack", "ArrowBack", -320.0f, level,
+                &PanelLevelScript::OnButtonBackClicked);
+    LevelButton(panel, "ButtonLevelForward", "ArrowForward", 320.0f, level,
+                &PanelLevelScript::OnButtonForwardClicked);
+    // Beside the forward button: there is a level ahead to step to.
+    GameObject& marker =
+        B::Element(panel, "IndicatorLastLevel", B::CENTER, {96.0f, 96.0f}, {430.0f, 0.0f});
+    B::AddImage(marker, "MarkerPulse");
+    level._IndicatorLastLevel = marker;
+    return level;
+}
+
+void HudTemplates::BuildPlayerBars(GameObject& canvas) {
+    GameObject& top = B::Element(canvas, "TopBar", B::TOP, {1080.0f, 130.0f}, {0.0f, TOP_BAR_Y});
+    IconPlate(top, "PlayerCoinsBar", "Coin", 310.0f, {-365.0f, 0.0f});
+    IconPlate(top, "PlayerCrystalsBar", "Crystal", 260.0f, {-65.0f, 0.0f});
+    IconPlate(top, "PlayerSoulsBar", "Soul", 260.0f, {210.0f, 0.0f});
+
+    GameObject& damage =
+        B::Element(canvas, "DamageBars", B::TOP, {1080.0f, 100.0f}, {0.0f, DAMAGE_BARS_Y});
+    IconPlate(damage, "PlayerAttackBar", "Ally00BroadswordIcon", 380.0f, {-230.0f, 0.0f});
+    IconPlate(damage, "PlayerAutoAttackBar", "Ally01BowArrowIcon", 380.0f, {230.0f, 0.0f});
+}
+
+platform::Text& HudTemplates::BuildBossTimer(GameObject& canvas) {
+    return B::Label(canvas, "LabelBossTimer", B::TOP, {600.0f, 70.0f}, {0.0f, BOSS_TIMER_Y}, 52.0f,
+                    TIMER_RED, true);
+}
+
+GameObject& HudTemplates::BuildSettingsButton(GameObject& canvas) {
+    GameObject& button =
+        B::Element(canvas, "ButtonSettings", B::TOP_RIGHT, {120.0f, 120.0f}, {-80.0f, TOP_BAR_Y});
+    B::AddButton(button, "ButtonRound");
+    button.AddComponent<ButtonSettingsScript>();
+    GameObject& icon = B::Element(button, "Icon", B::CENTER, {80.0f, 80.0f});
+    B::AddImage(icon, "IconSettings");
+    return button;
+}
+
+TexturesScript& HudTemplates::AddTextures(GameObject& holder) {
+    const platform::SpriteAtlas& atlas = GameAtlas::Get();
+    auto& textures = holder.AddComponent<TexturesScript>();
+    textures._CoinsSprite = atlas.Get("Coin");
+    textures._DiamondsSprite = atlas.Get("Crystal");
+    textures._SoulsSprite = atlas.Get("Soul");
+    textures._IconSprites = atlas.Array("IconSprites");
+    textures._MonsterSprites = atlas.Array("MonsterSprites");
+    textures._GoldenMonsterSprite = atlas.Get("GoldenMonster");
+    textures._AbilityIconSprites = atlas.Array("AbilityIconSprites");
+    textures._IconAllies = atlas.Array("IconAllies");
+    textures._IconReborns = atlas.Array("IconReborns");
+    textures._IconInappItems = atlas.Array("IconInappItems");
+    textures._Displacement = atlas.Get("Displacement");
+    return textures;
+}
+
+BackgroundScript& HudTemplates::BuildBackground(platform::Scene& scene) {
+    const std::vector<platform::Sprite>& sprites = GameAtlas::Get().Array("Backgrounds");
+    GameObject& root = scene.CreateObject("Background");
+    auto& background = root.AddComponent<BackgroundScript>();
+    background._BackgroundSprites = sprites;
+
+    GameObject& outer = scene.CreateObject("BackgroundOuter", &root);
+    auto& outerRenderer = outer.AddComponent<platform::SpriteRenderer>();
+    outerRenderer.sprite = sprites.front();
+    outerRenderer.color = OUTER_TINT;
+    outerRenderer.sortingOrder = -20;
+    GameObject& inner = scene.CreateObject("BackgroundInner", &root);
+    auto& innerRenderer = inner.AddComponent<platform::SpriteRenderer>();
+    innerRenderer.sprite = sprites.front();
+    innerRenderer.sortingOrder = -10;
+    background._OuterBackground = outer;
+    background._InnerBackground = inner;
+    return background;
+}
+
+} // namespace tapquest

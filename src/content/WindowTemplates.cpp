@@ -1,0 +1,193 @@
+#include "content/WindowTemplates.h"
+
+#include "content/GameAtlas.h"
+#include "content/InterfaceBuilder.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "player/TextLabelScript.h"
+#include "ui/WindowConfirmScript.h"
+#include "ui/WindowGui.h"
+#include "ui/WindowPrefabs.h"
+#include "ui/WindowReward.h"
+#include "ui/WindowScript.h"
+#include "ui/WindowSettings.h"
+#include "ui/WindowTextScript.h"
+
+namespace tapquest {
+
+namespace {
+
+using B = InterfaceBuilder;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr platform::Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr platform::Color FADE{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float WINDOW_WIDTH = 900.0f;
+constexpr Vector2 BUTTON_SIZE{400.0f, 130.0f};
+constexpr Vector2 CROSS_SIZE{110.0f, 110.0f};
+constexpr float TITLE_FONT = 58.0f;
+constexpr float TEXT_FONT = 44.0f;
+
+// What every window has: a full-screen shade that dims the game and keeps the pointer from
+// it, the backdrop EnableFade shows, the frame and the title ribbon.
+struct Skeleton {
+    GameObject& root;
+    GameObject& frame;
+    WindowScript& window;
+    platform::Text& title;
+};
+
+Skeleton MakeWindow(platform::Scene& scene, GameObject* parent, const char* name,
+                    float frameHeight) {
+    GameObject& root = scene.CreateInterfaceObject(name, parent);
+    root.GetRectTransform()->SetStretch();
+    B::AddColor(root, SHADE, true);
+    GameObject& fade = B::Stretched(root, "Fade");
+    B::AddColor(fade, FADE, false);
+    fade.SetActive(false);
+    auto& window = root.AddComponent<WindowScript>();
+    window._Fade = fade;
+
+    GameObject& frame = B::Element(root, "Frame", B::CENTER, {WINDOW_WIDTH, frameHeight});
+    B::AddImage(frame, "WindowFrame");
+    GameObject& ribbon = B::Element(frame, "TitlePlate", B::TOP, {760.0f, 150.0f}, {0.0f, 10.0f});
+    B::AddImage(ribbon, "Ribbon");
+    platform::Text& title = B::Label(ribbon, "Title", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f},
+                                     TITLE_FONT, B::CREAM, true);
+    return {root, frame, window, title};
+}
+
+// Binds a click of `button` to closing `window`.
+void ClosesWindow(GameObject& button, WindowScript& window) {
+    button.GetComponent<platform::Button>()->AddListener(
+        [script = platform::Ref<WindowScript>(window)] {
+            if (script) {
+                script->Disappear();
+            }
+        });
+}
+
+// The round cross in the frame's top right corner.
+void AddCross(Skeleton& skeleton) {
+    GameObject& cross =
+        B::Element(skeleton.frame, "ButtonCross", B::TOP_RIGHT, CROSS_SIZE, {-20.0f, -20.0f});
+    B::AddButton(cross, "ButtonClose");
+    ClosesWindow(cross, skeleton.window);
+}
+
+platform::Text& Description(GameObject& frame, Vector2 size, Vector2 position) {
+    return B::Label(frame, "Description", B::CENTER, size, position, TEXT_FONT);
+}
+
+} // namespace
+
+WindowPrefabs& WindowTemplates::BuildCanvases(platform::Scene& scene) {
+    GameObject& windows = scene.CreateInterfaceObject(WindowGui::WINDOW_CANVAS);
+    windows.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_WINDOWS;
+    auto& prefabs = windows.AddComponent<WindowPrefabs>();
+    Register(prefabs);
+    GameObject& tutorials = scene.CreateInterfaceObject(WindowGui::TUTORIAL_CANVAS);
+    tutorials.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_TUTORIAL;
+    return prefabs;
+}
+
+void WindowTemplates::Register(WindowPrefabs& prefabs) {
+    prefabs.WindowReward = &WindowTemplates::Reward;
+    prefabs.WindowText = &WindowTemplates::Text;
+    prefabs.WindowConfirm = &WindowTemplates::Confirm;
+    prefabs.WindowSettings = &WindowTemplates::Settings;
+}
+
+GameObject& WindowTemplates::Reward(platform::Scene& scene, GameObject* parent) {
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowReward", 820.0f);
+    auto& reward = skeleton.root.AddComponent<WindowReward>();
+    reward._LabelReward = skeleton.title;
+    reward._LabelDescription = Description(skeleton.frame, {780.0f, 220.0f}, {0.0f, 150.0f});
+
+    GameObject& amount =
+        B::Element(skeleton.frame, "PanelAmount", B::CENTER, {560.0f, 150.0f}, {0.0f, -60.0f});
+    B::AddImage(amount, "PanelInset");
+    GameObject& icon =
+        B::Element(amount, "ImageCurrency", B::CENTER, {110.0f, 110.0f}, {-190.0f, 0.0f});
+    reward._ImageCurrency = B::AddImage(icon, "Coin");
+    reward._LabelGold = B::Label(amount, "LabelGold", B::CENTER, {360.0f, 110.0f}, {60.0f, 0.0f},
+                                 72.0f, B::GOLD, true);
+
+    GameObject& close = B::LabelledButton(skeleton.frame, "ButtonClose", "ButtonGreen", B::BOTTOM,
+                                          BUTTON_SIZE, {0.0f, 130.0f});
+    ClosesWindow(close, skeleton.window);
+    reward._LabelButtonClose = B::ButtonLabel(close);
+    return skeleton.root;
+}
+
+GameObject& WindowTemplates::Text(platform::Scene& scene, GameObject* parent) {
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowText", 900.0f);
+    auto& text = skeleton.root.AddComponent<WindowTextScript>();
+    text._Title = skeleton.title;
+    text._Description = Description(skeleton.frame, {780.0f, 540.0f}, {0.0f, 20.0f});
+    AddCross(skeleton);
+    GameObject& ok = B::LabelledButton(skeleton.frame, "ButtonOk", "ButtonGreen", B::BOTTOM,
+                                       BUTTON_SIZE, {0.0f, 120.0f}, "Close");
+    ClosesWindow(ok, skeleton.window);
+    return skeleton.root;
+}
+
+GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent) {
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowConfirm", 820.0f);
+    auto& text = skeleton.root.AddComponent<WindowTextScript>();
+    text._Title = skeleton.title;
+    text._Description = Description(skeleton.frame, {780.0f, 380.0f}, {0.0f, 60.0f});
+    auto& confirm = skeleton.root.AddComponent<WindowConfirmScript>();
+    constexpr Vector2 size{340.0f, 130.0f};
+    GameObject& yes = B::LabelledButton(skeleton.frame, "ButtonConfirm", "ButtonGreen", B::BOTTOM,
+                                        size, {-200.0f, 130.0f});
+    // A confirmed window closes too; the action the window was opened with runs after.
+    ClosesWindow(yes, skeleton.window);
+    confirm._ButtonConfirm = yes;
+    confirm._ButtonCancel = B::LabelledButton(skeleton.frame, "ButtonCancel", "ButtonRed",
+                                              B::BOTTOM, size, {200.0f, 130.0f});
+    return skeleton.root;
+}
+
+GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent) {
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 700.0f);
+    auto& settings = skeleton.root.AddComponent<WindowSettings>();
+    settings._LabelSettings = skeleton.title;
+    settings._SpriteSoundOn = GameAtlas::Get().Get("IconSoundOn");
+    settings._SpriteSoundOff = GameAtlas::Get().Get("IconSoundOff");
+    AddCross(skeleton);
+
+    // The whole round plate takes the click; the icon on it is the switch's picture.
+    GameObject& plate =
+        B::Element(skeleton.frame, "SoundPlate", B::CENTER, {170.0f, 170.0f}, {-220.0f, 60.0f});
+    B::AddButton(plate, "ButtonRound")
+        .AddListener([window = platform::Ref<WindowSettings>(settings)] {
+            if (window) {
+                window->OnClickSwitchVolume();
+            }
+        });
+    GameObject& icon = B::Element(plate, "ButtonSound", B::CENTER, {110.0f, 110.0f});
+    B::AddImage(icon, "IconSoundOn");
+    settings._ButtonSound = icon;
+    GameObject& sound =
+        B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, 60.0f});
+    B::AddLabel(sound, 52.0f, B::CREAM, true).alignment = platform::Text::Alignment::Left;
+    sound.AddComponent<TextLabelScript>("Sound");
+
+    GameObject& authors = B::LabelledButton(skeleton.frame, "ButtonAuthors", "ButtonBlue",
+                                            B::CENTER, {460.0f, 130.0f}, {0.0f, -150.0f});
+    authors.GetComponent<platform::Button>()->AddListener(
+        [window = platform::Ref<WindowSettings>(settings)] {
+            if (window) {
+                window->ShowWindowAuthors();
+            }
+        });
+    settings._LabelAuthors = B::ButtonLabel(authors);
+    return skeleton.root;
+}
+
+} // namespace tapquest

@@ -1,0 +1,31 @@
+#include "player/Currency.h"
+
+#include "economy/PlayerItem.h"
+#include "game/GameSession.h"
+#include "platform/Scene.h"
+#include "ui/TexturesScript.h"
+
+#include <stdexcept>
+
+namespace tapquest {
+
+std::optional<platform::Sprite> Currency::GetCurrencySprite(int currency) {
+    platform::Scene* scene = GameSession::Current().GetScene();
+    const TexturesScript* textures =
+        scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
+    if (textures == nullptr) {
+        throw std::logic_error("Currency: the scene has no TexturesScript");
+    }
+    switch (currency) {
+    case PlayerItem::CURRENCY_COINS:
+        return textures->_CoinsSprite;
+    case PlayerItem::CURRENCY_CRYSTALS:
+        return textures->_DiamondsSprite;
+    case PlayerItem::CURRENCY_SOULS:
+        return textures->_SoulsSprite;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace tapquest

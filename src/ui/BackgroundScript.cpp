@@ -1,0 +1,109 @@
+#include "ui/BackgroundScript.h"
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/SpriteRenderer.h"
+#include "player/PlayerData.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace tapquest {
+
+namespace {
+
+platform::SpriteRenderer& RendererOf(const platform::Ref<platform::GameObject>& layer,
+                                     const char* which) {
+    platform::SpriteRenderer* renderer =
+        layer ? layer->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (renderer == nullptr) {
+        throw std::logic_error(std::string("the ") + which + " background has no sprite renderer");
+    }
+    return *renderer;
+}
+
+} // namespace
+
+void BackgroundScript::Start() {
+    if (_BackgroundSprites.empty()) {
+        // There is no picture to choose: a content error, reported once.
+        platform::Log::Write("BackgroundScript has no background sprites");
+        SetEnabled(false);
+        return;
+    }
+    Fit();
+}
+
+void BackgroundScript::Update() {
+    const int count = static_cast<int>(_BackgroundSprites.size());
+    const int target = PlayerData::Get()._CurrentGameLevel % count;
+    if (target != _CurrentBackgroundSpriteId) {
+        _CurrentBackgroundSpriteId = target;
+        if (_InnerBackground) {
+            if (auto* inner = _InnerBackground->GetComponent<platform::SpriteRenderer>()) {
+                inner->sprite = _BackgroundSprites[target];
+            }
+        }
+        __cached_w = -1;
+        Fit();
+    }
+    Fit();
+}
+
+void BackgroundScript::Fit() {
+    if (__first_frames > 0) {
+        --__first_frames;
+    }
+    const platform::Screen& screen = GetScene().GetScreen();
+    if (screen.Width() == __cached_w && screen.Height() == __cached_h && __first_frames == 0) {
+        return;
+    }
+    __cached_w = screen.Width();
+    __cached_h = screen.Height();
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (camera == nullptr) {
+        throw std::logic_error("BackgroundScript: the scene has no camera");
+    }
+    // The top right corner of the window; the camera is centred on the origin.
+    const platform::Vector2 corner =
+        camera->ScreenToWorldPoint({static_cast<float>(screen.Width()), 0.0f});
+    const float cx = corner.x;
+    const float cy = corner.y;
+
+    platform::SpriteRenderer& outer = RendererOf(_OuterBackground, "outer");
+    const platform::Rect bounds = outer.WorldBounds();
+    const platform::Vector2 scale = outer.GetTransform().localScale;
+    const float s =
+        std::max(2.0f * cx / bounds.width * scale.x, 2.0f * cy / bounds.height * scale.y);
+    outer.GetTransform().localScale = {s, s};
+
+    try {
+        FitInner(cx, cy);
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Background fit error ") + error.what());
+    }
+}
+
+void BackgroundScript::FitInner(float cx, float cy) {
+    platform::SpriteRenderer& inner = RendererOf(_InnerBackground, "inner");
+    const platform::Rect bounds = inner.WorldBounds();
+    platform::Transform& transform = inner.GetTransform();
+    const platform::Vector2 scale = transform.localScale;
+    const float a = 2.0f * cx / bounds.width * scale.x;
+    const float b = 2.0f * cy / bounds.height * scale.y;
+    float g = INNER_MARGIN * std::min(a, b);
+    // Fitted by width the picture would leave the top or bottom bare: cover instead.
+    if (bounds.height * g / scale.y < 2.0f * cy) {
+        g = INNER_MARGIN * std::max(a, b);
+    }
+    inner.sprite = _BackgroundSprites.at(static_cast<std::size_t>(_CurrentBackgroundSpriteId));
+    transform.localScale = {g, g};
+    transform.SetPosition({0.0f, INNER_Y});
+}
+
+} // namespace tapquest

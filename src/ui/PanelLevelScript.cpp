@@ -1,0 +1,88 @@
+#include "ui/PanelLevelScript.h"
+
+#include "battle/GameSound.h"
+#include "game/Logic.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/TweenService.h"
+#include "player/PlayerData.h"
+#include "player/Vocab.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace tapquest {
+
+namespace {
+
+constexpr float PULSE_SCALE = 0.8f;
+constexpr float PULSE_SECONDS = 1.0f;
+
+} // namespace
+
+void PanelLevelScript::Start() {
+    if (!_IndicatorLastLevel) {
+        return;
+    }
+    platform::TweenService& tweens = GetScene().Tweens();
+    platform::Transform& marker = _IndicatorLastLevel->GetTransform();
+    tweens.NewSequence()
+        .Append(tweens.Scale(marker, {PULSE_SCALE, PULSE_SCALE}, PULSE_SECONDS))
+        .Append(tweens.Scale(marker, {1.0f, 1.0f}, PULSE_SECONDS))
+        .SetLoops(-1, platform::LoopType::YoYo);
+}
+
+void PanelLevelScript::Update() {
+    PlayerData& player = PlayerData::Get();
+    if (_LabelLevel) {
+        _LabelLevel->SetText(Vocab::GetString("Level"));
+    }
+    if (_IndicatorLastLevel) {
+        _IndicatorLastLevel->SetActive(!player.IsAtMaximumReachedLevel());
+    }
+    if (_LabelWave) {
+        _LabelWave->SetText(player.IsAtBossLevel()
+                                ? Vocab::GetString("Boss")
+                                : std::to_string(player._CurrentLevelWave + 1) + "/" +
+                                      std::to_string(player.GetWavesCount()));
+    }
+}
+
+void PanelLevelScript::OnButtonBackClicked() {
+    const int level = PlayerData::Get()._CurrentGameLevel;
+    if (level <= 0) {
+        return;
+    }
+    GoToLevel(level - 1);
+}
+
+void PanelLevelScript::OnButtonForwardClicked() {
+    const PlayerData& player = PlayerData::Get();
+    if (player._CurrentGameLevel >= player._MaximumReachedLevel) {
+        return;
+    }
+    GoToLevel(player._CurrentGameLevel + 1);
+}
+
+void PanelLevelScript::GoToLevel(int level) {
+    Logic* logic = GetScene().FindObjectOfType<Logic>();
+    if (logic == nullptr) {
+        throw std::logic_error("PanelLevelScript: no Logic in the scene");
+    }
+    logic->SetLevel(level);
+    // The level change stands whatever happens to the click.
+    try {
+        GameSound* sound = GetScene().FindObjectOfType<GameSound>();
+        if (sound == nullptr) {
+            throw std::logic_error("no GameSound in the scene");
+        }
+        sound->PlaySound(sound->_SoundClick);
+    } catch (const std::exception& error) {
+        platform::Log::Write(error.what());
+    }
+}
+
+} // namespace tapquest
