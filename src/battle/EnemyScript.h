@@ -4,6 +4,7 @@
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Rect.h"
+#include "platform/Routine.h"
 #include "platform/Vector2.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class SpriteRenderer;
 namespace tapquest {
 
 class GameSound;
+class TexturesScript;
 
 // The one enemy on screen: it picks its look and whether it is golden when it starts, takes
 // the player's taps and the automatic damage, squashes and breathes, shows hit effects and
@@ -28,6 +30,8 @@ public:
     static constexpr float GOLDEN_CHANCE = 0.075f;
     // A hit squashes the enemy to this share of its height.
     static constexpr float HIT_SCALE_COEF = 0.9f;
+    // The enemy rests with its origin this far below its drawn height, in world units.
+    static constexpr float BASE_Y_SINK = 0.6f;
     // Automatic damage is dealt in slices longer than this many milliseconds.
     static constexpr float AUTO_ATTACK_SLICE_MS = 100.0f;
     // An automatic tap is heard at most once per this many milliseconds.
@@ -66,16 +70,18 @@ public:
     std::shared_ptr<const platform::ObjectTemplate> _GoldCoinPrefab;
     float _OffsetX = 0.0f;
     float _OffsetY = 0.0f;
-    // Chance of a tap dropping a small coin.
-    float _ChanceToGenerateCoinOnClick = 0.05f;
+    // Pixel size of the atlas page the template's sprite lies on: the dissolve effect gets
+    // the sprite's rectangle as fractions of it.
+    platform::Vector2 _TextureSize;
 
 private:
     void InitOffset(int monsterIndex);
-    void SetUpMaterial(platform::SpriteRenderer& renderer);
+    void SetUpMaterial(platform::SpriteRenderer& renderer, const TexturesScript& textures);
     void DetectTap();
     void UpdateAutoAttack();
     void UpdateScale();
     void ShowHitEffect();
+    platform::Routine RemoveAfter(platform::Ref<platform::GameObject> object, double seconds);
     void ShowDamageLabel(double damage);
     void OnEnemyDestroyed();
     void GrantFirstBossReward(int level);

@@ -6,12 +6,14 @@
 #include "platform/Input.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Scene.h"
+#include "player/Tools.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace tapquest {
@@ -40,6 +42,9 @@ struct SceneFixture : ::testing::Test {
         session.emplace(store, engine.Wall(), engine.Clock(), 7);
     }
 
+    // Lets a test hold a second game as a plain object beside its own.
+    void TestBody() override {}
+
     // Builds a scene with `build` and makes it current; the game session reaches it.
     platform::Scene& LoadScene(const std::function<void(platform::Scene&)>& build) {
         engine.RegisterScene("Test", build);
@@ -64,6 +69,20 @@ struct SceneFixture : ::testing::Test {
     }
     // Frames until `seconds` of play have passed.
     void Play(double seconds) { Frames(static_cast<int>(std::ceil(seconds / FRAME - 1e-9))); }
+
+    // The value the next Tools::GetRandom() will give, without drawing it.
+    float PeekRandom() {
+        const std::mt19937_64 saved = session->Random();
+        const float next = Tools::GetRandom();
+        session->Random() = saved;
+        return next;
+    }
+    // Draws until the next Tools::GetRandom() gives `hundredths` / 100.
+    void ArrangeNextRandom(int hundredths) {
+        while (std::lround(PeekRandom() * 100.0f) != hundredths) {
+            Tools::GetRandom();
+        }
+    }
 
     void MoveTo(platform::Vector2 pixel) {
         Frame([pixel](platform::Input& input) { input.MovePointer(pixel); });

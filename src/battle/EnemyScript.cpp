@@ -1,0 +1,399 @@
+#include "battle/EnemyScript.h"
+
+#include "battle/GameSound.h"
+#include "battle/GoldCoinScript.h"
+#include "economy/Economics.h"
+#include "economy/PlayerAbility.h"
+#include "economy/PlayerItem.h"
+#include "economy/TextWithNumber.h"
+#include "game/Logic.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Material.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/TweenService.h"
+#include "player/PlayerData.h"
+#include "player/Tools.h"
+#include "ui/TexturesScript.h"
+#include "ui/WindowGui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace tapquest {
+
+namespace {
+
+constexpr const char* GUI_CANVAS = "GuiCanvas";
+
+// Monster sprites that stand a little low or high in their pictures.
+constexpr int MONSTER_SUNK_FIRST = 11;
+constexpr int MONSTER_SUNK_SECOND = 12;
+constexpr int MONSTER_RAISED = 13;
+
+// Coin shares of a defeated enemy's reward: two coins or three.
+constexpr float SHARE_LARGE = 0.66f;
+constexpr float SHARE_SMALL = 0.33f;
+
+platform::GameObject& FindRequired(const platform::Scene& scene, const char* name) {
+    platform::GameObject* found = scene.Find(name);
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("The game scene has no object named ") + name);
+    }
+    return *found;
+}
+
+} // namespace
+
+// Creation
+
+void EnemyScript::Start() {
+    PlayerData& player = PlayerData::Get();
+    const int level = player.GetCurrentGameLevel();
+    if (Tools::GetRandom() < GOLDEN_CHANCE && !Logic::IsBossLevel(level)) {
+        _IsGolden = true;
+    }
+    // Bosses pay what an ordinary enemy of their level pays.
+    _Reward =
+        Economics::CalculateEnemyReward(level, false, _IsGolden) * player.GetEnemyRewardModifier();
+
+    const auto* textures = GetScene().FindObjectOfType<TexturesScript>(true);
+    if (textures == nullptr) {
+        throw std::runtime_error("The game scene has no TexturesScript");
+    }
+    platform::SpriteRenderer& renderer = Renderer();
+    SetUpMaterial(renderer, *textures);
+
+    // The draw happens for golden enemies too, so the random sequence does not depend on it.
+    const int q = level / Logic::BOSS_LEVEL;
+    const int h = Tools::GetRandom(q, q + 3);
+    const int count = static_cast<int>(textures->_MonsterSprites.size());
+    if (count == 0) {
+        throw std::runtime_error("TexturesScript has no monster sprites");
+    }
+    const int i = h % count;
+    if (!_IsGolden) {
+        InitOffset(i);
+    }
+    renderer.sprite = _IsGolden ? textures->_GoldenMonsterSprite
+                                : textures->_MonsterSprites[static_cast<std::size_t>(i)];
+
+    _BaseY = renderer.WorldBounds().height - BASE_Y_SINK;
+    GetTransform().SetPosition({0.0f, _BaseY});
+    _LastAutoAttackTime = Tools::GetMs();
+    _BaseScale = GetTransform().localScale;
+
+    _EnemyShadow = GetScene().Find("EnemyShadow");
+    if (auto* shadow =
+            _EnemyShadow ? _EnemyShadow->GetComponent<platform::SpriteRenderer>() : nullptr) {
+        shadow->color = platform::Color::White();
+    }
+}
+
+void EnemyScript::SetUpMaterial(platform::SpriteRenderer& renderer,
+                                const TexturesScript& textures) {
+    if (renderer.material == nullptr) {
+        return;
+    }
+    platform::Material& material = *renderer.material;
+    material.SetTexture("_NoiseTex", textures._Displacement);
+    material.SetFloat("_Fade", 1.0f);
+    // The template's own sprite, before the monster replaces it.
+    if (renderer.sprite && _TextureSize.x > 0.0f && _TextureSize.y > 0.0f) {
+        const platform::Rect& rect = renderer.sprite->atlasRect;
+        material.SetFloat("_tu1", rect.x / _TextureSize.x);
+        material.SetFloat("_tv1", rect.y / _TextureSize.y);
+        material.SetFloat("_tu2", rect.width / _TextureSize.x);
+        material.SetFloat("_tv2", rect.height / _TextureSize.y);
+    }
+}
+
+void EnemyScript::InitOffset(int monsterIndex) {
+    if (monsterIndex == MONSTER_SUNK_FIRST || monsterIndex == MONSTER_SUNK_SECOND) {
+        _OffsetY = -0.07f;
+    } else if (monsterIndex == MONSTER_RAISED) {
+        _OffsetY = 0.1f;
+    }
+    _OffsetY *= Renderer().WorldBounds().height;
+}
+
+void EnemyScript::SetHealth(double health) {
+    _Health = health;
+    _BaseHealth = health;
+}
+
+// Every frame
+
+void EnemyScript::Update() {
+    DetectTap();
+    UpdateAutoAttack();
+    const float dt = Tools::GetDt();
+    if (_CurrentScaleCoef < 1.0f) {
+        _CurrentScaleCoef += dt * 0.01f;
+    }
+    // Breathing: the height swings between _MinEffectScale and 1.
+    _BaseEffectScale += _CurrentEffectScaleSpeed * dt;
+    if ((_BaseEffectScale > 1.0f && _CurrentEffectScaleSpeed > 0.0f) ||
+        (_BaseEffectScale < _MinEffectScale && _CurrentEffectScaleSpeed < 0.0f)) {
+        _CurrentEffectScaleSpeed = -_CurrentEffectScaleSpeed;
+    }
+    UpdateScale();
+}
+
+void EnemyScript::UpdateScale() {
+    _CurrentScaleVector = {_BaseScale.x, _BaseEffectScale * (_BaseScale.y * _CurrentScaleCoef)};
+    GetTransform().localScale = _CurrentScaleVector;
+    // The enemy sinks as its height shrinks.
+    const platform::SpriteRenderer& renderer = Renderer();
+    const float spriteHeight = renderer.sprite ? renderer.sprite->WorldSize().y : 0.0f;
+    GetTransform().SetPosition(
+        {_OffsetX, _BaseY + _OffsetY - spriteHeight * (_BaseScale.y - _CurrentScaleVector.y)});
+}
+
+void EnemyScript::DetectTap() {
+    const platform::Input& input = GetScene().GetInput();
+    if (!input.GetButtonDown(platform::Input::PRIMARY) &&
+        !input.GetButtonDown(platform::Input::SECONDARY)) {
+        return;
+    }
+    // Taken once: later taps use the same rectangle although the enemy breathes.
+    if (!_InitializedBounds) {
+        _cachedBounds = Renderer().WorldBounds();
+        _InitializedBounds = true;
+    }
+    _cachedRect = _cachedBounds;
+    const platform::Vector2 pointer = Tools::GetMouseWorldPosition();
+    if (Tools::RectContainsPoint(_cachedRect, pointer.x, pointer.y) && WindowGui::Get().IsEmpty()) {
+        DamageByPlayer(false);
+    }
+}
+
+void EnemyScript::UpdateAutoAttack() {
+    const float now = Tools::GetMs();
+    const float elapsed = now - _LastAutoAttackTime;
+    if (elapsed <= AUTO_ATTACK_SLICE_MS) {
+        return;
+    }
+    const double perSecond =
+        PlayerData::Get().CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_ATTACK);
+    Damage(perSecond * elapsed / 1000.0, false);
+    _LastAutoAttackTime = now;
+}
+
+// Taps and damage
+
+void EnemyScript::DamageByPlayer(bool autoclick) {
+    if (_Health <= 0.0) {
+        return;
+    }
+    GameSound* sound = GetGameSound();
+    if (autoclick) {
+        const float now = Tools::GetMs();
+        if (now - _LastAutoclickSoundTime > AUTOCLICK_SOUND_INTERVAL_MS) {
+            _LastAutoclickSoundTime = now;
+            if (sound != nullptr) {
+                sound->PlaySoundAttack(0.2f);
+            }
+        }
+    } else if (sound != nullptr) {
+        sound->PlaySoundAttack(0.7f);
+    }
+
+    PlayerData& player = PlayerData::Get();
+    player.IncreasePlayerStat("stat_taps_on_enemies");
+    const double damage = player.CalculateTotalClickAttack();
+    Damage(damage, true);
+
+    // Both pay even when this tap has just defeated the enemy.
+    if (Tools::GetRandom() < player.CalculateChanceToGenerateCoinOnClick()) {
+        GenerateCoinWithRewardCoef(player.CalculateCoinOnClickRewardCoef());
+    }
+    if (player.IsPlayerAbilityActive(PlayerAbility::ABILITY_COIN_CLICK)) {
+        const int coins =
+            Tools::TruncateToInt(std::max(1.0, damage * player.CalculateAbilityCoinClickCoef()));
+        player.AddCoins(coins, true);
+    }
+}
+
+void EnemyScript::Damage(double damage, bool animate) {
+    if (!(damage > 0.0) || _Health <= 0.0) {
+        return;
+    }
+    _Health -= damage;
+    if (_Health < 0.0) {
+        _Health = 0.0;
+    }
+    if (_Health == 0.0) {
+        OnEnemyDestroyed();
+    }
+    if (!animate) {
+        return;
+    }
+    // A hit while still recovering above 0.95 squashes again.
+    if (_CurrentScaleCoef > 0.95f) {
+        _CurrentScaleCoef = HIT_SCALE_COEF;
+    }
+    ShowHitEffect();
+    ShowDamageLabel(damage);
+}
+
+void EnemyScript::ShowHitEffect() {
+    if (!_DamageAnimation) {
+        return;
+    }
+    platform::GameObject& effect = GetScene().Instantiate(_DamageAnimation, &GetGameObject());
+    effect.GetTransform().SetPosition(Tools::GetMouseWorldPosition());
+    StartRoutine(RemoveAfter(effect, 1.0));
+}
+
+platform::Routine EnemyScript::RemoveAfter(platform::Ref<platform::GameObject> object,
+                                           double seconds) {
+    co_await platform::WaitSeconds{seconds};
+    if (object) {
+        GetScene().Destroy(*object);
+    }
+}
+
+void EnemyScript::ShowDamageLabel(double damage) {
+    if (!_DamageLabel) {
+        return;
+    }
+    platform::Scene& scene = GetScene();
+    platform::GameObject& label = scene.Instantiate(_DamageLabel, &GuiCanvas());
+    const platform::Vector2 at = Tools::GetMouseScreenPosition();
+    label.GetTransform().SetPosition(at);
+    if (auto* text = label.GetComponentInChildren<platform::Text>()) {
+        text->SetText(Tools::NumberToString(damage));
+    }
+
+    const int height = scene.GetScreen().Height();
+    const int tenth = static_cast<int>(std::floor(0.1 * height));
+    const int a = Tools::GetRandom(1, 3);
+    const int b = Tools::GetRandom(0, tenth);
+    const int c = Tools::GetRandom(tenth, static_cast<int>(std::floor(0.15 * height)));
+    const float side = a == 1 ? -1.0f : 1.0f;
+    const float sideways = static_cast<float>(b + static_cast<int>(std::floor(0.2 * height)));
+    // Window pixels count down: the number flies up and to one side.
+    const platform::Vector2 target{at.x + side * sideways, at.y - static_cast<float>(c)};
+    const float rise = 0.1f * static_cast<float>(height) + static_cast<float>(c);
+
+    platform::Ref<platform::GameObject> shown(label);
+    scene.Tweens().Jump(label.GetTransform(), target, -rise, 1, 1.0f).OnComplete([shown] {
+        if (shown) {
+            shown->GetScene().Destroy(*shown);
+        }
+    });
+    scene.Tweens().Scale(label.GetTransform(), {0.0f, 0.0f}, 1.0f);
+}
+
+// Defeat
+
+void EnemyScript::OnEnemyDestroyed() {
+    PlayerData& player = PlayerData::Get();
+    player.IncreasePlayerStat("stat_destroyed_enemies");
+    if (GameSound* sound = GetGameSound()) {
+        sound->PlayDeathSound(_IsGolden);
+    }
+    const int level = player.GetCurrentGameLevel();
+    if (Logic::IsBossLevel(level)) {
+        // Only a boss at the highest level ever reached, across reincarnations, pays.
+        if (player.GetMaximumReachedLevelTotal() == level) {
+            GrantFirstBossReward(level);
+        }
+        player.IncreasePlayerStat("stat_destroyed_bosses");
+    }
+
+    platform::Ref<platform::GameObject> self(GetGameObject());
+    GetScene()
+        .Tweens()
+        .Value(1.0f, 0.0f, DISAPPEAR_SECONDS, [this](float f) { OnDisappear(f); })
+        .SetEase(platform::Ease::Linear)
+        .SetLink(GetGameObject())
+        .OnComplete([self] {
+            if (self) {
+                self->GetScene().Destroy(*self);
+            }
+        });
+    DropCoins();
+}
+
+void EnemyScript::GrantFirstBossReward(int level) {
+    PlayerData::Get().AddCurrency(PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
+    const std::string description =
+        TextWithNumber::Fill(Tools::GetString("FirstBossDefeatReward"), std::to_string(level + 1));
+    WindowGui::Get().CreateWindowReward(description, PlayerItem::CURRENCY_CRYSTALS,
+                                        FIRST_BOSS_CRYSTALS);
+}
+
+void EnemyScript::DropCoins() {
+    if (_Reward > 2.0) {
+        const float r1 = Tools::GetRandom();
+        const float r2 = Tools::GetRandom();
+        if (r1 > r2) {
+            GenerateCoinWithRewardCoef(SHARE_LARGE);
+            GenerateCoinWithRewardCoef(SHARE_SMALL);
+        } else {
+            GenerateCoinWithRewardCoef(SHARE_SMALL);
+            GenerateCoinWithRewardCoef(SHARE_SMALL);
+            GenerateCoinWithRewardCoef(SHARE_SMALL);
+        }
+    } else {
+        GenerateCoinWithRewardCoef(1.0f);
+    }
+}
+
+void EnemyScript::GenerateCoinWithRewardCoef(float coef) {
+    if (!_GoldCoinPrefab) {
+        return;
+    }
+    platform::Scene& scene = GetScene();
+    platform::GameObject& coin = scene.Instantiate(_GoldCoinPrefab, &GuiCanvas());
+    // The coin jumps out of the enemy to its landing spot.
+    if (const platform::Camera* camera = platform::Camera::Main(scene)) {
+        coin.GetTransform().SetPosition(
+            camera->WorldToScreenPoint(Renderer().WorldBounds().Center()));
+    }
+    if (auto* script = coin.GetComponent<GoldCoinScript>()) {
+        script->SetReward(std::max(1.0, std::ceil(_Reward * coef)));
+    }
+}
+
+void EnemyScript::OnDisappear(float f) {
+    if (auto* shadow =
+            _EnemyShadow ? _EnemyShadow->GetComponent<platform::SpriteRenderer>() : nullptr) {
+        shadow->color = {1.0f, 1.0f, 1.0f, f};
+    }
+    if (platform::SpriteRenderer* renderer =
+            GetGameObject().GetComponent<platform::SpriteRenderer>();
+        renderer != nullptr && renderer->material != nullptr) {
+        renderer->material->SetFloat("_Fade", f);
+    }
+}
+
+GameSound* EnemyScript::GetGameSound() {
+    if (!_GameSoundLookedUp) {
+        _GameSound = GetScene().FindObjectOfType<GameSound>();
+        _GameSoundLookedUp = true;
+    }
+    return _GameSound.Get();
+}
+
+platform::SpriteRenderer& EnemyScript::Renderer() const {
+    auto* renderer = GetGameObject().GetComponent<platform::SpriteRenderer>();
+    if (renderer == nullptr) {
+        throw std::logic_error("An enemy needs a sprite renderer on its own object");
+    }
+    return *renderer;
+}
+
+platform::GameObject& EnemyScript::GuiCanvas() const {
+    return FindRequired(GetScene(), GUI_CANVAS);
+}
+
+} // namespace tapquest
