@@ -39,7 +39,8 @@ void LocalAdsService::LoadRewardedAd(const std::string& adUnitId, LoadedHandler 
 void LocalAdsService::FinishLoadWhenDue(Engine& engine, double due, const std::string& adUnitId,
                                         LoadedHandler onLoaded) {
     engine.Callbacks().Post([&engine, due, adUnitId, onLoaded = std::move(onLoaded)]() mutable {
-        if (engine.Clock().Time() < due) {
+        // Frame lengths summed up miss the due time by rounding; a microsecond short is due.
+        if (engine.Clock().Time() < due - 1e-6) {
             FinishLoadWhenDue(engine, due, adUnitId, std::move(onLoaded));
             return;
         }

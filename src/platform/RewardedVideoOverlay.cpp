@@ -16,6 +16,8 @@ namespace platform {
 
 namespace {
 
+constexpr double TIME_EPSILON = 1e-6;
+
 constexpr Color BACKDROP{0.05f, 0.05f, 0.08f, 0.92f};
 constexpr Color LABEL{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color CLOSE{0.85f, 0.85f, 0.88f, 1.0f};
@@ -74,7 +76,8 @@ void RewardedVideoOverlay::Update() {
         return;
     }
     secondsLeft_ -= GetScene().Clock().DeltaTime();
-    if (secondsLeft_ > 0.0) {
+    // Frame lengths summed up miss a whole number by rounding; a microsecond left is none.
+    if (secondsLeft_ > TIME_EPSILON) {
         const int shown = static_cast<int>(std::ceil(secondsLeft_));
         if (shown != shownSeconds_ && countdown_) {
             shownSeconds_ = shown;
