@@ -1,10 +1,16 @@
 #include "ui/WindowGui.h"
 
+#include "economy/TextWithNumber.h"
 #include "game/GameSession.h"
+#include "meta/WindowGachaGainScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "player/PlayerData.h"
+#include "player/Vocab.h"
 #include "ui/ModalOverlay.h"
 #include "ui/WindowConfirmScript.h"
+#include "ui/WindowItem.h"
+#include "ui/WindowItemShort.h"
 #include "ui/WindowPrefabs.h"
 #include "ui/WindowReward.h"
 #include "ui/WindowScript.h"
@@ -45,6 +51,9 @@ T& Require(platform::GameObject& window, std::string_view slotName,
     throw std::logic_error("Window template " + std::string(slotName) + " has no " +
                            std::string(componentName));
 }
+
+// The highest level reached from which reincarnation is offered.
+constexpr int REINCARNATION_LEVEL = 100;
 
 } // namespace
 
@@ -101,6 +110,19 @@ platform::GameObject& WindowGui::Create(const platform::ObjectTemplate& slot,
     return canvas->GetScene().Instantiate(slot, canvas.Get());
 }
 
+platform::GameObject& WindowGui::CreateWindowItem(PlayerItem& item) {
+    platform::GameObject& window = Create(Prefabs().WindowItem, "WindowItem", _WindowGuiCanvas);
+    Require<WindowItem>(window, "WindowItem", "WindowItem").Initialize(item);
+    return window;
+}
+
+platform::GameObject& WindowGui::CreateWindowItemShort(PlayerItem& item) {
+    platform::GameObject& window =
+        Create(Prefabs().WindowItemShort, "WindowItemShort", _WindowGuiCanvas);
+    Require<WindowItemShort>(window, "WindowItemShort", "WindowItemShort").Initialize(item);
+    return window;
+}
+
 platform::GameObject& WindowGui::CreateWindowReward(const std::string& description, int currency,
                                                     double value, bool disableAd) {
     platform::GameObject& window = Create(Prefabs().WindowReward, "WindowReward", _WindowGuiCanvas);
@@ -139,8 +161,28 @@ platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
     return window;
 }
 
+platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
+    const std::string title = Vocab::GetString("Reincarnation");
+    PlayerData& player = PlayerData::Get();
+    if (player._MaximumReachedLevel < REINCARNATION_LEVEL) {
+        return CreateWindowText(title, Vocab::GetString("ReincarnationRequirement"));
+    }
+    const std::string description =
+        TextWithNumber::Fill(Vocab::GetString("ReincarnationDescription"),
+                             std::to_string(player.CalculateRewardForReincarnation()));
+    return CreateWindowConfirm(title, description, [] { PlayerData::Get().Reincarnate(); });
+}
+
 platform::GameObject& WindowGui::CreateWindowSettings() {
     return Create(Prefabs().WindowSettings, "WindowSettings", _WindowGuiCanvas);
+}
+
+platform::GameObject& WindowGui::CreateWindowGachaGain(PlayerItem& item, int plusRank) {
+    platform::GameObject& window =
+        Create(Prefabs().WindowGachaGain, "WindowGachaGain", _WindowGuiCanvas);
+    Require<WindowGachaGainScript>(window, "WindowGachaGain", "WindowGachaGainScript")
+        .InitializePlayerItem(item, plusRank);
+    return window;
 }
 
 } // namespace tapquest

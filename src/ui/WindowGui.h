@@ -13,6 +13,7 @@ class GameObject;
 
 namespace tapquest {
 
+class PlayerItem;
 class WindowPrefabs;
 
 // The window manager: it creates every modal window from its template as the topmost child of
@@ -48,6 +49,10 @@ public:
     // checked first: callers that must not stack windows ask IsEmpty. Before Initialize and the
     // registry, or for a kind of window without a template, they throw std::logic_error naming
     // what is missing, and nothing is created.
+    // The item windows, from a tap on a shop row: the full one for coin items, the short one
+    // for the others.
+    platform::GameObject& CreateWindowItem(PlayerItem& item);
+    platform::GameObject& CreateWindowItemShort(PlayerItem& item);
     platform::GameObject& CreateWindowReward(const std::string& description, int currency,
                                              double value, bool disableAd = false);
     platform::GameObject& CreateWindowShop();
@@ -57,7 +62,13 @@ public:
     platform::GameObject& CreateWindowConfirm(const std::string& title,
                                               const std::string& description,
                                               ButtonScript::OnClickDelegate onClickConfirm);
+    // Below the highest level 100 a text window says what reincarnation needs; from there on a
+    // confirm window offers it with its soul reward.
+    platform::GameObject& CreateWindowConfirmReincarnation();
     platform::GameObject& CreateWindowSettings();
+    // The result of a gacha award: `item` gains `plusRank` ranks. Its creator hides it; Update
+    // shows the results one at a time.
+    platform::GameObject& CreateWindowGachaGain(PlayerItem& item, int plusRank);
 
     // The window canvas, once found; its children are the windows, bottom to top.
     platform::GameObject* WindowCanvas() const { return _WindowGuiCanvas.Get(); }

@@ -1,0 +1,92 @@
+#include "ui/WindowScript.h"
+
+#include "platform/TweenService.h"
+#include "support/LogCapture.h"
+#include "ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace tapquest {
+namespace {
+
+struct WindowScriptTest : UiFixture {
+    WindowScriptTest() { Load(); }
+
+    platform::GameObject& OpenWindow() {
+        platform::GameObject& window = WindowGui::Get().CreateWindowText("Info", "Text");
+        Frame();
+        return window;
+    }
+};
+
+TEST_F(WindowScriptTest, AWindowOpensAndClosesWithItsSounds) {
+    platform::GameObject& window = OpenWindow();
+    EXPECT_EQ(PlayedCount(SoundClips::WindowOpen), 1);
+    window.GetComponent<WindowScript>()->Disappear();
+    EXPECT_EQ(PlayedCount(SoundClips::WindowClose), 1);
+}
+
+TEST_F(WindowScriptTest, ClosingEndsEveryTweenCompletingFiniteOnesAndDestroysTheWindow) {
+    platform::GameObject& window = OpenWindow();
+    platform::GameObject& mover = Scene().CreateObject("Mover");
+    platform::GameObject& pulse = Scene().CreateObject("Pulse");
+    bool completed = false;
+    Scene().Tweens().Move(mover.GetTransform(), {4.0f, 2.0f}, 10.0f).OnComplete([&] {
+        completed = true;
+    });
+    Scene()
+        .Tweens()
+        .Scale(pulse.GetTransform(), {0.8f, 0.8f}, 1.0f)
+        .SetLoops(-1, platform::LoopType::YoYo);
+    Frame();
+
+    window.GetComponent<WindowScript>()->Disappear();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(mover.GetTransform().Position(), (platform::Vector2{4.0f, 2.0f}));
+    EXPECT_EQ(Scene().Tweens().ActiveCount(), 0u) << "the endless pulse is gone too";
+    EXPECT_TRUE(window.IsDestroying());
+    Frame();
+    EXPECT_EQ(Scene().Find("WindowText", true), nullptr);
+}
+
+TEST_F(WindowScriptTest, AFailingTweenIsLoggedAndTheWindowStillCloses) {
+    platform::GameObject& window = OpenWindow();
+    platform::GameObject& mover = Scene().CreateObject("Mover");
+    Scene().Tweens().Move(mover.GetTransform(), {1.0f, 0.0f}, 5.0f).OnComplete([] {
+        throw std::runtime_error("boom");
+    });
+    Frame();
+    testsupport::LogCapture log;
+    window.GetComponent<WindowScript>()->Disappear();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Kill all error boom"});
+    Frame();
+    EXPECT_EQ(Scene().Find("WindowText", true), nullptr);
+}
+
+TEST_F(WindowScriptTest, AWindowWithoutASoundPlayerStillOpensAndCloses) {
+    Scene().Destroy(sound->GetGameObject());
+    platform::GameObject& window = OpenWindow();
+    window.GetComponent<WindowScript>()->Disappear();
+    Frame();
+    EXPECT_TRUE(audio->calls.empty());
+    EXPECT_EQ(Scene().Find("WindowText", true), nullptr);
+}
+
+TEST_F(WindowScriptTest, TheBackdropShowsOnlyWhenAsked) {
+    platform::GameObject& window = OpenWindow();
+    WindowScript& script = *window.GetComponent<WindowScript>();
+    EXPECT_FALSE(script._Fade->ActiveSelf());
+    script.EnableFade();
+    EXPECT_TRUE(script._Fade->ActiveSelf());
+}
+
+TEST_F(WindowScriptTest, OnlyAskedWindowsSkipTheInterstitialOnClose) {
+    WindowScript& script = *OpenWindow().GetComponent<WindowScript>();
+    EXPECT_TRUE(script._ShowAdOnClose);
+    script.DisableAdOnClose();
+    EXPECT_FALSE(script._ShowAdOnClose);
+}
+
+} // namespace
+} // namespace tapquest
