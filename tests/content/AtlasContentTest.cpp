@@ -102,6 +102,22 @@ TEST(AtlasContentTest, NamesAreUniqueAndEveryRectangleLiesOnItsPage) {
     }
 }
 
+TEST(AtlasContentTest, NoTwoSpritesShareAPixel) {
+    const std::vector<SpriteAtlas::Entry>& entries = Atlas().Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (entries[i].page != entries[j].page) {
+                continue;
+            }
+            const platform::Rect& a = entries[i].sprite.atlasRect;
+            const platform::Rect& b = entries[j].sprite.atlasRect;
+            const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width &&
+                                 a.y < b.y + b.height && b.y < a.y + a.height;
+            EXPECT_FALSE(overlap) << entries[i].sprite.name << " and " << entries[j].sprite.name;
+        }
+    }
+}
+
 TEST(AtlasContentTest, MonstersStandOnTheirFeetAndBackgroundsArePortrait) {
     for (const Sprite& monster : Atlas().Array("MonsterSprites")) {
         EXPECT_FLOAT_EQ(monster.pivot.x, 0.5f) << monster.name;

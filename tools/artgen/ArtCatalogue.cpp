@@ -7,7 +7,6 @@
 #include "InterfaceArt.h"
 
 #include <memory>
-#include <tuple>
 #include <utility>
 
 namespace artgen {
@@ -126,14 +125,18 @@ void ArtCatalogue::AddInterface() {
     Add(nullptr, "WindowFrame", InterfaceArt::WindowFrame);
     Add(nullptr, "Panel", InterfaceArt::Panel);
     Add(nullptr, "PanelInset", InterfaceArt::PanelInset);
-    for (const auto& [name, color] :
-         std::vector<std::pair<std::string, Color>>{{"ButtonGreen", Color::Hex(0x3cc04a)},
+    struct Tinted {
+        std::string name;
+        Color color;
+    };
+    for (const Tinted& button : std::vector<Tinted>{{"ButtonGreen", Color::Hex(0x3cc04a)},
                                                     {"ButtonBlue", Color::Hex(0x2f8cf0)},
                                                     {"ButtonRed", Color::Hex(0xe8383a)},
                                                     {"ButtonGrey", Color::Hex(0x8a90a0)},
                                                     {"ButtonYellow", Color::Hex(0xffb820)},
                                                     {"ButtonPurple", Color::Hex(0x9a4ae0)}}) {
-        Add(nullptr, name, [name, color] { return InterfaceArt::Button(name, color); });
+        Add(nullptr, button.name,
+            [button] { return InterfaceArt::Button(button.name, button.color); });
     }
     Add(nullptr, "ButtonRound", InterfaceArt::ButtonRound);
     Add(nullptr, "ButtonClose", InterfaceArt::ButtonClose);
@@ -160,18 +163,25 @@ void ArtCatalogue::AddInterface() {
 
     // Glyphs of the head-up display and the windows, from the icon set.
     const Color light = Color::Hex(0xf0f2ff);
-    for (const auto& [name, icon, color] : std::vector<std::tuple<std::string, const char*, Color>>{
-             {"IconSettings", "cog", light},
-             {"IconSoundOn", "speaker", light},
-             {"IconSoundOff", "speaker-off", Color::Hex(0xc0c4d8)},
-             {"IconTrophy", "trophy-cup", Color::Hex(0xffc83a)},
-             {"IconChest", "open-treasure-chest", Color::Hex(0xe0a050)},
-             {"IconLock", "padlock", Color::Hex(0xc8d0e0)},
-             {"IconBoss", "death-skull", Color::Hex(0xf0e8d8)},
-             {"IconVideo", "film-strip", Color::Hex(0x8ad0ff)},
-             {"IconTimer", "hourglass", Color::Hex(0xffd070)}}) {
+    struct Glyph {
+        std::string name;
+        const char* icon;
+        Color color;
+    };
+    for (const Glyph& glyph :
+         std::vector<Glyph>{{"IconSettings", "cog", light},
+                            {"IconSoundOn", "speaker", light},
+                            {"IconSoundOff", "speaker-off", Color::Hex(0xc0c4d8)},
+                            {"IconTrophy", "trophy-cup", Color::Hex(0xffc83a)},
+                            {"IconChest", "open-treasure-chest", Color::Hex(0xe0a050)},
+                            {"IconLock", "padlock", Color::Hex(0xc8d0e0)},
+                            {"IconBoss", "death-skull", Color::Hex(0xf0e8d8)},
+                            {"IconVideo", "film-strip", Color::Hex(0x8ad0ff)},
+                            {"IconTimer", "hourglass", Color::Hex(0xffd070)}}) {
         auto icons = icons_;
-        Add(nullptr, name, [=] { return IconSets::Glyph(*icons, name, icon, color, 128); });
+        Add(nullptr, glyph.name, [icons, glyph] {
+            return IconSets::Glyph(*icons, glyph.name, glyph.icon, glyph.color, 128);
+        });
     }
 }
 

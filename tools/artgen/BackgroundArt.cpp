@@ -346,8 +346,11 @@ void Forest(cairo_t* cr) {
                     {.highlight = 0.3, .shadow = 0.4, .gloss = 0.0, .outline = 0.0});
     }
     GrassTufts(cr, 13, 70, HORIZON + 30, H, Color::Hex(0x2f6a2a));
-    for (const auto& [x, y, s] :
+    for (const auto& [px, py, ps] :
          std::vector<std::array<double, 3>>{{70, 800, 1.0}, {480, 860, 1.3}, {130, 900, 0.8}}) {
+        const double x = px;
+        const double y = py;
+        const double s = ps;
         Shade::Flat(cr, Path::RoundedRectFn(x - 6 * s, y - 24 * s, 12 * s, 24 * s, 5 * s),
                     Color::Hex(0xf4e3c1), Color::Hex(0x8a6a4a), 2.0);
         Shade::Body(cr,
@@ -393,8 +396,11 @@ void Desert(cairo_t* cr) {
     }
     cairo_restore(cr);
     // Cacti.
-    for (const auto& [x, y, s] :
+    for (const auto& [px, py, ps] :
          std::vector<std::array<double, 3>>{{60, 780, 1.2}, {490, 700, 0.9}, {440, 900, 1.4}}) {
+        const double x = px;
+        const double y = py;
+        const double s = ps;
         const Color green = Color::Hex(0x4f9a4a);
         Shade::Body(cr, Path::RoundedRectFn(x - 14 * s, y - 110 * s, 28 * s, 110 * s, 14 * s),
                     {x - 14 * s, y - 110 * s, 28 * s, 110 * s}, green,
@@ -526,8 +532,11 @@ void Night(cairo_t* cr) {
     Ridge(cr, 55, HORIZON + 30, 60, 4, false, Color::Hex(0x2a3a5a), Color::Hex(0x22304f));
     Ground(cr, HORIZON + 40, Color::Hex(0x2f4a5a), Color::Hex(0x18283a), Color::Hex(0x8ab0ff, 0.3));
     // Gravestones.
-    for (const auto& [x, y, s] : std::vector<std::array<double, 3>>{
+    for (const auto& [px, py, ps] : std::vector<std::array<double, 3>>{
              {60, 760, 1.0}, {470, 720, 0.8}, {500, 890, 1.3}, {120, 920, 1.2}}) {
+        const double x = px;
+        const double y = py;
+        const double s = ps;
         const PathFn stoneShape = [=](cairo_t* c) {
             cairo_move_to(c, x - 22 * s, y);
             cairo_line_to(c, x - 22 * s, y - 40 * s);

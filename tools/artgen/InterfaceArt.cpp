@@ -13,7 +13,6 @@ namespace artgen {
 namespace {
 
 constexpr Color GOLD = Color::Hex(0xffc83a);
-constexpr Color INDIGO = Color::Hex(0x2e3270);
 constexpr Color INK = Color::Hex(0x141433);
 
 Artwork Blank(std::string name, int w, int h) {
