@@ -1,0 +1,105 @@
+#include "content/GameScene.h"
+
+#include "battle/GameSound.h"
+#include "content/BattleTemplates.h"
+#include "content/GameAtlas.h"
+#include "content/HudTemplates.h"
+#include "content/InterfaceBuilder.h"
+#include "content/SoundClips.h"
+#include "content/WindowTemplates.h"
+#include "game/Logic.h"
+#include "game/SceneLoader.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+#include <string>
+#include <string_view>
+
+namespace tapquest {
+
+namespace {
+
+using B = InterfaceBuilder;
+
+constexpr float ABILITY_BUTTON_SIZE = 124.0f;
+// The first ability button's centre from the top left corner, below the damage bars; the
+// others follow one button height below each other.
+constexpr platform::Vector2 ABILITY_BUTTON_POSITION{86.0f, -690.0f};
+
+platform::AudioClip Clip(std::string_view name) {
+    return {std::string(name)};
+}
+
+void AddSound(platform::Scene& scene) {
+    auto& sound = scene.CreateObject("GameSound").AddComponent<GameSound>();
+    sound._MusicBackground = Clip(SoundClips::Music);
+    sound._SoundHit = Clip(SoundClips::Hit);
+    for (std::string_view death : SoundClips::Deaths) {
+        sound._DeathSounds.push_back(Clip(death));
+    }
+    sound._DeathPigSound = Clip(SoundClips::DeathGolden);
+    sound._SoundGold = Clip(SoundClips::Gold);
+    sound._SoundNewLevel = Clip(SoundClips::NewLevel);
+    sound._SoundOpenWindow = Clip(SoundClips::WindowOpen);
+    sound._SoundCloseWindow = Clip(SoundClips::WindowClose);
+    sound._SoundBuyByCoins = Clip(SoundClips::BuyCoins);
+    sound._SoundBuyByCrystals = Clip(SoundClips::BuyCrystals);
+    sound._SoundBuyAbilities = Clip(SoundClips::BuyAbility);
+    sound._SoundUseAbility = Clip(SoundClips::UseAbility);
+    sound._SoundAchievement = Clip(SoundClips::Achievement);
+    sound._SoundClick = Clip(SoundClips::Click);
+}
+
+} // namespace
+
+void GameScene::Register(platform::Engine& engine) {
+    engine.RegisterScene(BOOT_SCENE, &GameScene::BuildBoot);
+    engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
+}
+
+void GameScene::BuildBoot(platform::Scene& scene) {
+    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>().sceneToLoad = GAME_SCENE;
+}
+
+void GameScene::BuildGame(platform::Scene& scene) {
+    // The world: camera, level background and the enemy's shadow; the enemy itself comes and
+    // goes with the game controller.
+    platform::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.GetTransform().localPosition = {0.0f, CAMERA_Y};
+    camera.AddComponent<platform::Camera>().orthographicSize = CAMERA_HALF_HEIGHT;
+    HudTemplates::BuildBackground(scene);
+    BattleTemplates::EnemyShadow(scene);
+
+    // The game interface; the bottom of the screen is kept free for the item shop.
+    platform::GameObject& gui = scene.CreateInterfaceObject("GuiCanvas");
+    gui.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_GAME;
+    HudTemplates::Build(gui);
+    scene.Instantiate(&GameScene::AbilityButton, &gui);
+
+    // Windows and tutorials above it, with the window templates.
+    WindowTemplates::BuildCanvases(scene);
+
+    // The managers the rest of the game finds by type; the controller comes last, so that
+    // everything it starts finds them ready.
+    AddSound(scene);
+    HudTemplates::AddTextures(scene.CreateObject("Textures"));
+    scene.CreateObject("Logic").AddComponent<Logic>().EnemyPrefab =
+        BattleTemplates::Of(&BattleTemplates::Enemy);
+}
+
+platform::GameObject& GameScene::AbilityButton(platform::Scene& scene,
+                                               platform::GameObject* parent) {
+    platform::GameObject& button = scene.CreateInterfaceObject("ButtonAbility", parent);
+    button.GetRectTransform()->SetFixed(B::TOP_LEFT, {ABILITY_BUTTON_SIZE, ABILITY_BUTTON_SIZE},
+                                        ABILITY_BUTTON_POSITION);
+    // Locked until the ability buttons take it over.
+    B::AddButton(button, "ButtonRound").interactable = false;
+    platform::GameObject& icon = B::Element(button, "Icon", B::CENTER, {84.0f, 84.0f});
+    B::AddImage(icon, GameAtlas::Get().Array("AbilityIconSprites").front().name);
+    return button;
+}
+
+} // namespace tapquest

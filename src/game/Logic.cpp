@@ -1,0 +1,295 @@
+#include "game/Logic.h"
+
+#include "battle/EnemyScript.h"
+#include "battle/GameSound.h"
+#include "battle/GoldCoinScript.h"
+#include "economy/Economics.h"
+#include "economy/PlayerItem.h"
+#include "game/GameSession.h"
+#include "platform/FrameClock.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/TweenService.h"
+#include "player/PlayerData.h"
+#include "player/Tools.h"
+#include "player/Vocab.h"
+#include "ui/PanelFillScript.h"
+#include "ui/WindowGui.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace tapquest {
+
+namespace {
+
+// A float as the log shows it: the shortest text that reads back as the same value.
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+platform::GameObject& FindRequired(const platform::Scene& scene, const char* name) {
+    platform::GameObject* found = scene.Find(name, true);
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("The game scene has no object named ") + name);
+    }
+    return *found;
+}
+
+platform::Text& FindLabel(const platform::Scene& scene, const char* name) {
+    auto* label = FindRequired(scene, name).GetComponentInChildren<platform::Text>(true);
+    if (label == nullptr) {
+        throw std::runtime_error(std::string("The scene object ") + name + " has no text label");
+    }
+    return *label;
+}
+
+// Rewrites `label` only when `value` differs from what it showed last.
+void Refresh(platform::Text& label, double value, double& cached) {
+    if (value != cached) {
+        cached = value;
+        label.SetText(Tools::NumberToString(value));
+    }
+}
+
+} // namespace
+
+void Logic::Awake() {
+    GameSession::Current().SetScene(&GetScene());
+}
+
+void Logic::OnDestroy() {
+    if (GameSession::Exists() && GameSession::Current().GetScene() == &GetScene()) {
+        GameSession::Current().SetScene(nullptr);
+    }
+}
+
+// Start-up
+
+void Logic::Start() {
+    const float startTime = Tools::GetMs();
+    platform::Log::Write("Start " + FloatText(startTime));
+    // The language was chosen by the launcher (command line or system locale).
+    Vocab::Load();
+    Initialize();
+    const float now = Tools::GetMs();
+    platform::Log::Write("Launched Game " + FloatText(now) + FloatText(now - startTime) + "ms");
+}
+
+void Logic::Initialize() {
+    platform::Log::Write("Start initialization");
+    platform::Log::Write("InitializePlayerData");
+    PlayerData::Get();
+    WindowGui::Get().Initialize();
+    CreateEnemy();
+    FindHud();
+    _Initialized = true;
+    platform::Log::Write("Finish initialization");
+}
+
+void Logic::FindHud() {
+    const platform::Scene& scene = GetScene();
+    auto* healthBar =
+        FindRequired(scene, "EnemyHealthBar").GetComponentInChildren<PanelFillScript>(true);
+    if (healthBar == nullptr) {
+        throw std::runtime_error("The scene object EnemyHealthBar has no PanelFillScript");
+    }
+    _EnemyHealthBar = healthBar;
+    _PlayerAttackBar = FindLabel(scene, "PlayerAttackBar");
+    _PlayerAutoAttackBar = FindLabel(scene, "PlayerAutoAttackBar");
+    _PlayerCoinsBar = FindLabel(scene, "PlayerCoinsBar");
+    _PlayerCrystalsBar = FindLabel(scene, "PlayerCrystalsBar");
+    _PlayerSoulsBar = FindLabel(scene, "PlayerSoulsBar");
+    _LevelNumLabel = FindLabel(scene, "TextLevelNum");
+    _LabelBossTimer = FindLabel(scene, "LabelBossTimer");
+}
+
+void Logic::CreateEnemy() {
+    if (!EnemyPrefab) {
+        throw std::logic_error("Logic has no enemy template");
+    }
+    platform::GameObject& enemy = GetScene().Instantiate(EnemyPrefab);
+    _CurrentEnemy = enemy;
+    auto* script = enemy.GetComponent<EnemyScript>();
+    if (script == nullptr) {
+        throw std::logic_error("The enemy template builds no EnemyScript");
+    }
+    script->SetHealth(Economics::CalculateEnemyHealth(PlayerData::Get().GetCurrentGameLevel(),
+                                                      /*applyBossModifier=*/true));
+}
+
+EnemyScript* Logic::GetCurrentEnemy() const {
+    platform::GameObject* enemy = _CurrentEnemy.Get();
+    if (enemy == nullptr || enemy->IsDestroying()) {
+        return nullptr;
+    }
+    return enemy->GetComponent<EnemyScript>();
+}
+
+// Levels
+
+void Logic::SetLevel(int level) {
+    if (level < 0) {
+        level = 0;
+    }
+    _CurrentLevel = level;
+    if (platform::GameObject* enemy = _CurrentEnemy.Get()) {
+        try {
+            GetScene().Tweens().CompleteAll();
+        } catch (const std::exception& error) {
+            platform::Log::Write(std::string("Kill all error ") + error.what());
+        }
+        GetScene().Destroy(*enemy);
+    }
+    PlayerData& player = PlayerData::Get();
+    player.SetCurrentGameLevel(level);
+    if (IsBossLevel(player.GetCurrentGameLevel())) {
+        _BossTimer = BOSS_TIMER;
+    }
+    CreateEnemy();
+}
+
+void Logic::OnReincarnation() {
+    for (GoldCoinScript* coin : GetScene().FindObjectsOfType<GoldCoinScript>(true)) {
+        GetScene().Destroy(coin->GetGameObject());
+    }
+    SetLevel(0);
+}
+
+void Logic::OnPlayerDataLoaded() {
+    platform::Log::Write("On Player Data Loaded");
+    if (!_Initialized) {
+        platform::Log::Write("Still not initialized, skip");
+        return;
+    }
+    const int stored = PlayerData::Get().GetCurrentGameLevel();
+    if (stored != _CurrentLevel) {
+        platform::Log::Write("Reinitialize level");
+        SetLevel(stored);
+    }
+    platform::Log::Write("Loaded player data");
+}
+
+// Frame loop
+
+void Logic::Update() {
+    if (!_Initialized) {
+        return;
+    }
+    WindowGui::Get().Update();
+    UpdateBossTimer();
+    UpdateAutoClick();
+    UpdateNextEnemy();
+    UpdateHud();
+}
+
+void Logic::UpdateBossTimer() {
+    const int level = PlayerData::Get().GetCurrentGameLevel();
+    if (!IsBossLevel(level)) {
+        _LabelBossTimer->SetText("");
+        return;
+    }
+    // Frame time: the timer stands still while the game is paused, but runs behind windows.
+    _BossTimer -= static_cast<float>(GetScene().Clock().DeltaTime());
+    if (_BossTimer <= 0.0f) {
+        // The boss won: back to the level before it, which the player then farms.
+        SetLevel(level - 1);
+        WindowGui::Get().CreateWindowText(Tools::GetString("Info"),
+                                          Tools::GetString("BossTimeout"));
+    }
+    _LabelBossTimer->SetText(FormatBossTimer());
+}
+
+std::string Logic::FormatBossTimer() const {
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, _BossTimer, std::chars_format::fixed, 2);
+    std::string seconds(buffer, result.ptr);
+    for (char& c : seconds) {
+        if (c == '.') {
+            c = Vocab::DecimalSeparator();
+        }
+    }
+    return seconds + " " + Tools::GetString("Sec");
+}
+
+void Logic::UpdateAutoClick() {
+    const int count = PlayerData::Get().CalculateAutoClickCount();
+    if (count < 1) {
+        return;
+    }
+    const int interval = 1000 / count;
+    const float now = Tools::GetMs();
+    if (now >= lastAutoclickTime + static_cast<float>(interval)) {
+        lastAutoclickTime = now;
+        if (EnemyScript* enemy = GetCurrentEnemy()) {
+            enemy->DamageByPlayer(true);
+        }
+    }
+}
+
+void Logic::UpdateNextEnemy() {
+    if (GetCurrentEnemy() != nullptr) {
+        return;
+    }
+    PlayerData& player = PlayerData::Get();
+    const int level = player.GetCurrentGameLevel();
+    if (player.GetCurrentWave() > PlayerData::WAVES_COUNT - 2 || IsBossLevel(level)) {
+        player.ResetWave();
+        PlayNewLevelSound();
+        // Below the highest level reached the player farms: the level repeats.
+        const int next = level == player.GetMaximumReachedLevel() ? level + 1 : level;
+        SetLevel(next);
+        if ((next == RATE_LEVEL_FIRST || next == RATE_LEVEL_SECOND) && player.CanRate()) {
+            player.RateGame();
+        }
+    } else {
+        player.IncrementWave();
+        SetLevel(level);
+    }
+}
+
+void Logic::PlayNewLevelSound() {
+    try {
+        GameSound* sound = GetScene().FindObjectOfType<GameSound>();
+        if (sound == nullptr) {
+            throw std::runtime_error("the game scene has no GameSound");
+        }
+        sound->PlayNewLevelSound();
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("New level sound error ") + error.what());
+    }
+}
+
+void Logic::UpdateHud() {
+    PlayerData& player = PlayerData::Get();
+    if (const EnemyScript* enemy = GetCurrentEnemy()) {
+        const double health = enemy->GetHealth();
+        if (health != __cached_health) {
+            __cached_health = health;
+            _EnemyHealthBar->SetText(Tools::NumberToString(std::ceil(health)));
+            _EnemyHealthBar->SetFillCoef(static_cast<float>(health / enemy->GetBaseHealth()));
+        }
+    }
+    Refresh(*_PlayerAttackBar, player.CalculateTotalClickBaseAttack(), __cached_click_base_attack);
+    Refresh(*_PlayerAutoAttackBar,
+            player.CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_ATTACK),
+            __cached_total_auto_attack);
+    Refresh(*_PlayerCoinsBar, player.GetCurrency(PlayerItem::CURRENCY_COINS), __cached_coins);
+    Refresh(*_PlayerCrystalsBar, player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS),
+            __cached_diamonds);
+    Refresh(*_PlayerSoulsBar, player.GetCurrency(PlayerItem::CURRENCY_SOULS), __cached_souls);
+    const int level = player.GetCurrentGameLevel();
+    if (level != __cached_level) {
+        __cached_level = level;
+        _LevelNumLabel->SetText(std::to_string(level + 1));
+    }
+}
+
+} // namespace tapquest

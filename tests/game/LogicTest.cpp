@@ -1,0 +1,218 @@
+#include "game/Logic.h"
+
+#include "battle/GoldCoinScript.h"
+#include "economy/Economics.h"
+#include "economy/PlayerItem.h"
+#include "game/GameSceneFixture.h"
+#include "ui/PanelFillScript.h"
+#include "ui/WindowTextScript.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tapquest {
+namespace {
+
+struct LogicTest : GameSceneFixture {
+    // Enters `level` as the highest level reached before the game starts.
+    void StartAt(int level) {
+        Player().SetCurrentGameLevel(level);
+        LoadGame();
+    }
+    // Sets the automatic-tap item's level so that `count` automatic taps happen per second.
+    void SetAutoClickCount(int count) {
+        for (PlayerItem* item : Player().GetPlayerItems()) {
+            if (item->GetItemType() != PlayerItem::TYPE_AUTO_CLICK) {
+                continue;
+            }
+            for (int level = 0; level <= item->GetMaxLevel(); ++level) {
+                item->SetLevel(level);
+                if (Player().CalculateAutoClickCount() == count) {
+                    return;
+                }
+            }
+        }
+        FAIL() << "no automatic-tap level gives " << count;
+    }
+    double Taps() { return Player().GetPlayerStat("stat_taps_on_enemies"); }
+};
+
+TEST_F(LogicTest, AFreshGameMovesToLevelOneAfterTenDefeatedEnemies) {
+    LoadGame();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 0);
+    EXPECT_EQ(LabelText("TextLevelNum"), "1");
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(0, true));
+    for (int wave = 1; wave < 10; ++wave) {
+        Kill();
+        EXPECT_EQ(Player().GetCurrentWave(), wave);
+        EXPECT_EQ(Player().GetCurrentGameLevel(), 0);
+    }
+    EXPECT_TRUE(audio->OneShots("new_level").empty());
+    Kill();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 1);
+    EXPECT_EQ(Player().GetCurrentWave(), 0);
+    EXPECT_EQ(Player().GetMaximumReachedLevel(), 1);
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(1, true));
+    EXPECT_EQ(LabelText("TextLevelNum"), "2");
+    EXPECT_EQ(audio->OneShots("new_level").size(), 1u);
+    EXPECT_EQ(Player().GetPlayerStat("stat_destroyed_enemies"), 10.0);
+}
+
+TEST_F(LogicTest, BeatingTheBossAtTheHighestLevelMovesOnWithFirstBossCrystalsOnlyOnce) {
+    StartAt(4);
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(4, true));
+    Kill();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 5);
+    EXPECT_EQ(Player().GetCurrentWave(), 0);
+    EXPECT_EQ(Player().GetCurrency(PlayerItem::CURRENCY_CRYSTALS), 3.0);
+    EXPECT_EQ(Player().GetPlayerStat("stat_destroyed_bosses"), 1.0);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"WindowReward"});
+    EXPECT_EQ(WindowLabel("WindowReward", "Description"),
+              "You defeated the level 5 boss for the first time!");
+
+    // The boss again, below the highest level: no crystals, and the level is farmed.
+    GetLogic().SetLevel(4);
+    Kill();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 4);
+    EXPECT_EQ(Player().GetCurrency(PlayerItem::CURRENCY_CRYSTALS), 3.0);
+    EXPECT_EQ(Player().GetPlayerStat("stat_destroyed_bosses"), 2.0);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"WindowReward"});
+}
+
+TEST_F(LogicTest, ABossTimeoutFallsBackOneLevelWithAWindowAndTheLevelIsThenFarmed) {
+    StartAt(4);
+    EXPECT_EQ(LabelText("LabelBossTimer"), "29.98 s");
+    Play(1.0);
+    EXPECT_EQ(LabelText("LabelBossTimer"), "28.98 s");
+    Play(29.05);
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 3);
+    EXPECT_EQ(Player().GetMaximumReachedLevel(), 4);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"WindowText"});
+    EXPECT_EQ(WindowLabel("WindowText", "Title"), "Info");
+    EXPECT_EQ(WindowLabel("WindowText", "Description"), Tools::GetString("BossTimeout"));
+    Frame();
+    EXPECT_EQ(LabelText("LabelBossTimer"), "");
+
+    Player()._CurrentLevelWave = 9;
+    Kill();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 3);
+    EXPECT_EQ(Player().GetCurrentWave(), 0);
+}
+
+TEST_F(LogicTest, TheBossTimerIsResetOnlyOnEnteringABossLevel) {
+    StartAt(4);
+    Play(10.0);
+    const float left = GetLogic().GetBossTimer();
+    EXPECT_NEAR(left, 20.0f, 0.05f);
+    GetLogic().SetLevel(3);
+    Play(5.0);
+    EXPECT_EQ(GetLogic().GetBossTimer(), left);
+    GetLogic().SetLevel(4);
+    EXPECT_EQ(GetLogic().GetBossTimer(), Logic::BOSS_TIMER);
+}
+
+TEST_F(LogicTest, SteppingBackAndForwardWithTheLevelPanelKeepsTheWave) {
+    StartAt(7);
+    Player()._CurrentLevelWave = 6;
+    TapObject("ButtonLevelBack");
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 6);
+    EXPECT_EQ(Player().GetCurrentWave(), 6);
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(6, true));
+    TapObject("ButtonLevelForward");
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 7);
+    EXPECT_EQ(Player().GetCurrentWave(), 6);
+    TapObject("ButtonLevelForward");
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 7);
+}
+
+TEST_F(LogicTest, FourAutomaticTapsPerSecondComeEveryQuarterSecond) {
+    LoadGame();
+    SetAutoClickCount(4);
+    Enemy().SetHealth(1e12);
+    std::vector<double> tapTimes;
+    for (int frame = 0; frame < 300; ++frame) {
+        const double before = Taps();
+        Frame();
+        if (Taps() > before) {
+            tapTimes.push_back(engine.Clock().Milliseconds());
+        }
+    }
+    ASSERT_GE(tapTimes.size(), 18u);
+    for (std::size_t i = 1; i < tapTimes.size(); ++i) {
+        const double gap = tapTimes[i] - tapTimes[i - 1];
+        EXPECT_GE(gap, 250.0 - 1e-3);
+        EXPECT_LT(gap, 250.0 + FRAME * 1000.0);
+    }
+}
+
+TEST_F(LogicTest, NoAutomaticTapsWithoutTheAutomaticTapItem) {
+    LoadGame();
+    Enemy().SetHealth(1e12);
+    Play(3.0);
+    EXPECT_EQ(Taps(), 0.0);
+}
+
+TEST_F(LogicTest, ReachingLevelTenAsksForTheReviewOnce) {
+    StartAt(9);
+    EXPECT_TRUE(Player().CanRate());
+    Kill();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 10);
+    EXPECT_FALSE(Player().CanRate());
+    EXPECT_EQ(store.GetInt("rated_game"), 1);
+}
+
+TEST_F(LogicTest, ALevelBelowTenDoesNotAskForTheReview) {
+    StartAt(4);
+    Kill();
+    EXPECT_TRUE(Player().CanRate());
+}
+
+TEST_F(LogicTest, TheHudShowsTheEnemyHealthAndTheCurrencies) {
+    LoadGame();
+    Player().AddCurrency(PlayerItem::CURRENCY_COINS, 1234.0);
+    Player().AddCurrency(PlayerItem::CURRENCY_CRYSTALS, 7.0);
+    Enemy().Damage(Enemy().GetBaseHealth() / 2 + 0.25, false);
+    Frame();
+    EXPECT_EQ(LabelText("PlayerCoinsBar"), "1234");
+    EXPECT_EQ(LabelText("PlayerCrystalsBar"), "7");
+    EXPECT_EQ(LabelText("PlayerSoulsBar"), "0");
+    EXPECT_EQ(LabelText("PlayerAttackBar"),
+              Tools::NumberToString(Player().CalculateTotalClickBaseAttack()));
+    EXPECT_EQ(LabelText("PlayerAutoAttackBar"), "0");
+    // Health is shown rounded up.
+    EXPECT_EQ(LabelText("EnemyHealthBar"), Tools::NumberToString(std::ceil(Enemy().GetHealth())));
+    auto* bar = Object("EnemyHealthBar").GetComponent<PanelFillScript>();
+    EXPECT_FLOAT_EQ(bar->_TargetFill,
+                    static_cast<float>(Enemy().GetHealth() / Enemy().GetBaseHealth()));
+}
+
+TEST_F(LogicTest, ARelaunchResumesTheStoredLevelAtWaveZero) {
+    StartAt(2);
+    Player()._CurrentLevelWave = 5;
+    Relaunch();
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 2);
+    EXPECT_EQ(Player().GetCurrentWave(), 0);
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(2, true));
+}
+
+TEST_F(LogicTest, AReincarnationRemovesTheCoinsUnpaidAndRestartsAtLevelZero) {
+    StartAt(3);
+    Kill();
+    ASSERT_FALSE(Scene().FindObjectsOfType<GoldCoinScript>().empty());
+    const double coins = Player().GetCoins();
+    GetLogic().OnReincarnation();
+    Frame();
+    EXPECT_TRUE(Scene().FindObjectsOfType<GoldCoinScript>(true).empty());
+    EXPECT_EQ(Player().GetCoins(), coins);
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 0);
+}
+
+TEST_F(LogicTest, ImportedProgressOnAnotherLevelMovesTheGameThere) {
+    LoadGame();
+    Player().SetCurrentGameLevel(6);
+    GetLogic().OnPlayerDataLoaded();
+    EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(6, true));
+}
+
+} // namespace
+} // namespace tapquest
