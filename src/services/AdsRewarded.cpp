@@ -5,6 +5,9 @@
 #include "platform/Scene.h"
 #include "services/WebApi.h"
 
+#include <exception>
+#include <string>
+
 namespace tapquest {
 
 void AdsRewarded::Start() {
@@ -79,8 +82,13 @@ void AdsRewarded::HandleAdFailedToLoad(const std::string& message) {
 }
 
 void AdsRewarded::HandleRewarded() {
-    // The reward's details from the service do not matter: the kind asked for decides.
-    WebApi::OnRewarded();
+    // The reward's details from the service do not matter: the kind asked for decides. The
+    // service's callbacks run between frames, where nothing else would catch a failure.
+    try {
+        WebApi::OnRewarded();
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Rewarded video reward error ") + error.what());
+    }
 }
 
 void AdsRewarded::HandleAdDismissed() {

@@ -95,5 +95,15 @@ TEST_F(AdsRewarded_, AnswersAfterTheSceneEndedAreIgnored) {
     EXPECT_FALSE(log.Contains("Rewarded ad loaded successfully."));
 }
 
+TEST_F(AdsRewarded_, ARewardThatCannotOpenItsWindowIsLoggedAndTheFrameGoesOn) {
+    LoadScene();
+    Frame();
+    // A window manager without its canvas cannot open the reward window.
+    WindowGui::Get() = WindowGui();
+    Ads().HandleRewarded();
+    EXPECT_EQ(Crystals(), 15.0);
+    EXPECT_TRUE(log.Contains("Rewarded video reward error"));
+}
+
 } // namespace
 } // namespace tapquest
