@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/TweenService.h"
+#include "services/WebApi.h"
 
 #include <exception>
 #include <string>
@@ -29,9 +30,10 @@ void WindowScript::DisableAdOnClose() {
 }
 
 void WindowScript::Disappear() {
-    // The interstitial gate belongs to the ads service, which the game does not reach yet;
-    // _ShowAdOnClose is kept for it.
     try {
+        if (_ShowAdOnClose) {
+            WebApi::ShowInterstitial();
+        }
         if (_GameSound) {
             _GameSound->PlaySound(_GameSound->_SoundCloseWindow);
         }

@@ -12,7 +12,8 @@ namespace tapquest {
 class GameSound;
 
 // The behaviour every window shares: it plays the opening sound when it starts, and closes
-// with the closing sound, ending every running tween and destroying itself. The window
+// through the interstitial pacing gate with the closing sound, ending every running tween and
+// destroying itself. The window
 // manager counts a shown object carrying one as an open window.
 class WindowScript : public platform::Component {
 public:
@@ -24,9 +25,10 @@ public:
     // Closing this window will not pass the interstitial gate (reward windows of purchases and
     // videos).
     void DisableAdOnClose();
-    // Closes the window: the closing sound, every running tween ended (finite ones completed),
-    // then the window's object destroyed. Each step is guarded on its own; a failure is
-    // logged and the next step runs. Close buttons are bound to it.
+    // Closes the window: the interstitial gate (unless switched off) and the closing sound,
+    // every running tween ended (finite ones completed), then the window's object destroyed. Each
+    // step is guarded on its own; a failure is logged and the next step runs. Close buttons are
+    // bound to it.
     void Disappear();
 
     // The dimming backdrop inside the window, hidden until EnableFade; may be absent.

@@ -1,6 +1,9 @@
 #include "ui/WindowScript.h"
 
+#include "economy/PlayerItem.h"
 #include "platform/TweenService.h"
+#include "player/PlayerData.h"
+#include "services/WebApi.h"
 #include "support/LogCapture.h"
 #include "ui/UiFixture.h"
 
@@ -59,7 +62,7 @@ TEST_F(WindowScriptTest, AFailingTweenIsLoggedAndTheWindowStillCloses) {
     Frame();
     testsupport::LogCapture log;
     window.GetComponent<WindowScript>()->Disappear();
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Kill all error boom"});
+    EXPECT_TRUE(log.Contains("Kill all error boom"));
     Frame();
     EXPECT_EQ(Scene().Find("WindowText", true), nullptr);
 }
@@ -81,11 +84,22 @@ TEST_F(WindowScriptTest, TheBackdropShowsOnlyWhenAsked) {
     EXPECT_TRUE(script._Fade->ActiveSelf());
 }
 
-TEST_F(WindowScriptTest, OnlyAskedWindowsSkipTheInterstitialOnClose) {
-    WindowScript& script = *OpenWindow().GetComponent<WindowScript>();
-    EXPECT_TRUE(script._ShowAdOnClose);
-    script.DisableAdOnClose();
-    EXPECT_FALSE(script._ShowAdOnClose);
+TEST_F(WindowScriptTest, ClosingPassesTheInterstitialGateUnlessTheWindowSwitchedItOff) {
+    PlayerData::Get()._CurrentGameLevel = WebApi::INTERSTITIAL_MIN_LEVEL;
+    // The first pass starts the gate's clock; it opens once the interval is over.
+    OpenWindow().GetComponent<WindowScript>()->Disappear();
+    engine.Wall().Move(WebApi::INTERSTITIAL_INTERVAL_SECONDS);
+    Play(1.1);
+    testsupport::LogCapture log;
+
+    platform::GameObject& paid =
+        WindowGui::Get().CreateWindowReward("", PlayerItem::CURRENCY_CRYSTALS, 15.0, true);
+    Frame();
+    paid.GetComponent<WindowScript>()->Disappear();
+    EXPECT_FALSE(log.Contains("Interstitial gate open"));
+
+    OpenWindow().GetComponent<WindowScript>()->Disappear();
+    EXPECT_TRUE(log.Contains("Interstitial gate open"));
 }
 
 } // namespace
