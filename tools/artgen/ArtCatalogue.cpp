@@ -29,20 +29,28 @@ ArtCatalogue::ArtCatalogue(const std::filesystem::path& assets)
     AddInterface();
 }
 
-void ArtCatalogue::Add(std::vector<std::string>* array, std::string name, Painter paint) {
+void ArtCatalogue::Add(std::vector<std::string>* array, std::string name, Painter paint,
+                       Sheet sheet) {
     if (array != nullptr) {
-        array->push_back(name);
+        array->push_back(std::move(name));
     }
-    jobs_.push_back([paint = std::move(paint)] { return paint(); });
+    jobs_.push_back([paint = std::move(paint), sheet] {
+        Artwork art = paint();
+        art.sheet = sheet;
+        return art;
+    });
 }
 
 void ArtCatalogue::AddCreatures() {
     std::vector<std::string> monsters;
     for (int i = 0; i < CreatureArt::MonsterCount(); ++i) {
-        Add(&monsters, CreatureArt::MonsterName(i), [i] { return CreatureArt::Monster(i); });
+        Add(
+            &monsters, CreatureArt::MonsterName(i), [i] { return CreatureArt::Monster(i); },
+            Sheet::World);
     }
     arrays_.emplace_back("MonsterSprites", monsters);
-    Add(nullptr, "GoldenMonster", [] { return CreatureArt::Golden(); });
+    Add(
+        nullptr, "GoldenMonster", [] { return CreatureArt::Golden(); }, Sheet::World);
 }
 
 void ArtCatalogue::AddItemIcons() {
@@ -107,7 +115,9 @@ void ArtCatalogue::AddAbilityIcons() {
 void ArtCatalogue::AddBackgrounds() {
     std::vector<std::string> backgrounds;
     for (int i = 0; i < BackgroundArt::Count(); ++i) {
-        Add(&backgrounds, BackgroundArt::Name(i), [i] { return BackgroundArt::Draw(i); });
+        Add(
+            &backgrounds, BackgroundArt::Name(i), [i] { return BackgroundArt::Draw(i); },
+            Sheet::World);
     }
     arrays_.emplace_back("Backgrounds", backgrounds);
 }
@@ -116,9 +126,9 @@ void ArtCatalogue::AddEffects() {
     Add(nullptr, "Coin", EffectArt::Coin);
     Add(nullptr, "Crystal", EffectArt::Crystal);
     Add(nullptr, "Soul", EffectArt::Soul);
-    Add(nullptr, "HitEffect", EffectArt::HitEffect);
-    Add(nullptr, "EnemyShadow", EffectArt::EnemyShadow);
-    Add(nullptr, "Displacement", EffectArt::Displacement);
+    Add(nullptr, "HitEffect", EffectArt::HitEffect, Sheet::World);
+    Add(nullptr, "EnemyShadow", EffectArt::EnemyShadow, Sheet::World);
+    Add(nullptr, "Displacement", EffectArt::Displacement, Sheet::World);
 }
 
 void ArtCatalogue::AddInterface() {

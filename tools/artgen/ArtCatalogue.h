@@ -28,8 +28,9 @@ public:
 private:
     using Painter = std::function<Artwork()>;
 
-    // Queues a picture and, when `array` is given, lists its name there.
-    void Add(std::vector<std::string>* array, std::string name, Painter paint);
+    // Queues a picture for `sheet` and, when `array` is given, lists its name there.
+    void Add(std::vector<std::string>* array, std::string name, Painter paint,
+             Sheet sheet = Sheet::Interface);
     void AddCreatures();
     void AddItemIcons();
     void AddAbilityIcons();

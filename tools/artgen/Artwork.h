@@ -16,6 +16,10 @@ struct Border {
     int bottom = 0;
 };
 
+// The atlas keeps world pictures and interface pictures on pages of their own, so that each
+// page stays well inside the size limit and the two can be loaded side by side.
+enum class Sheet { World, Interface };
+
 // One finished picture on its way into the atlas, with the metadata the game reads about it.
 struct Artwork {
     std::string name;
@@ -25,6 +29,7 @@ struct Artwork {
     Point pivot{0.5, 0.5};
     double pixelsPerUnit = 100.0;
     std::optional<Border> border;
+    Sheet sheet = Sheet::Interface;
 };
 
 } // namespace artgen

@@ -41,13 +41,10 @@ std::string AtlasWriter::PageFile(int page) {
 void AtlasWriter::Write(const std::vector<Artwork>& art, const Arrays& arrays,
                         const std::filesystem::path& folder) {
     std::set<std::string> names;
-    std::vector<AtlasPacker::Size> sizes;
     for (const Artwork& picture : art) {
         if (!names.insert(picture.name).second) {
             throw std::runtime_error("two pictures are named " + picture.name);
         }
-        sizes.push_back(
-            {picture.image.Width() + 2 * PADDING, picture.image.Height() + 2 * PADDING});
     }
     for (const auto& [arrayName, members] : arrays) {
         for (const std::string& member : members) {
@@ -57,16 +54,33 @@ void AtlasWriter::Write(const std::vector<Artwork>& art, const Arrays& arrays,
             }
         }
     }
-    const AtlasPacker::Result packed = AtlasPacker(PAGE_SIZE, PAGE_SIZE).Pack(sizes);
-
+    // Each sheet is packed on pages of its own, world pages first.
+    std::vector<AtlasPacker::Place> places(art.size());
     std::vector<Surface> pages;
-    for (const AtlasPacker::Size& size : packed.pages) {
-        pages.emplace_back(size.w, size.h);
+    for (const Sheet sheet : {Sheet::World, Sheet::Interface}) {
+        std::vector<std::size_t> members;
+        std::vector<AtlasPacker::Size> sizes;
+        for (std::size_t i = 0; i < art.size(); ++i) {
+            if (art[i].sheet == sheet) {
+                members.push_back(i);
+                sizes.push_back(
+                    {art[i].image.Width() + 2 * PADDING, art[i].image.Height() + 2 * PADDING});
+            }
+        }
+        const AtlasPacker::Result packed = AtlasPacker(PAGE_SIZE, PAGE_SIZE).Pack(sizes);
+        const int firstPage = static_cast<int>(pages.size());
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            places[members[m]] = packed.places[m];
+            places[members[m]].page += firstPage;
+        }
+        for (const AtlasPacker::Size& size : packed.pages) {
+            pages.emplace_back(size.w, size.h);
+        }
     }
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < art.size(); ++i) {
         const Artwork& picture = art[i];
-        const AtlasPacker::Place place = packed.places[i];
+        const AtlasPacker::Place place = places[i];
         const int x = place.x + PADDING;
         const int y = place.y + PADDING;
         const Surface& page = pages[place.page];

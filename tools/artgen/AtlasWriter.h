@@ -22,8 +22,9 @@ public:
     static constexpr int PADDING = 3;
     static constexpr int EXTRUDE = 2;
 
-    // Writes atlas.png (atlas1.png ... for further pages) and atlas.json into `folder`.
-    // Throws when a name is used twice or an array names a picture that does not exist.
+    // Writes the pages (atlas.png, atlas1.png, ...: the world sheet's pages first, then the
+    // interface sheet's) and atlas.json into `folder`. Throws, before writing anything, when a
+    // name is used twice or an array names a picture that does not exist.
     static void Write(const std::vector<Artwork>& art, const Arrays& arrays,
                       const std::filesystem::path& folder);
 

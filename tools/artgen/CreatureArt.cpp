@@ -1034,6 +1034,145 @@ void Mushroom(cairo_t* cr) {
                                   .lowerFangs = true});
 }
 
+void Crab(cairo_t* cr) {
+    const Color shell = Color::Hex(0xf0603a);
+    // Pointed legs, three a side, behind the body.
+    for (double side : {-1.0, 1.0}) {
+        for (const auto& leg : std::vector<std::vector<Point>>{
+                 {{CX + side * 100, 380}, {CX + side * 180, 360}, {CX + side * 214, G - 4}},
+                 {{CX + side * 80, 400}, {CX + side * 150, 410}, {CX + side * 160, G - 2}},
+                 {{CX + side * 50, 410}, {CX + side * 100, 440}, {CX + side * 100, G - 2}}}) {
+            Tentacle(cr, leg, 26, 6, shell.Darker(0.15), false);
+        }
+    }
+    // Arms up to the claws.
+    for (double side : {-1.0, 1.0}) {
+        Tentacle(cr, {{CX + side * 120, 330}, {CX + side * 190, 290}, {CX + side * 176, 210}}, 36,
+                 28, shell.Darker(0.05), false);
+        const double x = CX + side * 168;
+        // Two fingers of the pincer with a gap between them, on a round palm.
+        Tentacle(cr, {{x + side * 14, 196}, {x + side * 44, 130}, {x + side * 6, 70}}, 58, 12,
+                 shell, false);
+        Tentacle(cr, {{x - side * 26, 196}, {x - side * 48, 150}, {x - side * 34, 110}}, 40, 10,
+                 shell.Darker(0.08), false);
+        Shade::Body(cr, Path::EllipseFn(x, 206, 44, 36), {x - 44, 170, 88, 72}, shell,
+                    {.gloss = 0.5});
+    }
+    // Eyes on stalks.
+    for (double side : {-1.0, 1.0}) {
+        Tentacle(cr, {{CX + side * 36, 300}, {CX + side * 44, 250}, {CX + side * 52, 222}}, 20, 14,
+                 shell, false);
+    }
+    const PathFn body = Path::SmoothFn(Path::Mirror(
+        {{CX, 276}, {160, 282}, {86, 320}, {70, 370}, {110, 420}, {180, 440}, {CX, 444}}, CX));
+    Shade::Body(cr, body, {70, 276, 340, 168}, shell, {.highlight = 0.45, .gloss = 0.6});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    body(cr);
+    cairo_clip(cr);
+    for (const auto& [x, y, r] : std::vector<std::array<double, 3>>{
+             {150, 320, 12}, {330, 316, 14}, {120, 380, 9}, {360, 384, 10}}) {
+        Shade::Flat(cr, Path::EllipseFn(x, y, r, r * 0.8), shell.Lighter(0.35), shell.Darker(0.3),
+                    2.5);
+    }
+    cairo_restore(cr);
+    for (double side : {-1.0, 1.0}) {
+        CreatureParts::DrawEye(cr, {.x = CX + side * 54,
+                                    .y = 214,
+                                    .radius = 26,
+                                    .iris = Color::Hex(0x1f3a8a),
+                                    .lid = 0.3,
+                                    .lidSlant = 0.8,
+                                    .rightSide = side > 0,
+                                    .lidColor = shell,
+                                    .pupil = 0.55});
+    }
+    CreatureParts::DrawMouth(
+        cr,
+        {.x = CX, .y = 368, .width = 110, .height = 36, .smile = 0.1, .teeth = 5, .fangs = false});
+    for (const auto& [x, y, r] : std::vector<std::array<double, 3>>{
+             {CX + 70, 340, 10}, {CX + 92, 312, 7}, {CX + 80, 288, 5}}) {
+        Shade::Flat(cr, Path::EllipseFn(x, y, r, r), Color::Hex(0xbfefff, 0.35),
+                    Color::Hex(0xffffff, 0.8), 2.0);
+    }
+}
+
+void Skeleton(cairo_t* cr) {
+    const Color bone = Color::Hex(0xeee6d0);
+    const Color cape = Color::Hex(0x5a2f86);
+    const Shade::Light boney{
+        .highlight = 0.3, .shadow = 0.35, .gloss = 0.3, .outline = 5.0, .outlineDark = 0.65};
+    // Tattered cape behind the shoulders.
+    const PathFn cloak = Path::PolygonFn({{CX - 90, 200},
+                                          {CX + 90, 200},
+                                          {CX + 150, 440},
+                                          {CX + 110, 420},
+                                          {CX + 80, 450},
+                                          {CX + 40, 424},
+                                          {CX, 452},
+                                          {CX - 40, 424},
+                                          {CX - 80, 450},
+                                          {CX - 110, 420},
+                                          {CX - 150, 440}});
+    Shade::Body(cr, cloak, {CX - 150, 200, 300, 252}, cape, {.gloss = 0.1, .outline = 5.0});
+    // Legs and feet.
+    for (double side : {-1.0, 1.0}) {
+        Tentacle(cr, {{CX + side * 36, 380}, {CX + side * 46, 430}, {CX + side * 50, G - 24}}, 20,
+                 18, bone, false);
+        Shade::Body(cr, Path::EllipseFn(CX + side * 58, G - 14, 30, 14),
+                    {CX + side * 58 - 30, G - 28, 60, 28}, bone, boney);
+    }
+    // Spine, ribs and pelvis.
+    Shade::Body(cr, Path::RoundedRectFn(CX - 12, 230, 24, 150, 10), {CX - 12, 230, 24, 150},
+                bone.Darker(0.08), boney);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 250 + i * 28;
+        const double w = 80 - i * 10;
+        for (double side : {-1.0, 1.0}) {
+            Tentacle(cr,
+                     {{CX + side * 8, y}, {CX + side * w, y + 4}, {CX + side * (w - 10), y + 22}},
+                     14, 10, bone, false);
+        }
+    }
+    Shade::Body(cr, Path::EllipseFn(CX, 384, 58, 26), {CX - 58, 358, 116, 52}, bone, boney);
+    // Arms; the right hand holds a rusty sword.
+    for (double side : {-1.0, 1.0}) {
+        Tentacle(cr, {{CX + side * 70, 236}, {CX + side * 110, 300}, {CX + side * 132, 350}}, 18,
+                 16, bone, false);
+    }
+    const PathFn blade = Path::PolygonFn(
+        {{CX + 124, 330}, {CX + 146, 330}, {CX + 150, 110}, {CX + 135, 80}, {CX + 120, 110}});
+    Shade::Metal(cr, blade, {CX + 118, 80, 34, 250}, Color::Hex(0xa8a0a0), 4.0);
+    Shade::Vertical(cr, Path::RoundedRectFn(CX + 104, 326, 62, 14, 6), {0, 326, 0, 14},
+                    Color::Hex(0x9a6a3a), Color::Hex(0x6a4020), Color::Hex(0x3a2010), 3.0);
+    for (double side : {-1.0, 1.0}) {
+        Shade::Body(cr, Path::EllipseFn(CX + side * 134, 356, 18, 16),
+                    {CX + side * 134 - 18, 340, 36, 32}, bone, boney);
+    }
+    // Skull with a jaw.
+    const PathFn jaw = Path::RoundedRectFn(CX - 54, 170, 108, 52, 20);
+    Shade::Body(cr, jaw, {CX - 54, 170, 108, 52}, bone.Darker(0.05), boney);
+    for (int i = 0; i < 5; ++i) {
+        Shade::Flat(cr, Path::RoundedRectFn(CX - 45 + i * 18, 176, 14, 18, 4), Color::Hex(0xfffaea),
+                    bone.Darker(0.5), 2.0);
+    }
+    const PathFn skull = Path::SmoothFn(
+        Path::Mirror({{CX, 34}, {172, 44}, {128, 100}, {136, 160}, {176, 184}, {CX, 180}}, CX));
+    Shade::Body(cr, skull, {128, 34, 224, 150}, bone,
+                {.highlight = 0.35, .gloss = 0.55, .outline = 6.0, .outlineDark = 0.65});
+    for (double side : {-1.0, 1.0}) {
+        Shade::Flat(cr, Path::EllipseFn(CX + side * 44, 118, 30, 28), Color::Hex(0x1a0f1f),
+                    bone.Darker(0.6), 4.0);
+        CreatureParts::DrawEye(cr, {.x = CX + side * 44,
+                                    .y = 120,
+                                    .radius = 12,
+                                    .iris = Color::Hex(0xff3a2a),
+                                    .glowing = true});
+    }
+    Shade::Flat(cr, Path::PolygonFn({{CX, 146}, {CX + 12, 166}, {CX - 12, 166}}),
+                Color::Hex(0x1a0f1f), bone.Darker(0.6), 3.0);
+}
+
 void GoldenPig(cairo_t* cr) {
     const Color gold = Color::Hex(0xffc21f);
     const Color dark = Color::Hex(0x8a5200);
@@ -1114,6 +1253,8 @@ const std::vector<Design>& Designs() {
         {"Beholder", Beholder},
         {"Dragon", Dragon},
         {"Goblin", Goblin},
+        {"Crab", Crab},
+        {"Skeleton", Skeleton},
     };
     return designs;
 }
