@@ -1,6 +1,7 @@
 #include "CreatureArt.h"
 
 #include "CreatureParts.h"
+#include "CreatureShapes.h"
 #include "Path.h"
 #include "Pattern.h"
 #include "Random.h"
@@ -25,181 +26,14 @@ constexpr double PI = std::numbers::pi;
 using Eye = CreatureParts::Eye;
 using Mouth = CreatureParts::Mouth;
 
-// A pair of eyes mirrored about the centre line, the right one slanted the other way.
-void EyePair(cairo_t* cr, Eye eye, double spacing) {
-    Eye left = eye;
-    left.x = CX - spacing / 2.0;
-    Eye right = eye;
-    right.x = CX + spacing / 2.0;
-    right.rightSide = true;
-    right.lookX = eye.lookX;
-    CreatureParts::DrawEye(cr, left);
-    CreatureParts::DrawEye(cr, right);
-}
-
-// A limb as a thick rounded stroke with an outline, for legs, arms and tentacles.
-void Limb(cairo_t* cr, const std::vector<Point>& points, double width, Color color) {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_new_path(cr);
-    Path::SmoothOpen(cr, points);
-    color.Darker(0.6).Use(cr);
-    cairo_set_line_width(cr, width + 10.0);
-    cairo_stroke_preserve(cr);
-    color.Use(cr);
-    cairo_set_line_width(cr, width);
-    cairo_stroke_preserve(cr);
-    color.Lighter(0.35).Alpha(0.45).Use(cr);
-    cairo_set_line_width(cr, width * 0.28);
-    cairo_translate(cr, -width * 0.1, -width * 0.18);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-// A point on the Catmull-Rom curve through `points` at parameter t in [0, 1].
-Point CurveAt(const std::vector<Point>& points, double t) {
-    const int segments = static_cast<int>(points.size()) - 1;
-    const double scaled = std::clamp(t, 0.0, 1.0) * segments;
-    const int i = std::min(static_cast<int>(scaled), segments - 1);
-    const double u = scaled - i;
-    const Point p0 = points[std::max(i - 1, 0)];
-    const Point p1 = points[i];
-    const Point p2 = points[i + 1];
-    const Point p3 = points[std::min(i + 2, segments)];
-    auto blend = [u](double a, double b, double c, double d) {
-        return 0.5 * ((2.0 * b) + (-a + c) * u + (2.0 * a - 5.0 * b + 4.0 * c - d) * u * u +
-                      (-a + 3.0 * b - 3.0 * c + d) * u * u * u);
-    };
-    return {blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)};
-}
-
-// A limb that narrows from `baseWidth` to `tipWidth` along a curve: tentacles, tails, stalks.
-// Returns the outline so that details can be clipped to it.
-PathFn Tapered(const std::vector<Point>& spine, double baseWidth, double tipWidth) {
-    constexpr int STEPS = 40;
-    std::vector<Point> left;
-    std::vector<Point> right;
-    for (int s = 0; s <= STEPS; ++s) {
-        const double t = static_cast<double>(s) / STEPS;
-        const Point p = CurveAt(spine, t);
-        const Point a = CurveAt(spine, std::max(0.0, t - 0.01));
-        const Point b = CurveAt(spine, std::min(1.0, t + 0.01));
-        const double length = std::max(1e-6, std::hypot(b.x - a.x, b.y - a.y));
-        const double nx = -(b.y - a.y) / length;
-        const double ny = (b.x - a.x) / length;
-        const double half = (baseWidth + (tipWidth - baseWidth) * t) / 2.0;
-        left.push_back({p.x + nx * half, p.y + ny * half});
-        right.push_back({p.x - nx * half, p.y - ny * half});
-    }
-    return [left, right, tipWidth](cairo_t* c) {
-        cairo_move_to(c, left[0].x, left[0].y);
-        for (const Point& p : left) {
-            cairo_line_to(c, p.x, p.y);
-        }
-        const Point tipLeft = left.back();
-        const Point tipRight = right.back();
-        const double cx = (tipLeft.x + tipRight.x) / 2.0;
-        const double cy = (tipLeft.y + tipRight.y) / 2.0;
-        cairo_arc(c, cx, cy, tipWidth / 2.0, std::atan2(tipLeft.y - cy, tipLeft.x - cx),
-                  std::atan2(tipLeft.y - cy, tipLeft.x - cx) + PI);
-        for (auto it = right.rbegin(); it != right.rend(); ++it) {
-            cairo_line_to(c, it->x, it->y);
-        }
-        cairo_close_path(c);
-    };
-}
-
-Box BoxOf(const std::vector<Point>& points, double margin) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const Point& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
-}
-
-void Tentacle(cairo_t* cr, const std::vector<Point>& spine, double baseWidth, double tipWidth,
-              Color color, bool suckers) {
-    const PathFn shape = Tapered(spine, baseWidth, tipWidth);
-    Shade::Body(cr, shape, BoxOf(spine, baseWidth / 2.0), color,
-                {.highlight = 0.4, .gloss = 0.0, .outline = 5.0});
-    if (suckers) {
-        for (int i = 2; i < 9; ++i) {
-            const double t = i / 10.0;
-            const Point p = CurveAt(spine, t);
-            const double r = (baseWidth + (tipWidth - baseWidth) * t) * 0.17;
-            Shade::Flat(cr, Path::EllipseFn(p.x, p.y + r * 0.6, r, r * 0.8), color.Lighter(0.45),
-                        color.Darker(0.45), 2.5);
-        }
-    }
-}
-
-// A membrane wing with finger bones and a scalloped trailing edge; side -1 is the left wing.
-void Wing(cairo_t* cr, double side, double shoulderY, double span, double rise, Color membrane,
-          Color bone) {
-    auto at = [&](double x, double y) { return Point{CX + side * x, y}; };
-    const Point shoulder = at(60, shoulderY);
-    const Point tip = at(span, shoulderY - rise);
-    const std::array<Point, 3> fingers = {at(span * 0.92, shoulderY + 90),
-                                          at(span * 0.62, shoulderY + 120),
-                                          at(span * 0.3, shoulderY + 110)};
-    const PathFn shape = [=](cairo_t* c) {
-        cairo_move_to(c, shoulder.x, shoulder.y);
-        cairo_curve_to(c, at(span * 0.4, shoulderY - rise * 1.1).x, shoulderY - rise * 1.1,
-                       at(span * 0.8, shoulderY - rise * 1.2).x, shoulderY - rise * 1.2, tip.x,
-                       tip.y);
-        Point from = tip;
-        for (const Point& f : fingers) {
-            const Point control{(from.x + f.x) / 2.0 - side * 4.0, (from.y + f.y) / 2.0 - 36.0};
-            cairo_curve_to(c, control.x, control.y, control.x, control.y, f.x, f.y);
-            from = f;
-        }
-        cairo_curve_to(c, at(50, shoulderY + 60).x, shoulderY + 60, shoulder.x, shoulder.y + 30,
-                       shoulder.x, shoulder.y + 40);
-        cairo_close_path(c);
-    };
-    Shade::Body(cr, shape, BoxOf({shoulder, tip, fingers[1]}, 20), membrane,
-                {.highlight = 0.3, .gloss = 0.0, .outline = 5.0});
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const Point& f : fingers) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, shoulder.x, shoulder.y + 10.0);
-        cairo_curve_to(cr, (shoulder.x + f.x) / 2.0, tip.y + 20.0, f.x, (f.y + tip.y) / 2.0, f.x,
-                       f.y);
-        bone.Darker(0.5).Use(cr);
-        cairo_set_line_width(cr, 9.0);
-        cairo_stroke_preserve(cr);
-        bone.Use(cr);
-        cairo_set_line_width(cr, 5.0);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-}
-
-// An outline with `count` soft bumps around an ellipse: fur, foliage, clouds of smoke.
-std::vector<Point> Fluffy(double cx, double cy, double rx, double ry, int count, double bump,
-                          std::uint64_t seed) {
-    Random random(seed);
-    std::vector<Point> points;
-    for (int i = 0; i < count * 2; ++i) {
-        const double angle = 2.0 * PI * i / (count * 2);
-        const double r = i % 2 == 0 ? 1.0 + bump * random.Range(0.6, 1.0) : 1.0 - bump * 0.4;
-        points.push_back({cx + rx * r * std::cos(angle), cy + ry * r * std::sin(angle)});
-    }
-    return points;
-}
-
 void Bat(cairo_t* cr) {
     const Color fur = Color::Hex(0x7e4fc0);
     const Color membrane = Color::Hex(0x5b2f86);
     for (double side : {-1.0, 1.0}) {
-        Wing(cr, side, 250, 212, 140, membrane, fur.Lighter(0.1));
-        Limb(cr, {{CX + side * 44, 380}, {CX + side * 56, 440}, {CX + side * 50, G - 10}}, 14,
-             fur.Darker(0.3));
+        CreatureShapes::Wing(cr, CX, side, 250, 212, 140, membrane, fur.Lighter(0.1));
+        CreatureShapes::Limb(
+            cr, {{CX + side * 44, 380}, {CX + side * 56, 440}, {CX + side * 50, G - 10}}, 14,
+            fur.Darker(0.3));
         Shade::Flat(cr, Path::EllipseFn(CX + side * 50, G - 8, 24, 10), fur.Darker(0.35),
                     fur.Darker(0.7), 4.0);
     }
@@ -217,19 +51,19 @@ void Bat(cairo_t* cr) {
                                             0.6);
         Shade::Flat(cr, inner, Color::Hex(0xff8fb8), Color::Hex(0xb04a7a), 3.0);
     }
-    const PathFn body = Path::SmoothFn(Fluffy(CX, 290, 118, 122, 14, 0.05, 11));
+    const PathFn body = Path::SmoothFn(CreatureShapes::Fluffy(CX, 290, 118, 122, 14, 0.05, 11));
     Shade::Body(cr, body, {122, 168, 236, 244}, fur, {.gloss = 0.45});
     Shade::Flat(cr, Path::EllipseFn(CX, 350, 70, 56), fur.Lighter(0.35).Alpha(0.7), fur.Alpha(0.0),
                 0.0);
-    EyePair(cr,
-            {.y = 262,
-             .radius = 34,
-             .iris = Color::Hex(0xff3b4e),
-             .lid = 0.28,
-             .lidSlant = 0.8,
-             .lidColor = fur.Darker(0.05),
-             .pupil = 0.45},
-            100);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 262,
+                             .radius = 34,
+                             .iris = Color::Hex(0xff3b4e),
+                             .lid = 0.28,
+                             .lidSlant = 0.8,
+                             .lidColor = fur.Darker(0.05),
+                             .pupil = 0.45},
+                            100);
     Shade::Flat(cr, Path::EllipseFn(CX, 306, 16, 10), Color::Hex(0x3b1f52), Color::Hex(0x1c1020),
                 3.0);
     CreatureParts::DrawMouth(cr, {.x = CX, .y = 328, .width = 112, .height = 40, .smile = 0.45});
@@ -279,7 +113,8 @@ void Golem(cairo_t* cr) {
     cairo_restore(cr);
     // Moss on the shoulders.
     for (double side : {-1.0, 1.0}) {
-        const PathFn patch = Path::SmoothFn(Fluffy(CX + side * 112, 182, 56, 26, 8, 0.2, 5));
+        const PathFn patch =
+            Path::SmoothFn(CreatureShapes::Fluffy(CX + side * 112, 182, 56, 26, 8, 0.2, 5));
         Shade::Body(cr, patch, {CX + side * 112 - 56, 156, 112, 52}, moss,
                     {.gloss = 0.2, .outline = 4.0});
     }
@@ -299,11 +134,11 @@ void Golem(cairo_t* cr) {
     // Arms: a boulder shoulder and a huge fist on each side.
     for (double side : {-1.0, 1.0}) {
         const double x = CX + side * 176;
-        Shade::Body(cr, Path::SmoothFn(Fluffy(x, 250, 50, 54, 5, 0.1, 7), 0.7),
+        Shade::Body(cr, Path::SmoothFn(CreatureShapes::Fluffy(x, 250, 50, 54, 5, 0.1, 7), 0.7),
                     {x - 50, 196, 100, 108}, stone, rocky);
         Shade::Body(cr, Path::RoundedRectFn(x - 32, 280, 64, 90, 22), {x - 32, 280, 64, 90},
                     stone.Darker(0.1), rocky);
-        Shade::Body(cr, Path::SmoothFn(Fluffy(x, 400, 58, 56, 6, 0.08, 9), 0.7),
+        Shade::Body(cr, Path::SmoothFn(CreatureShapes::Fluffy(x, 400, 58, 56, 6, 0.08, 9), 0.7),
                     {x - 58, 344, 116, 112}, stone.Lighter(0.05), rocky);
     }
 }
@@ -330,8 +165,9 @@ void Ghost(cairo_t* cr) {
                                         {362, 160},
                                         {312, 94}});
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 110, 270}, {CX + side * 170, 250}, {CX + side * 196, 200}}, 54,
-                 30, ectoplasm.Darker(0.05), false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 110, 270}, {CX + side * 170, 250}, {CX + side * 196, 200}}, 54, 30,
+            ectoplasm.Darker(0.05), false);
     }
     Shade::Body(
         cr, body, {100, 74, 280, G - 74}, ectoplasm,
@@ -377,7 +213,7 @@ void FireSpirit(cairo_t* cr) {
     // Coals it burns on.
     for (const auto& [x, y, rx, ry] : std::vector<std::array<double, 4>>{
              {CX - 96, G - 30, 64, 34}, {CX + 96, G - 30, 64, 34}, {CX, G - 36, 84, 40}}) {
-        Shade::Body(cr, Path::SmoothFn(Fluffy(x, y, rx, ry, 5, 0.08, 3), 0.7),
+        Shade::Body(cr, Path::SmoothFn(CreatureShapes::Fluffy(x, y, rx, ry, 5, 0.08, 3), 0.7),
                     {x - rx, y - ry, 2 * rx, 2 * ry}, Color::Hex(0x4a3a3a),
                     {.gloss = 0.2, .outline = 5.0});
         cairo_save(cr);
@@ -390,16 +226,16 @@ void FireSpirit(cairo_t* cr) {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
-    EyePair(cr,
-            {.y = 292,
-             .radius = 34,
-             .iris = Color::Hex(0xb3160c),
-             .outline = Color::Hex(0x6a0c04),
-             .lid = 0.3,
-             .lidSlant = 0.9,
-             .lidColor = Color::Hex(0xffb340),
-             .pupil = 0.5},
-            104);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 292,
+                             .radius = 34,
+                             .iris = Color::Hex(0xb3160c),
+                             .outline = Color::Hex(0x6a0c04),
+                             .lid = 0.3,
+                             .lidSlant = 0.9,
+                             .lidColor = Color::Hex(0xffb340),
+                             .pupil = 0.5},
+                            104);
     CreatureParts::DrawMouth(cr, {.x = CX,
                                   .y = 356,
                                   .width = 132,
@@ -427,16 +263,17 @@ void Treant(cairo_t* cr) {
                                          {{210, 440}, {196, 476}, {176, G - 6}},
                                          {{270, 440}, {286, 476}, {306, G - 6}},
                                          {{310, 420}, {362, 462}, {416, G - 8}}}) {
-        Tentacle(cr, root, 54, 18, bark.Darker(0.1), false);
+        CreatureShapes::Tentacle(cr, root, 54, 18, bark.Darker(0.1), false);
     }
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr,
-                 {{CX + side * 90, 300},
-                  {CX + side * 170, 270},
-                  {CX + side * 200, 190},
-                  {CX + side * 226, 150}},
-                 44, 14, bark, false);
-        Tentacle(cr, {{CX + side * 190, 214}, {CX + side * 226, 206}}, 14, 8, bark, false);
+        CreatureShapes::Tentacle(cr,
+                                 {{CX + side * 90, 300},
+                                  {CX + side * 170, 270},
+                                  {CX + side * 200, 190},
+                                  {CX + side * 226, 150}},
+                                 44, 14, bark, false);
+        CreatureShapes::Tentacle(cr, {{CX + side * 190, 214}, {CX + side * 226, 206}}, 14, 8, bark,
+                                 false);
     }
     const PathFn trunk = Path::SmoothFn(
         Path::Mirror({{CX, 150}, {160, 156}, {140, 250}, {132, 360}, {150, 446}, {CX, 456}}, CX),
@@ -465,8 +302,8 @@ void Treant(cairo_t* cr) {
                                                                           {CX - 56, 92, 84, 3},
                                                                           {CX + 60, 96, 80, 4},
                                                                           {CX, 150, 90, 5}}) {
-        const PathFn clump =
-            Path::SmoothFn(Fluffy(x, y, r, r * 0.8, 7, 0.12, static_cast<std::uint64_t>(seed)));
+        const PathFn clump = Path::SmoothFn(
+            CreatureShapes::Fluffy(x, y, r, r * 0.8, 7, 0.12, static_cast<std::uint64_t>(seed)));
         Shade::Body(cr, clump, {x - r, y - r, 2 * r, 2 * r}, leaf,
                     {.highlight = 0.4, .gloss = 0.35, .outline = 5.0});
     }
@@ -480,7 +317,8 @@ void Treant(cairo_t* cr) {
         Shade::Flat(cr, Path::EllipseFn(CX + side * 46, 278, 36, 30), Color::Hex(0x2b170c),
                     bark.Darker(0.6), 5.0);
     }
-    EyePair(cr, {.y = 282, .radius = 17, .iris = Color::Hex(0xffe14a), .glowing = true}, 92);
+    CreatureShapes::EyePair(
+        cr, CX, {.y = 282, .radius = 17, .iris = Color::Hex(0xffe14a), .glowing = true}, 92);
     const PathFn mouth = Path::SmoothFn(
         {{CX - 50, 350}, {CX, 340}, {CX + 52, 352}, {CX + 30, 392}, {CX - 26, 394}}, 0.8);
     Shade::Flat(cr, mouth, Color::Hex(0x2b170c), bark.Darker(0.6), 5.0);
@@ -494,13 +332,13 @@ void Yeti(cairo_t* cr) {
     for (double side : {-1.0, 1.0}) {
         CreatureParts::DrawFoot(cr, CX + side * 78, G, 116, 56, skin, 4);
     }
-    const PathFn body = Path::SmoothFn(Fluffy(CX, 300, 168, 178, 16, 0.06, 31));
+    const PathFn body = Path::SmoothFn(CreatureShapes::Fluffy(CX, 300, 168, 178, 16, 0.06, 31));
     Shade::Body(cr, body, {72, 122, 336, 356}, fur, furry);
     Shade::BottomShadow(cr, body, 330, 480, Color::Hex(0x9fb4de, 0.6));
     for (double side : {-1.0, 1.0}) {
         CreatureParts::DrawHorn(cr, CX + side * 70, 150, CX + side * 150, 50, 42, side * 30,
                                 Color::Hex(0xd9c7a3));
-        const PathFn arm = Tapered(
+        const PathFn arm = CreatureShapes::Tapered(
             {{CX + side * 150, 250}, {CX + side * 196, 330}, {CX + side * 196, 410}}, 78, 64);
         Shade::Body(cr, arm, {CX + side * 196 - 50, 250, 100, 170}, fur, furry);
         Shade::Body(cr, Path::EllipseFn(CX + side * 196, 428, 36, 30),
@@ -509,15 +347,15 @@ void Yeti(cairo_t* cr) {
     const PathFn face = Path::SmoothFn(
         Path::Mirror({{CX, 176}, {170, 184}, {140, 240}, {152, 310}, {196, 342}, {CX, 348}}, CX));
     Shade::Body(cr, face, {140, 176, 200, 172}, skin, {.gloss = 0.45, .outline = 5.0});
-    EyePair(cr,
-            {.y = 236,
-             .radius = 30,
-             .iris = Color::Hex(0x7ad0ff),
-             .lid = 0.3,
-             .lidSlant = 0.8,
-             .lidColor = skin,
-             .pupil = 0.45},
-            86);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 236,
+                             .radius = 30,
+                             .iris = Color::Hex(0x7ad0ff),
+                             .lid = 0.3,
+                             .lidSlant = 0.8,
+                             .lidColor = skin,
+                             .pupil = 0.45},
+                            86);
     CreatureParts::DrawBrow(cr, CX - 44, 200, 70, 0.4, fur);
     CreatureParts::DrawBrow(cr, CX + 44, 200, 70, -0.4, fur);
     CreatureParts::DrawMouth(cr, {.x = CX,
@@ -536,8 +374,10 @@ void Cactus(cairo_t* cr) {
     const Shade::Light plant{.highlight = 0.35, .gloss = 0.3, .outline = 6.0};
     Shade::Body(cr, Path::EllipseFn(CX, G - 14, 190, 30), {50, G - 44, 380, 60},
                 Color::Hex(0xe2b66a), {.gloss = 0.0, .outline = 5.0});
-    const PathFn armLeft = Tapered({{170, 330}, {100, 320}, {92, 230}, {96, 190}}, 64, 58);
-    const PathFn armRight = Tapered({{310, 290}, {384, 276}, {390, 190}, {388, 150}}, 62, 56);
+    const PathFn armLeft =
+        CreatureShapes::Tapered({{170, 330}, {100, 320}, {92, 230}, {96, 190}}, 64, 58);
+    const PathFn armRight =
+        CreatureShapes::Tapered({{310, 290}, {384, 276}, {390, 190}, {388, 150}}, 62, 56);
     Shade::Body(cr, armLeft, {60, 160, 120, 200}, green.Darker(0.05), plant);
     Shade::Body(cr, armRight, {300, 120, 120, 200}, green.Darker(0.05), plant);
     const PathFn body = Path::SmoothFn(
@@ -585,15 +425,15 @@ void Cactus(cairo_t* cr) {
     }
     Shade::Body(cr, Path::EllipseFn(CX, 96, 16, 14), {CX - 16, 82, 32, 28}, Color::Hex(0xffd54a),
                 {.gloss = 0.5, .outline = 3.0});
-    EyePair(cr,
-            {.y = 230,
-             .radius = 30,
-             .iris = Color::Hex(0x2f5d1e),
-             .lid = 0.35,
-             .lidSlant = 0.9,
-             .lidColor = green,
-             .pupil = 0.6},
-            80);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 230,
+                             .radius = 30,
+                             .iris = Color::Hex(0x2f5d1e),
+                             .lid = 0.35,
+                             .lidSlant = 0.9,
+                             .lidColor = green,
+                             .pupil = 0.6},
+                            80);
     CreatureParts::DrawMouth(
         cr,
         {.x = CX, .y = 290, .width = 90, .height = 46, .smile = 0.35, .teeth = 3, .fangs = false});
@@ -604,12 +444,12 @@ void Pumpkin(cairo_t* cr) {
     const Color vine = Color::Hex(0x3f8a3a);
     for (double side : {-1.0, 1.0}) {
         CreatureParts::DrawFoot(cr, CX + side * 86, G, 96, 40, vine.Darker(0.1), 3);
-        Tentacle(cr,
-                 {{CX + side * 150, 330},
-                  {CX + side * 206, 300},
-                  {CX + side * 210, 230},
-                  {CX + side * 186, 200}},
-                 28, 12, vine, false);
+        CreatureShapes::Tentacle(cr,
+                                 {{CX + side * 150, 330},
+                                  {CX + side * 206, 300},
+                                  {CX + side * 210, 230},
+                                  {CX + side * 186, 200}},
+                                 28, 12, vine, false);
     }
     // Ribs: overlapping lobes, outer ones darker.
     const std::array<std::array<double, 3>, 5> lobes = {{{CX - 96, 100, 0.18},
@@ -622,7 +462,8 @@ void Pumpkin(cairo_t* cr) {
         Shade::Body(cr, lobe, {x - rx, 150, 2 * rx, 320}, orange.Darker(dark),
                     {.highlight = 0.35, .gloss = 0.35, .outline = 6.0});
     }
-    Tentacle(cr, {{CX, 166}, {CX + 6, 124}, {CX + 30, 98}}, 40, 26, Color::Hex(0x6b8a2a), false);
+    CreatureShapes::Tentacle(cr, {{CX, 166}, {CX + 6, 124}, {CX + 30, 98}}, 40, 26,
+                             Color::Hex(0x6b8a2a), false);
     const PathFn leafShape =
         Path::SmoothFn({{CX + 20, 150}, {CX + 80, 110}, {CX + 150, 130}, {CX + 90, 170}}, 0.8);
     Shade::Body(cr, leafShape, {CX + 20, 110, 130, 60}, vine, {.gloss = 0.3, .outline = 4.5});
@@ -667,7 +508,7 @@ void Octopus(cairo_t* cr) {
         {{CX + 14, 360}, {CX + 30, 440}, {CX + 12, G - 10}},
     }};
     for (const auto& arm : arms) {
-        Tentacle(cr, arm, 64, 18, skin.Darker(0.08), true);
+        CreatureShapes::Tentacle(cr, arm, 64, 18, skin.Darker(0.08), true);
     }
     const PathFn head = Path::SmoothFn(Path::Mirror(
         {{CX, 52}, {150, 70}, {86, 150}, {72, 250}, {104, 340}, {170, 370}, {CX, 376}}, CX));
@@ -682,15 +523,15 @@ void Octopus(cairo_t* cr) {
                     2.5);
     }
     cairo_restore(cr);
-    EyePair(cr,
-            {.y = 240,
-             .radius = 44,
-             .iris = Color::Hex(0xffc21a),
-             .lid = 0.3,
-             .lidSlant = 0.7,
-             .lidColor = skin,
-             .pupil = 0.35},
-            128);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 240,
+                             .radius = 44,
+                             .iris = Color::Hex(0xffc21a),
+                             .lid = 0.3,
+                             .lidSlant = 0.7,
+                             .lidColor = skin,
+                             .pupil = 0.35},
+                            128);
     CreatureParts::DrawBrow(cr, CX - 64, 186, 78, 0.35, skin.Darker(0.55));
     CreatureParts::DrawBrow(cr, CX + 64, 186, 78, -0.35, skin.Darker(0.55));
     CreatureParts::DrawMouth(
@@ -705,7 +546,7 @@ void Beholder(cairo_t* cr) {
                                          {{CX - 30, 120}, {CX - 40, 50}, {CX - 70, 24}},
                                          {{CX + 30, 120}, {CX + 50, 56}, {CX + 90, 30}},
                                          {{CX + 80, 150}, {CX + 140, 90}, {CX + 190, 90}}}) {
-        Tentacle(cr, stalk, 26, 16, skin.Darker(0.1), false);
+        CreatureShapes::Tentacle(cr, stalk, 26, 16, skin.Darker(0.1), false);
         CreatureParts::DrawEye(cr, {.x = stalk.back().x,
                                     .y = stalk.back().y,
                                     .radius = 20,
@@ -716,7 +557,7 @@ void Beholder(cairo_t* cr) {
          std::vector<std::vector<Point>>{{{CX - 60, 400}, {CX - 90, 450}, {CX - 70, G - 6}},
                                          {{CX, 420}, {CX + 10, 460}, {CX - 6, G - 4}},
                                          {{CX + 60, 400}, {CX + 94, 450}, {CX + 80, G - 6}}}) {
-        Tentacle(cr, arm, 34, 14, skin.Darker(0.15), false);
+        CreatureShapes::Tentacle(cr, arm, 34, 14, skin.Darker(0.15), false);
     }
     const PathFn body = Path::EllipseFn(CX, 276, 168, 160);
     Shade::Body(cr, body, {72, 116, 336, 320}, skin, {.highlight = 0.4, .gloss = 0.7});
@@ -751,10 +592,12 @@ void Dragon(cairo_t* cr) {
     const Color scales = Color::Hex(0xe0452f);
     const Color belly = Color::Hex(0xffd36b);
     for (double side : {-1.0, 1.0}) {
-        Wing(cr, side, 250, 214, 170, Color::Hex(0xb8322a), scales.Darker(0.25));
+        CreatureShapes::Wing(cr, CX, side, 250, 214, 170, Color::Hex(0xb8322a),
+                             scales.Darker(0.25));
     }
-    Tentacle(cr, {{CX + 60, 440}, {CX + 170, 450}, {CX + 210, 380}, {CX + 190, 330}}, 54, 16,
-             scales.Darker(0.1), false);
+    CreatureShapes::Tentacle(cr,
+                             {{CX + 60, 440}, {CX + 170, 450}, {CX + 210, 380}, {CX + 190, 330}},
+                             54, 16, scales.Darker(0.1), false);
     Shade::Body(cr, Path::PolygonFn({{CX + 178, 340}, {CX + 224, 300}, {CX + 214, 352}}),
                 {CX + 170, 296, 60, 60}, scales.Darker(0.2), {.gloss = 0.0, .outline = 4.0});
     for (double side : {-1.0, 1.0}) {
@@ -781,12 +624,13 @@ void Dragon(cairo_t* cr) {
     }
     cairo_restore(cr);
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 90, 320}, {CX + side * 126, 360}, {CX + side * 118, 392}}, 34,
-                 24, scales.Darker(0.05), false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 90, 320}, {CX + side * 126, 360}, {CX + side * 118, 392}}, 34, 24,
+            scales.Darker(0.05), false);
         CreatureParts::DrawHorn(cr, CX + side * 60, 140, CX + side * 140, 40, 36, side * 26,
                                 Color::Hex(0xf4e6c0));
     }
-    const PathFn head = Path::SmoothFn(Fluffy(CX, 190, 116, 92, 8, 0.02, 41));
+    const PathFn head = Path::SmoothFn(CreatureShapes::Fluffy(CX, 190, 116, 92, 8, 0.02, 41));
     Shade::Body(cr, head, {124, 98, 232, 184}, scales, {.gloss = 0.6});
     const PathFn snout = Path::EllipseFn(CX, 240, 70, 42);
     Shade::Body(cr, snout, {170, 198, 140, 84}, scales.Lighter(0.12),
@@ -816,8 +660,8 @@ void Goblin(cairo_t* cr) {
     const Color leather = Color::Hex(0x8a5a38);
     for (double side : {-1.0, 1.0}) {
         CreatureParts::DrawFoot(cr, CX + side * 56, G, 90, 40, leather.Darker(0.2), 2);
-        Tentacle(cr, {{CX + side * 50, 400}, {CX + side * 56, G - 30}}, 40, 36, skin.Darker(0.1),
-                 false);
+        CreatureShapes::Tentacle(cr, {{CX + side * 50, 400}, {CX + side * 56, G - 30}}, 40, 36,
+                                 skin.Darker(0.1), false);
     }
     // The club, held in the right hand behind the body.
     for (const auto& [x, y, dx] : std::vector<std::array<double, 3>>{
@@ -825,8 +669,8 @@ void Goblin(cairo_t* cr) {
         Shade::Flat(cr, Path::PolygonFn({{x, y - 10}, {x, y + 10}, {x + dx * 24, y - 4}}),
                     Color::Hex(0xe8e8e8), Color::Hex(0x4a4a4a), 3.0);
     }
-    Tentacle(cr, {{CX + 150, 430}, {CX + 172, 320}, {CX + 194, 170}}, 34, 70, Color::Hex(0xa0703e),
-             false);
+    CreatureShapes::Tentacle(cr, {{CX + 150, 430}, {CX + 172, 320}, {CX + 194, 170}}, 34, 70,
+                             Color::Hex(0xa0703e), false);
     const PathFn torso = Path::SmoothFn(
         Path::Mirror({{CX, 290}, {180, 296}, {150, 360}, {150, 420}, {CX, 430}}, CX));
     Shade::Body(cr, torso, {150, 290, 180, 140}, leather, {.gloss = 0.3});
@@ -835,8 +679,9 @@ void Goblin(cairo_t* cr) {
     Shade::Body(cr, Path::RoundedRectFn(CX - 16, 388, 32, 28, 5), {CX - 16, 388, 32, 28},
                 Color::Hex(0xf0c040), {.gloss = 0.5, .outline = 3.0});
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 80, 320}, {CX + side * 126, 370}, {CX + side * 150, 420}}, 40,
-                 30, skin, false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 80, 320}, {CX + side * 126, 370}, {CX + side * 150, 420}}, 40, 30,
+            skin, false);
         Shade::Body(cr, Path::EllipseFn(CX + side * 150, 424, 26, 24),
                     {CX + side * 150 - 26, 400, 52, 48}, skin, {.gloss = 0.3, .outline = 5.0});
         const PathFn ear = Path::SmoothFn(
@@ -844,7 +689,7 @@ void Goblin(cairo_t* cr) {
         Shade::Body(cr, ear, {CX + std::min(side * 100, side * 226), 120, 126, 110}, skin,
                     {.gloss = 0.3});
     }
-    const PathFn head = Path::SmoothFn(Fluffy(CX, 196, 112, 104, 8, 0.02, 51));
+    const PathFn head = Path::SmoothFn(CreatureShapes::Fluffy(CX, 196, 112, 104, 8, 0.02, 51));
     Shade::Body(cr, head, {128, 92, 224, 208}, skin, {.gloss = 0.55});
     // Helmet.
     const PathFn helmet = [](cairo_t* c) {
@@ -855,15 +700,15 @@ void Goblin(cairo_t* cr) {
     };
     Shade::Body(cr, helmet, {120, 70, 240, 96}, Color::Hex(0x9aa4b4), {.gloss = 0.7});
     CreatureParts::DrawHorn(cr, CX, 92, CX + 4, 40, 28, 0, Color::Hex(0xd9d2c0));
-    EyePair(cr,
-            {.y = 196,
-             .radius = 28,
-             .iris = Color::Hex(0xffd21e),
-             .lid = 0.35,
-             .lidSlant = 0.9,
-             .lidColor = skin,
-             .pupil = 0.4},
-            92);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 196,
+                             .radius = 28,
+                             .iris = Color::Hex(0xffd21e),
+                             .lid = 0.35,
+                             .lidSlant = 0.9,
+                             .lidColor = skin,
+                             .pupil = 0.4},
+                            92);
     const PathFn nose =
         Path::SmoothFn({{CX, 196}, {CX + 22, 240}, {CX + 4, 256}, {CX - 18, 244}}, 0.8);
     Shade::Body(cr, nose, {CX - 18, 196, 40, 60}, skin.Darker(0.05),
@@ -901,8 +746,9 @@ void Slime(cairo_t* cr) {
     Shade::Gloss(cr, 226, 112, 12, 20, 0.7, 0.4);
     cairo_restore(cr);
     Shade::Stroke(cr, shape, body.Darker(0.62), 7.0);
-    EyePair(cr, {.y = 318, .radius = 46, .iris = Color::Hex(0x2d2a52), .lookY = 0.3, .pupil = 0.7},
-            118);
+    CreatureShapes::EyePair(
+        cr, CX, {.y = 318, .radius = 46, .iris = Color::Hex(0x2d2a52), .lookY = 0.3, .pupil = 0.7},
+        118);
     CreatureParts::DrawBlush(cr, 132, 372, 30, Color::Hex(0xff6f8e));
     CreatureParts::DrawBlush(cr, 348, 372, 30, Color::Hex(0xff6f8e));
     CreatureParts::DrawMouth(cr, {.x = CX, .y = 384, .width = 150, .height = 62, .smile = 0.4});
@@ -914,9 +760,9 @@ void Beetle(cairo_t* cr) {
     // Three legs a side, behind the shell.
     for (double side : {-1.0, 1.0}) {
         auto at = [&](double x, double y) { return Point{CX + side * x, y}; };
-        Limb(cr, {at(150, 300), at(200, 250), at(206, 196)}, 16, chitin);
-        Limb(cr, {at(160, 360), at(222, 380), at(214, G - 6)}, 18, chitin);
-        Limb(cr, {at(90, 420), at(150, 452), at(138, G - 6)}, 18, chitin);
+        CreatureShapes::Limb(cr, {at(150, 300), at(200, 250), at(206, 196)}, 16, chitin);
+        CreatureShapes::Limb(cr, {at(160, 360), at(222, 380), at(214, G - 6)}, 18, chitin);
+        CreatureShapes::Limb(cr, {at(90, 420), at(150, 452), at(138, G - 6)}, 18, chitin);
     }
     const PathFn body = Path::EllipseFn(CX, 300, 176, 160);
     Shade::Body(cr, body, {64, 140, 352, 320}, shell, {.highlight = 0.5, .gloss = 0.8});
@@ -954,15 +800,15 @@ void Beetle(cairo_t* cr) {
     const PathFn head = Path::SmoothFn(
         Path::Mirror({{CX, 322}, {180, 326}, {136, 360}, {132, 420}, {170, 466}, {CX, 476}}, CX));
     Shade::Body(cr, head, {132, 322, 216, 154}, chitin, {.highlight = 0.55, .gloss = 0.5});
-    EyePair(cr,
-            {.y = 392,
-             .radius = 26,
-             .iris = Color::Hex(0xffd23a),
-             .lid = 0.3,
-             .lidSlant = 0.9,
-             .lidColor = chitin,
-             .glowing = true},
-            96);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 392,
+                             .radius = 26,
+                             .iris = Color::Hex(0xffd23a),
+                             .lid = 0.3,
+                             .lidSlant = 0.9,
+                             .lidColor = chitin,
+                             .glowing = true},
+                            96);
     // Mandibles.
     for (double side : {-1.0, 1.0}) {
         CreatureParts::DrawHorn(cr, CX + side * 34, 456, CX + side * 6, G - 2, 26, side * 18,
@@ -976,8 +822,9 @@ void Mushroom(cairo_t* cr) {
     CreatureParts::DrawFoot(cr, 188, G, 92, 44, Color::Hex(0x9a6a45), 3);
     CreatureParts::DrawFoot(cr, 292, G, 92, 44, Color::Hex(0x9a6a45), 3);
     for (double side : {-1.0, 1.0}) {
-        Limb(cr, {{CX + side * 96, 352}, {CX + side * 140, 392}, {CX + side * 150, 432}}, 24,
-             stem.Darker(0.05));
+        CreatureShapes::Limb(
+            cr, {{CX + side * 96, 352}, {CX + side * 140, 392}, {CX + side * 150, 432}}, 24,
+            stem.Darker(0.05));
     }
     const PathFn body = Path::SmoothFn(Path::Mirror(
         {{CX, 236}, {170, 244}, {150, 300}, {142, 380}, {150, 440}, {180, 468}, {CX, 472}}, CX));
@@ -1013,15 +860,15 @@ void Mushroom(cairo_t* cr) {
     }
     cairo_restore(cr);
     Shade::Stroke(cr, capShape, cap.Darker(0.6), 6.0);
-    EyePair(cr,
-            {.y = 322,
-             .radius = 30,
-             .iris = Color::Hex(0x6b3b1f),
-             .lid = 0.35,
-             .lidSlant = 0.55,
-             .lidColor = stem.Darker(0.08),
-             .pupil = 0.6},
-            84);
+    CreatureShapes::EyePair(cr, CX,
+                            {.y = 322,
+                             .radius = 30,
+                             .iris = Color::Hex(0x6b3b1f),
+                             .lid = 0.35,
+                             .lidSlant = 0.55,
+                             .lidColor = stem.Darker(0.08),
+                             .pupil = 0.6},
+                            84);
     CreatureParts::DrawBrow(cr, CX - 44, 284, 62, 0.35, Color::Hex(0x5e3424));
     CreatureParts::DrawBrow(cr, CX + 44, 284, 62, -0.35, Color::Hex(0x5e3424));
     CreatureParts::DrawMouth(cr, {.x = CX,
@@ -1042,26 +889,30 @@ void Crab(cairo_t* cr) {
                  {{CX + side * 100, 380}, {CX + side * 180, 360}, {CX + side * 214, G - 4}},
                  {{CX + side * 80, 400}, {CX + side * 150, 410}, {CX + side * 160, G - 2}},
                  {{CX + side * 50, 410}, {CX + side * 100, 440}, {CX + side * 100, G - 2}}}) {
-            Tentacle(cr, leg, 26, 6, shell.Darker(0.15), false);
+            CreatureShapes::Tentacle(cr, leg, 26, 6, shell.Darker(0.15), false);
         }
     }
     // Arms up to the claws.
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 120, 330}, {CX + side * 190, 290}, {CX + side * 176, 210}}, 36,
-                 28, shell.Darker(0.05), false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 120, 330}, {CX + side * 190, 290}, {CX + side * 176, 210}}, 36, 28,
+            shell.Darker(0.05), false);
         const double x = CX + side * 168;
         // Two fingers of the pincer with a gap between them, on a round palm.
-        Tentacle(cr, {{x + side * 14, 196}, {x + side * 44, 130}, {x + side * 6, 70}}, 58, 12,
-                 shell, false);
-        Tentacle(cr, {{x - side * 26, 196}, {x - side * 48, 150}, {x - side * 34, 110}}, 40, 10,
-                 shell.Darker(0.08), false);
+        CreatureShapes::Tentacle(cr,
+                                 {{x + side * 14, 196}, {x + side * 44, 130}, {x + side * 6, 70}},
+                                 58, 12, shell, false);
+        CreatureShapes::Tentacle(cr,
+                                 {{x - side * 26, 196}, {x - side * 48, 150}, {x - side * 34, 110}},
+                                 40, 10, shell.Darker(0.08), false);
         Shade::Body(cr, Path::EllipseFn(x, 206, 44, 36), {x - 44, 170, 88, 72}, shell,
                     {.gloss = 0.5});
     }
     // Eyes on stalks.
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 36, 300}, {CX + side * 44, 250}, {CX + side * 52, 222}}, 20, 14,
-                 shell, false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 36, 300}, {CX + side * 44, 250}, {CX + side * 52, 222}}, 20, 14,
+            shell, false);
     }
     const PathFn body = Path::SmoothFn(Path::Mirror(
         {{CX, 276}, {160, 282}, {86, 320}, {70, 370}, {110, 420}, {180, 440}, {CX, 444}}, CX));
@@ -1117,8 +968,9 @@ void Skeleton(cairo_t* cr) {
     Shade::Body(cr, cloak, {CX - 150, 200, 300, 252}, cape, {.gloss = 0.1, .outline = 5.0});
     // Legs and feet.
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 36, 380}, {CX + side * 46, 430}, {CX + side * 50, G - 24}}, 20,
-                 18, bone, false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 36, 380}, {CX + side * 46, 430}, {CX + side * 50, G - 24}}, 20, 18,
+            bone, false);
         Shade::Body(cr, Path::EllipseFn(CX + side * 58, G - 14, 30, 14),
                     {CX + side * 58 - 30, G - 28, 60, 28}, bone, boney);
     }
@@ -1129,16 +981,17 @@ void Skeleton(cairo_t* cr) {
         const double y = 250 + i * 28;
         const double w = 80 - i * 10;
         for (double side : {-1.0, 1.0}) {
-            Tentacle(cr,
-                     {{CX + side * 8, y}, {CX + side * w, y + 4}, {CX + side * (w - 10), y + 22}},
-                     14, 10, bone, false);
+            CreatureShapes::Tentacle(
+                cr, {{CX + side * 8, y}, {CX + side * w, y + 4}, {CX + side * (w - 10), y + 22}},
+                14, 10, bone, false);
         }
     }
     Shade::Body(cr, Path::EllipseFn(CX, 384, 58, 26), {CX - 58, 358, 116, 52}, bone, boney);
     // Arms; the right hand holds a rusty sword.
     for (double side : {-1.0, 1.0}) {
-        Tentacle(cr, {{CX + side * 70, 236}, {CX + side * 110, 300}, {CX + side * 132, 350}}, 18,
-                 16, bone, false);
+        CreatureShapes::Tentacle(
+            cr, {{CX + side * 70, 236}, {CX + side * 110, 300}, {CX + side * 132, 350}}, 18, 16,
+            bone, false);
     }
     const PathFn blade = Path::PolygonFn(
         {{CX + 124, 330}, {CX + 146, 330}, {CX + 150, 110}, {CX + 135, 80}, {CX + 120, 110}});
@@ -1184,9 +1037,9 @@ void GoldenPig(cairo_t* cr) {
         Shade::Metal(cr, Path::RoundedRectFn(CX + side * 62 - 38, 400, 76, G - 400, 24),
                      {CX + side * 62 - 38, 400, 76, G - 400}, gold, 5.0);
     }
-    Tentacle(cr,
-             {{CX + 180, 300}, {CX + 222, 270}, {CX + 214, 232}, {CX + 190, 244}, {CX + 200, 266}},
-             18, 10, gold.Darker(0.1), false);
+    CreatureShapes::Tentacle(
+        cr, {{CX + 180, 300}, {CX + 222, 270}, {CX + 214, 232}, {CX + 190, 244}, {CX + 200, 266}},
+        18, 10, gold.Darker(0.1), false);
     for (double side : {-1.0, 1.0}) {
         const PathFn ear = Path::SmoothFn(
             {{CX + side * 70, 180}, {CX + side * 150, 92}, {CX + side * 168, 200}}, 0.5);

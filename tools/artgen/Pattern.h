@@ -39,7 +39,6 @@ public:
     }
 
     void Use(cairo_t* cr) const { cairo_set_source(cr, pattern_); }
-    cairo_pattern_t* Get() const { return pattern_; }
 
 private:
     Pattern(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) : pattern_(pattern) {
