@@ -2,16 +2,23 @@
 
 #include "economy/ItemAbility.h"
 #include "game/GameSession.h"
+#include "game/Logic.h"
+#include "meta/WindowGachaGainScript.h"
+#include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "player/PlayerStat.h"
 #include "player/StoredNumber.h"
 #include "player/Tools.h"
+#include "ui/ItemShop.h"
+#include "ui/WindowGui.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 namespace tapquest {
@@ -202,6 +209,72 @@ bool PlayerData::IsAtBossLevel() const {
 
 bool PlayerData::IsAtMaximumReachedLevel() const {
     return _CurrentGameLevel == _MaximumReachedLevel;
+}
+
+// Reincarnation and gacha
+
+int PlayerData::CalculateRewardForReincarnation() const {
+    return std::max(0, _CurrentGameLevel - REINCARNATION_SOULS_LEVEL);
+}
+
+void PlayerData::Reincarnate() {
+    if (_MaximumReachedLevel < REINCARNATION_LEVEL) {
+        return;
+    }
+    AddCurrency(PlayerItem::CURRENCY_SOULS, CalculateRewardForReincarnation());
+    SetCurrency(PlayerItem::CURRENCY_COINS, 0.0);
+    _CurrentGameLevel = 0;
+    _MaximumReachedLevel = 0;
+    _CurrentLevelWave = 0;
+    Store("current_game_level", 0);
+    Store("maximum_game_level", 0);
+    IncreasePlayerStat("stat_total_reincarnations", 1.0);
+    for (PlayerItem* item : GetPlayerItems()) {
+        if (item->GetCurrency() == PlayerItem::CURRENCY_COINS) {
+            item->Reset();
+        }
+    }
+    // Without a game scene (the rules alone) there is no screen to restart.
+    if (platform::Scene* scene = _Session.GetScene()) {
+        if (Logic* logic = scene->FindObjectOfType<Logic>(true)) {
+            logic->OnReincarnation();
+        }
+        if (ItemShop* shop = scene->FindObjectOfType<ItemShop>(true)) {
+            shop->InitWeaponShop();
+        }
+    }
+}
+
+void PlayerData::AddGachaCount(int count, const std::string& additionalText) {
+    const std::vector<PlayerItem*>& weapons = GetWeaponItems();
+    const int n = static_cast<int>(weapons.size());
+    if (count <= 0 || n == 0) {
+        return;
+    }
+    std::vector<int> counts(weapons.size(), 0);
+    for (int i = 0; i < count; ++i) {
+        ++counts[static_cast<std::size_t>(Tools::GetRandom(0, n))];
+    }
+    for (std::size_t k = 0; k < weapons.size(); ++k) {
+        if (counts[k] < 1) {
+            continue;
+        }
+        // The window is made before the rank rises, so it shows the rank the item had. A
+        // window that cannot be made is logged: the ranks were paid for and are still given.
+        try {
+            platform::GameObject& window =
+                WindowGui::Get().CreateWindowGachaGain(*weapons[k], counts[k]);
+            window.SetActive(false);
+            if (!additionalText.empty()) {
+                if (auto* gain = window.GetComponent<WindowGachaGainScript>()) {
+                    gain->SetAdditionalText(additionalText);
+                }
+            }
+        } catch (const std::exception& error) {
+            platform::Log::Write(std::string("Gacha window error ") + error.what());
+        }
+        weapons[k]->IncreaseRank(counts[k]);
+    }
 }
 
 // Statistics

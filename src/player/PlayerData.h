@@ -29,6 +29,10 @@ public:
     static constexpr int WAVES_COUNT = 10;
     // Seconds the coin-doubling video reward runs.
     static constexpr double X2_COINS_VIDEO_SECONDS = 600.0;
+    // The highest level reached (shown one higher) from which the player may reincarnate.
+    static constexpr int REINCARNATION_LEVEL = 100;
+    // Levels above this one pay one soul each on reincarnation.
+    static constexpr int REINCARNATION_SOULS_LEVEL = 97;
 
     // Loads the session's progress from its store. Reached through Get(); a test creates a
     // session to get a fresh one.
@@ -68,6 +72,20 @@ public:
     void ResetWave() { _CurrentLevelWave = 0; }
     bool IsAtBossLevel() const;
     bool IsAtMaximumReachedLevel() const;
+
+    // Souls a reincarnation at the current level pays: one per level above 97, none at or below
+    // it (the level panel lets a player step back that far before reincarnating).
+    int CalculateRewardForReincarnation() const;
+    // Trades the run for souls once the highest level reached is at least 100: the souls are
+    // paid, coins and both levels go to 0, every coin item goes back to level 0 without its
+    // bought item abilities (ranks stay), and the scene restarts at level 0. Below that level
+    // nothing happens.
+    void Reincarnate();
+    // Awards `count` gacha pulls: each raises the rank of a random coin item by one. Every item
+    // that gains ranks gets one result window, created hidden, with the summed gain and
+    // `additionalText` when it is not empty; the window manager shows them one at a time. A
+    // count of 0 or less awards nothing.
+    void AddGachaCount(int count, const std::string& additionalText = "");
 
     // Player statistics by PlayerStat key; other keys are kept and stored too, but only the
     // listed ones are loaded.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+#include <string>
+
+namespace platform {
+class GameObject;
+class Text;
+} // namespace platform
+
+namespace tapquest {
+
+class PlayerItem;
+
+// The window that announces one gacha result: an item's rank before and after the award and
+// the damage it gains, with the item's picture lighting up. It plays the result sound once,
+// when it first shows; the window manager shows the results of one award one after another.
+class WindowGachaGainScript : public platform::Component {
+public:
+    // Damage gained per rank, in percent.
+    static constexpr int BONUS_DAMAGE_PERCENT_PER_RANK = 20;
+
+    // Fills the window in for `playerItem` gaining `plusRank` ranks. Called when the window is
+    // made, before the rank is raised, so the item's rank is still the old one.
+    void InitializePlayerItem(PlayerItem& playerItem, int plusRank);
+    // Shows the extra line of an award, such as a first-win bonus; a window without the line's
+    // frame or label logs the problem and shows the rest.
+    void SetAdditionalText(const std::string& text);
+    void Update() override;
+
+    // Scene data, set by the window's template.
+    platform::Ref<platform::GameObject> _GachaFrame;
+    platform::Ref<platform::GameObject> _AdditionalTextFrame;
+    platform::Ref<platform::Text> _TextRankFrom;
+    platform::Ref<platform::Text> _TextRankTo;
+    platform::Ref<platform::Text> _TextBonusDamage;
+
+    // The item whose rank rises; it belongs to the player data, which outlives the window.
+    PlayerItem* _PlayerItem = nullptr;
+    int _PlusRank = 0;
+    bool _PlayedSound = false;
+};
+
+} // namespace tapquest

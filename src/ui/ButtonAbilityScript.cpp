@@ -1,0 +1,119 @@
+#include "ui/ButtonAbilityScript.h"
+
+#include "economy/PlayerAbility.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/PanelActivateAbilityScript.h"
+#include "ui/TexturesScript.h"
+
+#include <string>
+#include <vector>
+
+namespace tapquest {
+
+namespace {
+
+constexpr platform::Color UNLOCKED_COLOR = platform::Color::White();
+constexpr platform::Color LOCKED_COLOR{1.0f, 1.0f, 1.0f, 0.5f};
+
+} // namespace
+
+void ButtonAbilityScript::Start() {
+    if (auto* button = GetGameObject().GetComponent<platform::Button>()) {
+        button->AddListener([self = platform::Ref<ButtonAbilityScript>(this)] {
+            if (self) {
+                self->OnClickAbility();
+            }
+        });
+    }
+}
+
+void ButtonAbilityScript::Initialize(PlayerAbility& ability) {
+    _PlayerAbility = &ability;
+    if (!_Icon) {
+        return;
+    }
+    auto* icon = _Icon->GetComponent<platform::Image>();
+    if (icon == nullptr) {
+        return;
+    }
+    const auto* textures = GetScene().FindObjectOfType<TexturesScript>(true);
+    const std::vector<platform::Sprite> none;
+    const std::vector<platform::Sprite>& icons =
+        textures != nullptr ? textures->_AbilityIconSprites : none;
+    const int index = ability.GetIconIndex(static_cast<int>(icons.size()));
+    // An image without a sprite would draw a plain square: without an icon it stays empty.
+    if (index >= 0) {
+        icon->sprite = icons[static_cast<std::size_t>(index)];
+    } else {
+        icon->sprite.reset();
+    }
+    icon->SetEnabled(index >= 0);
+}
+
+void ButtonAbilityScript::Update() {
+    if (_PlayerAbility == nullptr) {
+        return;
+    }
+    PlayerAbility& ability = *_PlayerAbility;
+    ability.Update();
+    platform::Image* image = OwnImage();
+    if (ability.IsUnlocked()) {
+        if (image != nullptr) {
+            image->color = UNLOCKED_COLOR;
+        }
+        if (_Label) {
+            if (ability.IsActive()) {
+                _Label->SetText(std::to_string(ability.GetActiveTimeLeft()));
+            } else if (ability.CanActivate()) {
+                _Label->SetText("");
+            } else {
+                _Label->SetText(std::to_string(ability.GetTimeToActivate()));
+            }
+        }
+        return;
+    }
+    // The locked look does not change while the ability stays locked: it is drawn once.
+    if (__cached_unlocked) {
+        return;
+    }
+    __cached_unlocked = true;
+    if (image != nullptr) {
+        image->color = LOCKED_COLOR;
+    }
+    if (_Label) {
+        _Label->SetText(std::to_string(ability.GetLevelToUnlock() + 1));
+    }
+}
+
+void ButtonAbilityScript::OnClickAbility() {
+    if (_PlayerAbility == nullptr) {
+        return;
+    }
+    platform::Scene& scene = GetScene();
+    // One panel at a time: the newest tap wins.
+    for (PanelActivateAbilityScript* open :
+         scene.FindObjectsOfType<PanelActivateAbilityScript>(true)) {
+        scene.Destroy(open->GetGameObject());
+    }
+    if (!_PanelActivateAbility) {
+        platform::Log::Write("ButtonAbility has no activation panel template");
+        return;
+    }
+    platform::GameObject& panel =
+        scene.Instantiate(_PanelActivateAbility, GetGameObject().Parent());
+    if (auto* script = panel.GetComponent<PanelActivateAbilityScript>()) {
+        script->Initialize(*_PlayerAbility);
+    }
+    platform::Log::Write("Instantiate panel onClick");
+}
+
+platform::Image* ButtonAbilityScript::OwnImage() const {
+    return GetGameObject().GetComponent<platform::Image>();
+}
+
+} // namespace tapquest

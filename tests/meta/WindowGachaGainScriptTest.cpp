@@ -1,0 +1,92 @@
+#include "meta/WindowGachaGainScript.h"
+
+#include "content/GachaTemplates.h"
+#include "economy/PlayerItem.h"
+#include "meta/GachaFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace tapquest {
+namespace {
+
+struct WindowGachaGainScriptTest : GachaFixture {
+    WindowGachaGainScript& MakeWindow() {
+        platform::GameObject& window =
+            Scene().Instantiate(&GachaTemplates::WindowGachaGain, &Canvas());
+        return *window.GetComponent<WindowGachaGainScript>();
+    }
+};
+
+TEST_F(WindowGachaGainScriptTest, ShowsTheRankBeforeAndAfterThePullAndTheDamageGained) {
+    struct Case {
+        int rank;
+        int plusRank;
+        const char* from;
+        const char* to;
+        const char* bonus;
+    };
+    for (const Case& c : {Case{0, 1, "0", "1", "+20%"}, Case{2, 3, "2", "5", "+60%"},
+                          Case{7, 10, "7", "17", "+200%"}}) {
+        PlayerItem& item = Weapon(3);
+        item.SetRank(c.rank);
+        WindowGachaGainScript& gain = MakeWindow();
+        gain.InitializePlayerItem(item, c.plusRank);
+        EXPECT_EQ(gain._TextRankFrom->GetText(), c.from);
+        EXPECT_EQ(gain._TextRankTo->GetText(), c.to);
+        EXPECT_EQ(gain._TextBonusDamage->GetText(), c.bonus);
+        // The window only announces: the award raises the rank itself.
+        EXPECT_EQ(item.GetRank(), c.rank);
+        EXPECT_EQ(gain._PlayerItem, &item);
+        EXPECT_EQ(gain._PlusRank, c.plusRank);
+    }
+}
+
+TEST_F(WindowGachaGainScriptTest, TheAdditionalLineShowsOnlyWhenSet) {
+    WindowGachaGainScript& plain = MakeWindow();
+    plain.InitializePlayerItem(Weapon(0), 1);
+    EXPECT_FALSE(plain._AdditionalTextFrame->ActiveSelf());
+
+    WindowGachaGainScript& bonus = MakeWindow();
+    bonus.InitializePlayerItem(Weapon(0), 1);
+    bonus.SetAdditionalText("Bonus for clearing level 20 for the first time!");
+    ASSERT_TRUE(bonus._AdditionalTextFrame->ActiveSelf());
+    const auto* label = bonus._AdditionalTextFrame->GetComponentInChildren<platform::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Bonus for clearing level 20 for the first time!");
+}
+
+TEST_F(WindowGachaGainScriptTest, AWindowWithoutTheAdditionalLineLogsAndKeepsTheRest) {
+    testsupport::LogCapture log;
+    WindowGachaGainScript& gain = MakeWindow();
+    gain.InitializePlayerItem(Weapon(1), 2);
+    gain._AdditionalTextFrame.Reset();
+    EXPECT_NO_THROW(gain.SetAdditionalText("extra"));
+    EXPECT_TRUE(log.Contains("SetAdditionalText error"));
+    EXPECT_EQ(gain._TextRankTo->GetText(), "2");
+}
+
+TEST_F(WindowGachaGainScriptTest, TheResultSoundPlaysOnceWhenTheWindowFirstShows) {
+    WindowGachaGainScript& gain = MakeWindow();
+    gain.InitializePlayerItem(Weapon(2), 1);
+    gain.GetGameObject().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(ResultSounds(), 0u);
+    EXPECT_FALSE(gain._PlayedSound);
+
+    gain.GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(ResultSounds(), 1u);
+    EXPECT_TRUE(gain._PlayedSound);
+    gain.GetGameObject().SetActive(false);
+    Frame();
+    gain.GetGameObject().SetActive(true);
+    Frames(5);
+    EXPECT_EQ(ResultSounds(), 1u);
+}
+
+} // namespace
+} // namespace tapquest
