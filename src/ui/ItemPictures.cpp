@@ -1,0 +1,76 @@
+#include "ui/ItemPictures.h"
+
+#include "economy/ItemAbility.h"
+#include "economy/ItemSprites.h"
+#include "economy/PlayerItem.h"
+#include "game/GameSession.h"
+#include "platform/Scene.h"
+#include "ui/TexturesScript.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace tapquest {
+
+namespace {
+
+const TexturesScript& Textures() {
+    platform::Scene* scene = GameSession::Current().GetScene();
+    const TexturesScript* textures =
+        scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
+    if (textures == nullptr) {
+        throw std::logic_error("ItemPictures: the scene has no TexturesScript");
+    }
+    return *textures;
+}
+
+std::optional<platform::Sprite> At(const std::vector<platform::Sprite>& sprites, int index) {
+    if (index < 0 || index >= static_cast<int>(sprites.size())) {
+        return std::nullopt;
+    }
+    return sprites[static_cast<std::size_t>(index)];
+}
+
+const std::vector<platform::Sprite>& SetOf(const TexturesScript& textures, ItemSprites::Set set) {
+    switch (set) {
+    case ItemSprites::Set::InappItems:
+        return textures._IconInappItems;
+    case ItemSprites::Set::Reborns:
+        return textures._IconReborns;
+    case ItemSprites::Set::Allies:
+        break;
+    }
+    return textures._IconAllies;
+}
+
+} // namespace
+
+std::optional<platform::Sprite> ItemPictures::GetSprite(const PlayerItem& item) {
+    const TexturesScript& textures = Textures();
+    const std::optional<ItemSprites::Index> index =
+        ItemSprites::SpriteOf(item, static_cast<int>(textures._IconAllies.size()));
+    if (!index) {
+        return std::nullopt;
+    }
+    return At(SetOf(textures, index->set), index->index);
+}
+
+std::optional<platform::Sprite> ItemPictures::GetIcon(const PlayerItem& item) {
+    const std::optional<platform::Sprite> sprite = GetSprite(item);
+    if (!sprite || item.GetCurrency() == PlayerItem::CURRENCY_CRYSTALS) {
+        return sprite;
+    }
+    const TexturesScript& textures = Textures();
+    const std::optional<ItemSprites::Index> icon =
+        ItemSprites::IconAfter(textures._IconAllies, textures._IconReborns, *sprite);
+    if (!icon) {
+        return sprite;
+    }
+    return At(SetOf(textures, icon->set), icon->index);
+}
+
+std::optional<platform::Sprite> ItemPictures::GetAbilityIcon(const ItemAbility& ability) {
+    return At(Textures()._IconSprites, ability.GetIcon());
+}
+
+} // namespace tapquest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <optional>
+
+namespace tapquest {
+
+class ItemAbility;
+class PlayerItem;
+
+// The pictures of items and item abilities, taken from the scene's TexturesScript by the index
+// rules of ItemSprites. Each call throws std::logic_error when the session's scene has no
+// TexturesScript; an index the sprite arrays are too short for gives no picture.
+class ItemPictures {
+public:
+    // The large picture of the item, for the item windows.
+    static std::optional<platform::Sprite> GetSprite(const PlayerItem& item);
+    // The small picture of the item, for its shop row: the icon that follows its large picture
+    // in the sprite sets, or the large picture itself (crystal items have only one).
+    static std::optional<platform::Sprite> GetIcon(const PlayerItem& item);
+    // The icon the item ability was given when it joined its item.
+    static std::optional<platform::Sprite> GetAbilityIcon(const ItemAbility& ability);
+};
+
+} // namespace tapquest

@@ -1,0 +1,164 @@
+#include "ui/ItemShop.h"
+
+#include "economy/PlayerItem.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TweenService.h"
+#include "player/PlayerData.h"
+#include "ui/ButtonShopMultiplier.h"
+#include "ui/PanelShopItem.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace tapquest {
+
+void ItemShop::Start() {
+    platform::Log::Write("Init Item Shop");
+    Multiplier();
+}
+
+ButtonShopMultiplier* ItemShop::Multiplier() {
+    if (!_ButtonShopMultiplier) {
+        _ButtonShopMultiplier = GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
+    }
+    return _ButtonShopMultiplier.Get();
+}
+
+void ItemShop::Initialize() {
+    SetShopState(STATE_WEAPONS);
+}
+
+void ItemShop::SetShopState(int state) {
+    _CurrentShopState = state;
+    switch (state) {
+    case STATE_WEAPONS:
+        InitWeaponShop();
+        break;
+    case STATE_SUPPORT:
+        InitSupportShop();
+        break;
+    case STATE_SOULS:
+        InitReincarnationShop();
+        break;
+    default:
+        break;
+    }
+}
+
+void ItemShop::InitWeaponShop() {
+    _CurrentShopState = STATE_WEAPONS;
+    _CurrentWeaponItems = GetUnlockedWeapons();
+    InitShopItems(_CurrentWeaponItems);
+    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+        multiplier->SetUnlocked();
+    }
+}
+
+void ItemShop::InitSupportShop() {
+    _CurrentShopState = STATE_SUPPORT;
+    InitShopItems(PlayerData::Get().GetSupportItems());
+    // Crystal items are bought one level at a time.
+    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+        multiplier->SetLocked();
+    }
+}
+
+void ItemShop::InitReincarnationShop() {
+    _CurrentShopState = STATE_SOULS;
+    InitShopItems(PlayerData::Get().GetReincarnationItems());
+    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+        multiplier->SetUnlocked();
+    }
+}
+
+std::vector<PlayerItem*> ItemShop::GetUnlockedWeapons() const {
+    const std::vector<PlayerItem*>& weapons = PlayerData::Get().GetWeaponItems();
+    std::vector<PlayerItem*> unlocked;
+    if (weapons.empty()) {
+        return unlocked;
+    }
+    unlocked.push_back(weapons[0]);
+    if (weapons[0]->GetLevel() < SECOND_WEAPON_UNLOCK_LEVEL) {
+        return unlocked;
+    }
+    if (weapons.size() > 1) {
+        unlocked.push_back(weapons[1]);
+    }
+    // Every later item is tested on its own, so a gap does not hide the items after it.
+    for (std::size_t i = 2; i < weapons.size(); ++i) {
+        if (weapons[i - 1]->GetLevel() >= 1) {
+            unlocked.push_back(weapons[i]);
+        }
+    }
+    return unlocked;
+}
+
+std::vector<PanelShopItem*> ItemShop::GetCurrentPanelShopItems() const {
+    std::vector<PanelShopItem*> rows;
+    for (const platform::Ref<PanelShopItem>& row : _CurrentPanelShopItems) {
+        if (row) {
+            rows.push_back(row.Get());
+        }
+    }
+    return rows;
+}
+
+void ItemShop::CleanShopItems() {
+    try {
+        GetScene().Tweens().CompleteAll();
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Kill all error ") + error.what());
+    }
+    for (const platform::Ref<platform::GameObject>& row : _CurrentShopItems) {
+        if (row) {
+            GetScene().Destroy(*row);
+        }
+    }
+    _CurrentShopItems.clear();
+    _CurrentPanelShopItems.clear();
+}
+
+void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
+    CleanShopItems();
+    if (!_PanelShopItem) {
+        throw std::logic_error("ItemShop has no row template");
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        platform::GameObject& row = GetScene().Instantiate(_PanelShopItem, &GetGameObject());
+        auto* panel = row.GetComponent<PanelShopItem>();
+        platform::RectTransform* rect = row.GetRectTransform();
+        if (panel == nullptr || rect == nullptr) {
+            GetScene().Destroy(row);
+            throw std::logic_error("ItemShop's row template has no PanelShopItem");
+        }
+        const float height = rect->Size().y;
+        if (i == 0 && _ContentLayout && _ContentLayout->GetRectTransform() != nullptr) {
+            _ContentLayout->GetRectTransform()->sizeDelta.y =
+                height * static_cast<float>(items.size());
+        }
+        // Rows hang from the top of the content, which rests at the top of the visible
+        // area: the first row's top edge meets it and each next row overlaps the one above.
+        rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+        rect->anchoredPosition = {ROW_X,
+                                  -(static_cast<float>(i) * (1.0f - ROW_OVERLAP) + 0.5f) * height};
+        panel->Initialize(*items[i]);
+        panel->SetItemShop(*this);
+        _CurrentShopItems.emplace_back(row);
+        _CurrentPanelShopItems.emplace_back(panel);
+    }
+}
+
+void ItemShop::OnItemBought(const PlayerItem& item) {
+    if (item.GetCurrency() != PlayerItem::CURRENCY_COINS) {
+        return;
+    }
+    if (_CurrentWeaponItems.size() < GetUnlockedWeapons().size()) {
+        InitWeaponShop();
+    }
+}
+
+} // namespace tapquest

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ObjectTemplate.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class GameObject;
+}
+
+namespace tapquest {
+
+class ButtonShopMultiplier;
+class PanelShopItem;
+class PlayerItem;
+
+// The item shop below the enemy: a scrolling list of rows, one per item of the tab shown, where
+// the player levels items up. Three tabs: coin items (unlocked one after another as the player
+// buys), crystal items and soul items. The component sits on the list's content, whose height
+// it fits to the rows; every build starts again from no rows at all.
+class ItemShop : public platform::Component {
+public:
+    static constexpr int STATE_WEAPONS = 0;
+    static constexpr int STATE_SUPPORT = 1;
+    static constexpr int STATE_SOULS = 2;
+
+    // The second coin item is listed once the first reaches this level.
+    static constexpr int SECOND_WEAPON_UNLOCK_LEVEL = 5;
+    // Rows overlap their neighbours by this share of their height.
+    static constexpr float ROW_OVERLAP = 0.02f;
+    // Rows sit this many units left of the content's middle.
+    static constexpr float ROW_X = -6.0f;
+
+    // Logs "Init Item Shop" and finds the multiplier button.
+    void Start() override;
+
+    // Shows the weapons tab; the game controller calls it at start-up and after a load.
+    void Initialize();
+    // Shows the tab `state` (an unknown value is only stored).
+    void SetShopState(int state);
+    int GetShopState() const { return _CurrentShopState; }
+
+    void InitWeaponShop();
+    void InitSupportShop();
+    void InitReincarnationShop();
+
+    // The coin items the weapons tab lists: the first always; from its level 5 on the second;
+    // each later one once the one before it has a level.
+    std::vector<PlayerItem*> GetUnlockedWeapons() const;
+    // The rows shown now, in display order.
+    std::vector<PanelShopItem*> GetCurrentPanelShopItems() const;
+
+    // Ends every running tween, then removes every row.
+    void CleanShopItems();
+    // Replaces the rows with one per item, in order, stacked from the top of the list.
+    void InitShopItems(const std::vector<PlayerItem*>& items);
+    // A row reports each purchase; a coin item that unlocks the next one rebuilds the tab.
+    void OnItemBought(const PlayerItem& item);
+
+    // Scene data, set by the shop template.
+    std::shared_ptr<const platform::ObjectTemplate> _PanelShopItem;
+    platform::Ref<platform::GameObject> _ContentLayout;
+
+    int _CurrentShopState = STATE_WEAPONS;
+
+private:
+    // The multiplier button, found on first need if the shop has not started yet.
+    ButtonShopMultiplier* Multiplier();
+
+    platform::Ref<ButtonShopMultiplier> _ButtonShopMultiplier;
+    std::vector<platform::Ref<platform::GameObject>> _CurrentShopItems;
+    std::vector<platform::Ref<PanelShopItem>> _CurrentPanelShopItems;
+    std::vector<PlayerItem*> _CurrentWeaponItems;
+};
+
+} // namespace tapquest

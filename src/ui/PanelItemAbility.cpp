@@ -1,0 +1,87 @@
+#include "ui/PanelItemAbility.h"
+
+#include "battle/GameSound.h"
+#include "economy/ItemAbility.h"
+#include "economy/PlayerItem.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "player/PlayerData.h"
+#include "player/Tools.h"
+#include "player/Vocab.h"
+#include "ui/ButtonBuyScript.h"
+#include "ui/ItemPictures.h"
+
+#include <exception>
+#include <string>
+
+namespace tapquest {
+
+void PanelItemAbility::Initialize(ItemAbility& ability) {
+    _Ability = &ability;
+    if (_TextDescription) {
+        if (auto* text = _TextDescription->GetComponent<platform::Text>()) {
+            text->SetText(ability.GetDescription());
+        }
+    }
+    if (_Icon) {
+        if (auto* image = _Icon->GetComponent<platform::Image>()) {
+            image->sprite = ItemPictures::GetAbilityIcon(ability);
+            // Without a picture the image would draw a plain square.
+            image->SetEnabled(image->sprite.has_value());
+        }
+    }
+    platform::GameObject* button = _ButtonBuy.Get();
+    if (button == nullptr) {
+        return;
+    }
+    auto* label = button->GetComponentInChildren<platform::Text>(true);
+    if (ability.GetItemLevel() < ability.GetLevelRequired()) {
+        // The panel does not follow the item's level while the window is open.
+        if (auto* control = button->GetComponent<platform::Button>()) {
+            control->interactable = false;
+        }
+        if (label != nullptr) {
+            label->SetText(Vocab::GetString("Lvl") + " " +
+                           std::to_string(ability.GetLevelRequired()));
+        }
+        return;
+    }
+    const double cost = ability.GetCost();
+    if (label != nullptr) {
+        label->SetText(Tools::NumberToString(cost));
+    }
+    button->AddComponent<ButtonBuyScript>().Initialize(
+        PlayerItem::CURRENCY_COINS, cost, [self = platform::Ref<PanelItemAbility>(this)] {
+            if (self) {
+                self->OnBought();
+            }
+        });
+}
+
+void PanelItemAbility::OnBought() {
+    if (_Ability == nullptr || _Ability->GetItemLevel() < _Ability->GetLevelRequired()) {
+        return;
+    }
+    _Ability->SetBought();
+    try {
+        if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
+            sound->PlaySound(sound->_SoundBuyAbilities);
+        }
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Buy ability sound error ") + error.what());
+    }
+    PlayerData::Get().IncreasePlayerStat("stat_total_item_abilities_bought", 1.0);
+}
+
+void PanelItemAbility::Update() {
+    if (_ButtonBuy && _Ability != nullptr && _Ability->IsBought()) {
+        GetScene().Destroy(*_ButtonBuy);
+        _ButtonBuy.Reset();
+    }
+}
+
+} // namespace tapquest

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/Object.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/Sprite.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Image;
+} // namespace platform
+
+namespace tapquest {
+
+class ButtonShopMultiplier;
+class ItemShop;
+class PlayerItem;
+
+// One row of the item shop: an item's icon, rank, level and description, the price of the next
+// purchase on its buy button, and a small button for each of its item abilities. Tapping the
+// row opens the item's window. Each row runs every frame, so it keeps what it last showed and
+// rewrites a label only when its value changed, and away from the visible band it switches
+// its contents off.
+class PanelShopItem : public platform::Component {
+public:
+    // The masked-icon effect the renderer draws a row's icon with, and its parameters: the
+    // icon's rectangle on its atlas page as fractions of the page, u from the left edge and v
+    // up from the bottom edge, and the mask it is drawn through.
+    static constexpr const char* MASK_EFFECT = "masked_icon";
+    static constexpr const char* MASK_TEXTURE = "_MaskTexture";
+    static constexpr std::array<const char*, 4> UV_NAMES = {"_tu1", "_tv1", "_tu2", "_tv2"};
+
+    // Shows `item`: currency, one button per item ability, the icon with its masked material,
+    // and a wider description when the item has no abilities.
+    void Initialize(PlayerItem& item);
+    void SetItemShop(ItemShop& shop);
+
+    // Wires the buy button and the row's own button, and finds the multiplier button.
+    void Start() override;
+    // Multiplier, labels, buy button, rank badge and visibility, in this order.
+    void Update() override;
+
+    // Buys the multiplier's number of levels, cut to the levels left below the item's
+    // maximum, if the player can pay for them; refused silently otherwise.
+    void OnClickBuy();
+    // Opens the item's window: the full one for the click weapon and automatic-attack items,
+    // the short one for the rest.
+    void AddWindowItem();
+
+    // Price of the next purchase: the floored sum of the prices of the levels it buys. Kept
+    // until the item's level or the multiplier changes.
+    double CalculateCurrentCost();
+    void UpdateLabels();
+    void UpdateInteractableState();
+    void UpdatePanelRank();
+    void UpdateCurrentShopMultiplier();
+
+    PlayerItem* GetPlayerItem() const { return _Item; }
+    int GetItemLevel() const;
+    platform::GameObject* GetIcon() const { return _IconImage.Get(); }
+    // Whether the row is within the visible band, as of its last frame.
+    bool IsShown() const { return __cached_material; }
+
+    // Scene data, set by the row template.
+    // The effect of the row's own masked icon material.
+    std::string _ShaderMask = MASK_EFFECT;
+    platform::Ref<platform::GameObject> _ButtonBuy;
+    platform::Ref<platform::GameObject> _LabelDescription;
+    platform::Ref<platform::GameObject> _IconImage;
+    std::shared_ptr<const platform::ObjectTemplate> _ButtonShopAbilityPrefab;
+    platform::Ref<platform::GameObject> _IconButton;
+    platform::Ref<platform::GameObject> _PanelRank;
+    platform::Ref<platform::GameObject> _Content;
+    // The mask the icon is drawn through.
+    platform::Sprite _MaskTexture;
+
+    int _CurrentShopMultiplier = 1;
+
+private:
+    // Levels the next purchase buys: the multiplier, cut at the item's maximum level.
+    int LevelsToBuy() const;
+    // The icon's atlas rectangle as the four fractions of its page, or none without a sprite.
+    std::optional<std::array<float, 4>> IconFractions() const;
+    // Sets the fractions on the material; returns them as the log line writes them.
+    std::string ApplyFractions();
+    void UpdateVisibility();
+    platform::Image* IconImage() const;
+    void SetBuyLabel(const std::string& text);
+    void SetBuyInteractable(bool interactable);
+
+    PlayerItem* _Item = nullptr;
+    platform::Ref<ItemShop> _ItemShop;
+    std::shared_ptr<platform::Material> _MaterialMask;
+    platform::Ref<ButtonShopMultiplier> _ButtonShopMultiplier;
+
+    bool __cached_material = false;
+    int __cached_rank = -1;
+    double __cachedCostLabel = -1.0;
+    std::string __cached_description;
+    int __cached_level = -1;
+    int __cachedShopMultiplier = -1;
+    int __cachedItemLevel = -1;
+    double __cachedCost = -1.0;
+};
+
+} // namespace tapquest

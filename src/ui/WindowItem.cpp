@@ -1,0 +1,68 @@
+#include "ui/WindowItem.h"
+
+#include "economy/PlayerItem.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "player/Tools.h"
+#include "player/Vocab.h"
+#include "ui/PanelItemAbility.h"
+
+#include <cstdio>
+
+namespace tapquest {
+
+void WindowItem::Initialize(PlayerItem& item) {
+    SetUpIcon(item);
+    if (_TextLevel) {
+        _TextLevel->SetText(Vocab::GetString("Level") + " " + std::to_string(item.GetLevel()));
+    }
+    if (_TextDamage) {
+        _TextDamage->SetText(Vocab::GetString("Damage") + " " +
+                             Tools::NumberToString(item.CalculateEffectValue()));
+    }
+    if (_TextRank) {
+        _TextRank->SetText(Vocab::GetString("Rank") + " " + std::to_string(item.GetRank()));
+    }
+    if (_TextBonusRankDamage) {
+        _TextBonusRankDamage->SetText(RankBonusText(item.GetRank()));
+    }
+    AddAbilityPanels(item);
+}
+
+std::string WindowItem::RankBonusText(int rank) {
+    // Worked in single precision, as the rank's damage itself is, and written in the short
+    // form of a single-precision number.
+    const float percent =
+        static_cast<float>(rank) * PlayerItem::DAMAGE_PER_RANK_INCREMENT_COEF * 100.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(percent));
+    std::string number(text);
+    for (char& c : number) {
+        if (c == '.') {
+            c = Vocab::DecimalSeparator();
+        }
+    }
+    return "+" + number + "%";
+}
+
+void WindowItem::AddAbilityPanels(PlayerItem& item) {
+    platform::GameObject* list = _ScrollPanelItems.Get();
+    if (list == nullptr || !_PanelItemAbility) {
+        return;
+    }
+    std::vector<ItemAbility>& abilities = item.GetItemAbilities();
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        platform::GameObject& panel = GetScene().Instantiate(_PanelItemAbility, list);
+        platform::RectTransform& rect = *panel.GetRectTransform();
+        const float height = rect.Size().y;
+        // Panels hang from the top of the list, which rests at the top of the visible area.
+        rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+        rect.anchoredPosition = {PANEL_X, -(static_cast<float>(i) + 0.5f) * PANEL_STEP * height};
+        if (auto* script = panel.GetComponent<PanelItemAbility>()) {
+            script->Initialize(abilities[i]);
+        }
+    }
+}
+
+} // namespace tapquest

@@ -1,0 +1,57 @@
+#include "ui/ItemPictures.h"
+
+#include "economy/ItemAbility.h"
+#include "player/PlayerData.h"
+#include "ui/TexturesScript.h"
+#include "ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace tapquest {
+namespace {
+
+struct ItemPicturesTest : UiFixture {
+    ItemPicturesTest() { Load(); }
+    const TexturesScript& Textures() { return *Scene().FindObjectOfType<TexturesScript>(true); }
+    PlayerItem& Item(int id) { return *PlayerData::Get().FindItem(id); }
+};
+
+TEST_F(ItemPicturesTest, EachItemHasItsLargePictureAndTheIconThatFollowsIt) {
+    const TexturesScript& t = Textures();
+    struct Case {
+        int id;
+        platform::Sprite sprite;
+        platform::Sprite icon;
+    };
+    const std::vector<Case> cases = {
+        {PlayerItem::ID_DAMAGE_ITEM, t._IconAllies[1], t._IconAllies[2]},
+        {PlayerItem::ID_AUTO_ATTACK_ITEM_A + 24, t._IconAllies[73], t._IconAllies[74]},
+        // Crystal items have one picture for both.
+        {PlayerItem::ID_TOTAL_DAMAGE_DIAMOND_ITEM, t._IconInappItems[0], t._IconInappItems[0]},
+        {PlayerItem::ID_CRIT_MULTIPLIER_DIAMOND_ITEM, t._IconInappItems[3], t._IconInappItems[3]},
+        {PlayerItem::ID_REINCARNATION_ENEMY_REWARD_ITEM, t._IconReborns[10], t._IconReborns[11]},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemPictures::GetSprite(Item(c.id)), c.sprite) << c.id;
+        EXPECT_EQ(ItemPictures::GetIcon(Item(c.id)), c.icon) << c.id;
+    }
+}
+
+TEST_F(ItemPicturesTest, AnAbilityShowsTheIconItWasGiven) {
+    const ItemAbility withIcon(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f, 17);
+    EXPECT_EQ(ItemPictures::GetAbilityIcon(withIcon), Textures()._IconSprites.at(17));
+    const ItemAbility outside(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f, 130);
+    EXPECT_EQ(ItemPictures::GetAbilityIcon(outside), std::nullopt);
+    const ItemAbility none(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f);
+    EXPECT_EQ(ItemPictures::GetAbilityIcon(none), std::nullopt);
+}
+
+TEST_F(ItemPicturesTest, ASceneWithoutTexturesIsAnError) {
+    Scene().Destroy(*Scene().FindObjectOfType<TexturesScript>(true));
+    Frame();
+    EXPECT_THROW(ItemPictures::GetSprite(Item(PlayerItem::ID_DAMAGE_ITEM)), std::logic_error);
+}
+
+} // namespace
+} // namespace tapquest
