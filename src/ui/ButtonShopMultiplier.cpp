@@ -25,7 +25,11 @@ void ButtonShopMultiplier::OnClick() {
 void ButtonShopMultiplier::SetMultiplier(int multiplier) {
     _CurrentMultiplier = multiplier;
     if (_Label) {
-        _Label->SetText("x" + std::to_string(multiplier));
+        // Appended rather than concatenated: g++ 12 at -O3 misreads "x" + string as an
+        // overlapping copy.
+        std::string label = "x";
+        label += std::to_string(multiplier);
+        _Label->SetText(std::move(label));
     }
 }
 

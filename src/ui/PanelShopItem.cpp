@@ -311,7 +311,10 @@ std::string PanelShopItem::ApplyFractions() {
     std::string line;
     for (std::size_t i = 0; i < fractions->size(); ++i) {
         _MaterialMask->SetFloat(UV_NAMES[i], (*fractions)[i]);
-        line += (i == 0 ? "" : " ") + FloatText((*fractions)[i]);
+        if (i > 0) {
+            line += ' ';
+        }
+        line += FloatText((*fractions)[i]);
     }
     return line;
 }
