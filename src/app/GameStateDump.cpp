@@ -1,0 +1,122 @@
+#include "app/GameStateDump.h"
+
+#include "app/StateDump.h"
+#include "battle/EnemyScript.h"
+#include "battle/GoldCoinScript.h"
+#include "economy/ItemAbility.h"
+#include "economy/PlayerAbility.h"
+#include "economy/PlayerItem.h"
+#include "game/GameSession.h"
+#include "game/Logic.h"
+#include "platform/Engine.h"
+#include "player/PlayerData.h"
+#include "player/PlayerStat.h"
+#include "ui/WindowGui.h"
+
+namespace tapquest {
+
+namespace {
+
+using Json = StateDump::Json;
+
+void AddProgress(PlayerData& player, Json& dump) {
+    dump["level"] = player.GetCurrentGameLevel();
+    dump["maxLevel"] = player.GetMaximumReachedLevel();
+    dump["maxLevelTotal"] = player.GetMaximumReachedLevelTotal();
+    dump["wave"] = player.GetCurrentWave();
+    dump["currencies"] = {{"coins", player.GetCurrency(PlayerItem::CURRENCY_COINS)},
+                          {"crystals", player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS)},
+                          {"souls", player.GetCurrency(PlayerItem::CURRENCY_SOULS)}};
+}
+
+void AddBattle(const platform::Scene* scene, Json& dump) {
+    const Logic* logic = scene != nullptr ? scene->FindObjectOfType<Logic>(true) : nullptr;
+    const EnemyScript* enemy = logic != nullptr ? logic->GetCurrentEnemy() : nullptr;
+    if (enemy != nullptr) {
+        dump["enemy"] = {{"health", enemy->GetHealth()},
+                         {"baseHealth", enemy->GetBaseHealth()},
+                         {"golden", enemy->IsGolden()}};
+    } else {
+        dump["enemy"] = nullptr;
+    }
+    if (logic != nullptr) {
+        dump["bossTimer"] = logic->GetBossTimer();
+    } else {
+        dump["bossTimer"] = nullptr;
+    }
+}
+
+void AddWindows(const platform::Scene* scene, Json& dump) {
+    Json shown = Json::array();
+    Json hidden = Json::array();
+    const platform::GameObject* canvas =
+        scene != nullptr ? scene->Find(WindowGui::WINDOW_CANVAS, true) : nullptr;
+    if (canvas != nullptr) {
+        for (const platform::GameObject* window : canvas->Children()) {
+            (window->ActiveSelf() ? shown : hidden).push_back(window->Name());
+        }
+    }
+    dump["windows"] = shown;
+    dump["hiddenWindows"] = hidden;
+}
+
+void AddItemsAndAbilities(PlayerData& player, Json& dump) {
+    Json items = Json::array();
+    for (const PlayerItem* item : player.GetPlayerItems()) {
+        Json bought = Json::array();
+        for (const ItemAbility& ability : item->GetItemAbilities()) {
+            bought.push_back(ability.IsBought());
+        }
+        items.push_back({{"id", item->GetId()},
+                         {"level", item->GetLevel()},
+                         {"rank", item->GetRank()},
+                         {"bought", bought}});
+    }
+    dump["items"] = items;
+    Json abilities = Json::array();
+    for (const PlayerAbility& ability : player.GetPlayerAbilities()) {
+        abilities.push_back({{"type", ability.GetAbilityType()},
+                             {"unlocked", ability.IsUnlocked()},
+                             {"active", ability.IsActive()},
+                             {"timeToActivate", ability.GetTimeToActivate()}});
+    }
+    dump["abilities"] = abilities;
+}
+
+void AddStats(const PlayerData& player, Json& dump) {
+    Json stats = Json::object();
+    for (const std::string& key : PlayerStat::GetListOfStats()) {
+        stats[key] = player.GetPlayerStat(key);
+    }
+    dump["stats"] = stats;
+}
+
+int WaitingCoins(const platform::Scene* scene) {
+    int count = 0;
+    if (scene != nullptr) {
+        for (const GoldCoinScript* coin : scene->FindObjectsOfType<GoldCoinScript>(true)) {
+            count += coin->IsCollected() ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void GameStateDump::AddTo(StateDump& dump) {
+    dump.AddPart([](platform::Engine& engine, Json& json) {
+        if (!GameSession::Exists()) {
+            return;
+        }
+        PlayerData& player = PlayerData::Get();
+        const platform::Scene* scene = engine.CurrentScene();
+        AddProgress(player, json);
+        AddBattle(scene, json);
+        AddWindows(scene, json);
+        AddItemsAndAbilities(player, json);
+        AddStats(player, json);
+        json["droppedCoins"] = WaitingCoins(scene);
+    });
+}
+
+} // namespace tapquest

@@ -1,0 +1,64 @@
+#include "app/GameStateDump.h"
+
+#include "app/StateDump.h"
+#include "economy/Economics.h"
+#include "game/GameSceneFixture.h"
+
+namespace tapquest {
+namespace {
+
+struct GameStateDumpTest : GameSceneFixture {
+    StateDump dump;
+
+    GameStateDumpTest() { GameStateDump::AddTo(dump); }
+
+    StateDump::Json Dump() { return dump.Build(engine); }
+};
+
+TEST_F(GameStateDumpTest, AFreshGameShowsLevelZeroAndItsFirstEnemy) {
+    LoadGame();
+    const StateDump::Json json = Dump();
+    EXPECT_EQ(json["level"], 0);
+    EXPECT_EQ(json["maxLevel"], 0);
+    EXPECT_EQ(json["maxLevelTotal"], 0);
+    EXPECT_EQ(json["wave"], 0);
+    EXPECT_EQ(json["currencies"].dump(), R"({"coins":0.0,"crystals":0.0,"souls":0.0})");
+    EXPECT_EQ(json["enemy"]["health"], Economics::CalculateEnemyHealth(0, true));
+    EXPECT_EQ(json["enemy"]["baseHealth"], Economics::CalculateEnemyHealth(0, true));
+    EXPECT_EQ(json["enemy"]["golden"], Enemy().IsGolden());
+    EXPECT_EQ(json["windows"].dump(), "[]");
+    EXPECT_EQ(json["hiddenWindows"].dump(), "[]");
+    EXPECT_EQ(json["stats"]["stat_destroyed_enemies"], 0.0);
+    EXPECT_EQ(json["stats"].size(), 8u);
+    EXPECT_EQ(json["items"].size(), Player().GetPlayerItems().size());
+    EXPECT_EQ(json["abilities"][0].dump(),
+              R"({"type":1,"unlocked":false,"active":false,"timeToActivate":0})");
+    EXPECT_EQ(json["droppedCoins"], 0);
+    // The game's fields sit between the frame and the engine's counts.
+    EXPECT_EQ(json.begin().key(), "frame");
+    EXPECT_EQ((++json.begin()).key(), "level");
+    EXPECT_EQ(json.back(), engine.Tweens().ActiveCount());
+}
+
+TEST_F(GameStateDumpTest, ABossWinShowsTheRewardWindowTheCrystalsAndTheCoins) {
+    Player().SetCurrentGameLevel(4);
+    LoadGame();
+    EXPECT_FLOAT_EQ(Dump()["bossTimer"].get<float>(), Logic::BOSS_TIMER - float(FRAME));
+    Enemy().Damage(Enemy().GetHealth(), false);
+    Frame();
+    StateDump::Json json = Dump();
+    EXPECT_EQ(json["windows"].dump(), R"(["WindowReward"])");
+    EXPECT_EQ(json["currencies"]["crystals"], 3.0);
+    EXPECT_GE(json["droppedCoins"], 1);
+    EXPECT_EQ(json["stats"]["stat_destroyed_bosses"], 1.0);
+
+    Object("WindowReward").SetActive(false);
+    json = Dump();
+    EXPECT_EQ(json["windows"].dump(), "[]");
+    EXPECT_EQ(json["hiddenWindows"].dump(), R"(["WindowReward"])");
+    Play(EnemyScript::DISAPPEAR_SECONDS);
+    EXPECT_EQ(Dump()["level"], 5);
+}
+
+} // namespace
+} // namespace tapquest
