@@ -35,7 +35,7 @@ constexpr Vector2 RIGHT{1.0f, 0.5f};
 
 // The shop panel: the frame holding the list, the tabs standing on its top edge (drawn behind
 // it, so the raised tab of the shown list shows whole) and the multiplier at the right.
-constexpr float FRAME_HEIGHT = 662.0f;
+constexpr float FRAME_HEIGHT = 622.0f;
 constexpr Vector2 TAB_SIZE{210.0f, 92.0f};
 constexpr float TAB_LEFT = 30.0f;
 constexpr float TAB_GAP = 12.0f;
@@ -44,30 +44,30 @@ constexpr float TAB_Y = -72.0f;
 constexpr Vector2 TAB_ICON_SIZE{60.0f, 60.0f};
 // The icon's anchor sits low on the tab, so that the script's lift leaves it in the tab.
 constexpr Vector2 TAB_ICON_ANCHOR{0.5f, 0.35f};
-constexpr Vector2 MULTIPLIER_SIZE{190.0f, 78.0f};
+constexpr Vector2 MULTIPLIER_SIZE{190.0f, 76.0f};
 constexpr Vector2 MULTIPLIER_POSITION{-125.0f, -38.0f};
 // The list inside the frame's rim.
 constexpr float LIST_INSET = 56.0f;
-constexpr float LIST_HEIGHT = 530.0f;
+constexpr float LIST_HEIGHT = 480.0f;
 
 // A shop row and its pieces, in reference units from the row's middle.
-constexpr Vector2 ROW_SIZE{1000.0f, 180.0f};
-constexpr Vector2 ICON_FRAME_SIZE{152.0f, 152.0f};
-constexpr Vector2 ICON_SIZE{128.0f, 128.0f};
-constexpr Vector2 RANK_SIZE{60.0f, 60.0f};
-constexpr Vector2 BUY_SIZE{220.0f, 116.0f};
+constexpr Vector2 ROW_SIZE{1000.0f, 164.0f};
+constexpr Vector2 ICON_FRAME_SIZE{140.0f, 140.0f};
+constexpr Vector2 ICON_SIZE{118.0f, 118.0f};
+constexpr Vector2 RANK_SIZE{56.0f, 56.0f};
+constexpr Vector2 BUY_SIZE{210.0f, 104.0f};
 constexpr Vector2 BUY_CURRENCY_SIZE{54.0f, 54.0f};
 // The description fills the top half of the row between the icon and the middle; without
 // ability buttons below it, it takes twice that width.
-constexpr Vector2 DESCRIPTION_SIZE{370.0f, 90.0f};
-constexpr Vector2 DESCRIPTION_POSITION{-131.0f, 40.0f};
-constexpr float DESCRIPTION_FONT = 34.0f;
-constexpr float PRICE_FONT = 40.0f;
+constexpr Vector2 DESCRIPTION_SIZE{370.0f, 78.0f};
+constexpr Vector2 DESCRIPTION_POSITION{-151.0f, 38.0f};
+constexpr float DESCRIPTION_FONT = 32.0f;
+constexpr float PRICE_FONT = 38.0f;
 // Ability buttons line up along the bottom half, the first right of the icon: the row places
 // each from this anchor.
 constexpr Vector2 ABILITY_SIZE{100.0f, 100.0f};
 constexpr Vector2 ABILITY_ICON_SIZE{64.0f, 64.0f};
-constexpr Vector2 ABILITY_ANCHOR{0.3215f, 0.2556f};
+constexpr Vector2 ABILITY_ANCHOR{0.3015f, 0.2561f};
 
 // The item windows.
 constexpr platform::Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
@@ -259,7 +259,7 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
         B::Element(buy, "IconCurrency", LEFT, BUY_CURRENCY_SIZE, {26.0f + 27.0f, 4.0f});
     B::AddImage(currency, "Coin");
     panel._IconButton = currency;
-    B::Label(buy, "Label", B::CENTER, {140.0f, 80.0f}, {32.0f, 4.0f}, PRICE_FONT,
+    B::Label(buy, "Label", B::CENTER, {130.0f, 76.0f}, {30.0f, 4.0f}, PRICE_FONT,
              platform::Color::White(), true);
     panel._ButtonBuy = buy;
 

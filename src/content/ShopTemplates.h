@@ -23,8 +23,8 @@ public:
 
     // Height of the shop panel, tabs included; the list leaves the bottom strip of the panel
     // free for the banner.
-    static constexpr float PANEL_HEIGHT = 740.0f;
-    static constexpr float BANNER_STRIP = 90.0f;
+    static constexpr float PANEL_HEIGHT = 700.0f;
+    static constexpr float BANNER_STRIP = 100.0f;
 
     // The shop panel at the bottom of `canvas`, the game's interface canvas. The shop is
     // empty until ItemShop::Initialize.

@@ -42,6 +42,8 @@ TEST_F(ShopTemplatesTest, TheShopFillsTheBottomOfTheScreenBelowTheMiddle) {
         const platform::Rect r = ScreenRect(name);
         EXPECT_GE(r.y, panel.y - 1.0f) << name;
         EXPECT_LE(r.y + r.height, list.y) << name;
+        // Clear of the dropped coins, the lowest of which land 40 % above the bottom.
+        EXPECT_GE(r.y, 0.63f * height) << name;
     }
 }
 
