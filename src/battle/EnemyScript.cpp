@@ -324,11 +324,18 @@ void EnemyScript::OnEnemyDestroyed() {
 }
 
 void EnemyScript::GrantFirstBossReward(int level) {
-    PlayerData::Get().AddCurrency(PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
-    const std::string description =
-        TextWithNumber::Fill(Tools::GetString("FirstBossDefeatReward"), std::to_string(level + 1));
-    WindowGui::Get().CreateWindowReward(description, PlayerItem::CURRENCY_CRYSTALS,
-                                        FIRST_BOSS_CRYSTALS);
+    PlayerData& player = PlayerData::Get();
+    player.AddCurrency(PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
+    const std::string shownLevel = std::to_string(level + 1);
+    WindowGui::Get().CreateWindowReward(
+        TextWithNumber::Fill(Tools::GetString("FirstBossDefeatReward"), shownLevel),
+        PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
+    // Every tenth level's first boss also gives a gacha pull.
+    if ((level + 1) % FIRST_BOSS_GACHA_PERIOD == 0) {
+        player.AddGachaCount(
+            1,
+            TextWithNumber::Fill(Tools::GetString("FirstLevelCompletionGachaReward"), shownLevel));
+    }
 }
 
 void EnemyScript::DropCoins() {

@@ -39,6 +39,8 @@ public:
     static constexpr float DISAPPEAR_SECONDS = 0.7f;
     // Crystals paid for beating a boss at the highest level ever reached.
     static constexpr double FIRST_BOSS_CRYSTALS = 3.0;
+    // Shown levels that are multiples of this also give a gacha pull for their first boss.
+    static constexpr int FIRST_BOSS_GACHA_PERIOD = 10;
 
     // Looks, golden roll, reward and rest position, once the controller has set the health.
     void Start() override;

@@ -79,6 +79,29 @@ TEST_F(LogicTest, BeatingTheBossAtTheHighestLevelMovesOnWithFirstBossCrystalsOnl
     EXPECT_EQ(Windows(), std::vector<std::string>{"WindowReward"});
 }
 
+TEST_F(LogicTest, OnlyTheFirstBossOfEveryTenthLevelAlsoGivesAGachaPull) {
+    const auto ranks = [this] {
+        int sum = 0;
+        for (const PlayerItem* item : Player().GetWeaponItems()) {
+            sum += item->GetRank();
+        }
+        return sum;
+    };
+    StartAt(4);
+    Kill();
+    EXPECT_EQ(ranks(), 0);
+    Player().SetCurrentGameLevel(9);
+    GetLogic().SetLevel(9);
+    Kill();
+    EXPECT_EQ(Player().GetCurrency(PlayerItem::CURRENCY_CRYSTALS), 6.0);
+    EXPECT_EQ(ranks(), 1);
+    // Beating it again after going back gives neither.
+    GetLogic().SetLevel(9);
+    Kill();
+    EXPECT_EQ(Player().GetCurrency(PlayerItem::CURRENCY_CRYSTALS), 6.0);
+    EXPECT_EQ(ranks(), 1);
+}
+
 TEST_F(LogicTest, ABossTimeoutFallsBackOneLevelWithAWindowAndTheLevelIsThenFarmed) {
     StartAt(4);
     EXPECT_EQ(LabelText("LabelBossTimer"), "29.98 s");
