@@ -332,9 +332,41 @@ void Forest(cairo_t* cr) {
     }
     cairo_restore(cr);
     // Big trunks framing the sides and a canopy overhead.
-    for (const auto& [x, w] : std::vector<std::array<double, 2>>{{-20, 110}, {470, 100}}) {
-        Shade::Vertical(cr, Path::RoundedRectFn(x, -20, w, 900, 20), {0, 0, 0, 900},
-                        Color::Hex(0x6a4a30), Color::Hex(0x3a2618), Color::Hex(0x241408), 3.0);
+    const Color bark = Color::Hex(0x6a4a30);
+    for (const auto& [tx, tw] : std::vector<std::array<double, 2>>{{-20, 110}, {470, 100}}) {
+        const double x = tx;
+        const double w = tw;
+        const PathFn trunk = [x, w](cairo_t* c) {
+            cairo_move_to(c, x, -20);
+            cairo_line_to(c, x + w, -20);
+            cairo_line_to(c, x + w, 820);
+            cairo_curve_to(c, x + w, 860, x + w + 30, 880, x + w + 50, 890);
+            cairo_line_to(c, x - 50, 890);
+            cairo_curve_to(c, x - 30, 880, x, 860, x, 820);
+            cairo_close_path(c);
+        };
+        Shade::Body(cr, trunk, {x - 50, -20, w + 100, 910}, bark,
+                    {.highlight = 0.25, .shadow = 0.45, .gloss = 0.0, .outline = 3.0});
+        cairo_save(cr);
+        cairo_new_path(cr);
+        trunk(cr);
+        cairo_clip(cr);
+        Random grain(static_cast<std::uint64_t>(x + 100));
+        bark.Darker(0.45).Alpha(0.7).Use(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 4.0);
+        for (int i = 0; i < 9; ++i) {
+            const double lx = x + w * grain.Range(0.1, 0.9);
+            const double top = grain.Range(-20, 700);
+            cairo_new_path(cr);
+            Path::SmoothOpen(cr, {{lx, top},
+                                  {lx + grain.Range(-8, 8), top + 80},
+                                  {lx + grain.Range(-8, 8), top + grain.Range(140, 240)}});
+            cairo_stroke(cr);
+        }
+        Shade::Flat(cr, Path::EllipseFn(x + w * 0.5, 520, w * 0.16, 26), bark.Darker(0.6),
+                    bark.Darker(0.7), 2.0);
+        cairo_restore(cr);
     }
     Random random(12);
     for (int i = 0; i < 16; ++i) {
@@ -429,16 +461,18 @@ void Snow(cairo_t* cr) {
         Pine(cr, x, HORIZON + 40, size, Color::Hex(0x2f5a5a), WHITE, true);
     }
     Ground(cr, HORIZON + 40, Color::Hex(0xe0ecf8), Color::Hex(0xb8cce8), Color::Hex(0xffffff, 0.6));
-    for (const auto& [x, y, r] : std::vector<std::array<double, 3>>{
-             {60, 640, 90}, {480, 600, 80}, {420, 820, 110}, {140, 760, 70}}) {
-        Shade::Body(cr, Path::EllipseFn(x, y, r, r * 0.28), {x - r, y - r * 0.28, 2 * r, r * 0.56},
-                    Color::Hex(0xf4f8ff),
-                    {.highlight = 0.4, .shadow = 0.2, .gloss = 0.2, .outline = 0.0});
+    // Drifts: soft rolling layers, each lit on top and blue in its hollows.
+    for (const auto& [seed, y, amplitude] :
+         std::vector<std::array<double, 3>>{{37, 700, 36}, {38, 800, 44}, {39, 900, 40}}) {
+        Ridge(cr, static_cast<std::uint64_t>(seed), y, amplitude, 2, false, Color::Hex(0xfbfdff),
+              Color::Hex(0xc4d4ee), y + 120);
     }
-    Rock(cr, 80, 860, 50, Color::Hex(0x8a98b0), 34);
-    Rock(cr, 470, 780, 34, Color::Hex(0x8a98b0), 35);
-    for (const auto& [x, y] : std::vector<std::array<double, 2>>{{80, 838}, {470, 766}}) {
-        Shade::Flat(cr, Path::EllipseFn(x, y, 30, 10), WHITE, WHITE, 0.0);
+    for (const auto& [x, y, size] :
+         std::vector<std::array<double, 3>>{{80, 830, 50}, {470, 740, 34}, {150, 640, 20}}) {
+        Rock(cr, x, y, size, Color::Hex(0x7a88a8), static_cast<std::uint64_t>(x));
+        Shade::Body(cr, Path::EllipseFn(x - size * 0.1, y - size * 0.62, size * 0.72, size * 0.22),
+                    {x - size, y - size, 2 * size, size * 0.5}, Color::Hex(0xf4f8ff),
+                    {.highlight = 0.3, .shadow = 0.2, .gloss = 0.3, .outline = 0.0});
     }
     Specks(cr, 36, 90, 0, H, 1.5, 4.0, WHITE.Alpha(0.85), false);
     Vignette(cr, Color::Hex(0x1a2a5a, 0.35));
@@ -491,6 +525,33 @@ void Volcano(cairo_t* cr) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+    // A lava pool and obsidian spires in the foreground.
+    cairo_save(cr);
+    cairo_translate(cr, 430, 930);
+    cairo_scale(cr, 1.0, 0.3);
+    Shade::Glow(cr, 0, 0, 200, Color::Hex(0xff7a1a, 0.6));
+    const Pattern lava = Pattern::Radial(
+        0, 0, 130,
+        {{0.0, Color::Hex(0xfff0a0)}, {0.5, Color::Hex(0xffa030)}, {1.0, Color::Hex(0xd0401a)}});
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 130, 0, 2 * PI);
+    lava.Use(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (const auto& [sx, sh, sw] : std::vector<std::array<double, 3>>{
+             {30, 260, 46}, {86, 170, 34}, {520, 230, 44}, {476, 150, 30}}) {
+        const double x = sx;
+        const double h = sh;
+        const double w = sw;
+        const PathFn spire = Path::PolygonFn(
+            {{x - w, H}, {x - w * 0.3, H - h}, {x + w * 0.2, H - h * 0.86}, {x + w, H}});
+        Shade::Vertical(cr, spire, {0, H - h, 0, h}, Color::Hex(0x4a3048), Color::Hex(0x1a0f1a),
+                        Color::Hex(0x0a050a), 3.0);
+        Shade::Flat(
+            cr,
+            Path::PolygonFn({{x - w * 0.3, H - h}, {x + w * 0.2, H - h * 0.86}, {x, H - h * 0.4}}),
+            Color::Hex(0xff8a4a, 0.35), Color(), 0.0);
+    }
     Rock(cr, 70, 900, 60, Color::Hex(0x4a3a3a), 42);
     Rock(cr, 480, 860, 44, Color::Hex(0x4a3a3a), 43);
     Rock(cr, 460, 620, 24, Color::Hex(0x4a3a3a), 44);
