@@ -5,6 +5,7 @@
 #include "content/GameAtlas.h"
 #include "content/HudTemplates.h"
 #include "content/InterfaceBuilder.h"
+#include "content/ShopTemplates.h"
 #include "content/SoundClips.h"
 #include "content/WindowTemplates.h"
 #include "game/Logic.h"
@@ -77,10 +78,11 @@ void GameScene::BuildGame(platform::Scene& scene) {
     platform::GameObject& gui = scene.CreateInterfaceObject("GuiCanvas");
     gui.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_GAME;
     HudTemplates::Build(gui);
+    ShopTemplates::Build(gui);
     scene.Instantiate(&GameScene::AbilityButton, &gui);
 
     // Windows and tutorials above it, with the window templates.
-    WindowTemplates::BuildCanvases(scene);
+    ShopTemplates::Register(WindowTemplates::BuildCanvases(scene));
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.

@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "player/Tools.h"
 #include "player/Vocab.h"
+#include "ui/ItemShop.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowGui.h"
 
@@ -89,6 +90,9 @@ void Logic::Initialize() {
     WindowGui::Get().Initialize();
     CreateEnemy();
     FindHud();
+    if (ItemShop* shop = GetScene().FindObjectOfType<ItemShop>(true)) {
+        shop->Initialize();
+    }
     _Initialized = true;
     platform::Log::Write("Finish initialization");
 }
