@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -141,10 +142,20 @@ void AtlasWriter::Write(const std::vector<Artwork>& art, const Arrays& arrays,
                 nlohmann::ordered_json(members).dump() + (i + 1 < arrays.size() ? ",\n" : "\n");
     }
     text += "}\n}\n";
-    std::ofstream out(folder / "atlas.json", std::ios::binary);
+    // Unchanged metadata is left untouched, so that redrawn pictures alone do not make the
+    // build recompile and relink the game that embeds it.
+    const std::filesystem::path json = folder / "atlas.json";
+    std::ifstream previous(json, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(previous)),
+                          std::istreambuf_iterator<char>());
+    if (previous && old == text) {
+        return;
+    }
+    previous.close();
+    std::ofstream out(json, std::ios::binary);
     out << text;
     if (!out) {
-        throw std::runtime_error("cannot write " + (folder / "atlas.json").string());
+        throw std::runtime_error("cannot write " + json.string());
     }
 }
 
