@@ -1,7 +1,8 @@
 // What the item shop costs per frame late in a run: the weapons tab lists all 25 coin items at
 // level 1000 with the multiplier at x1000, scrolled part way down the list, so every row checks
 // its cached labels, its price and its place in the visible band each frame. And the frame of a
-// purchase at x1000, where the bought row prices its next thousand levels afresh.
+// purchase at x1000, where the bought row prices its next thousand levels afresh, or where the
+// purchase lists a further item and the whole tab is built again.
 
 #include "battle/GameSound.h"
 #include "content/HudTemplates.h"
@@ -104,5 +105,25 @@ void BM_ShopFrameOfAPurchaseAtX1000(benchmark::State& state) {
     state.counters["level"] = row.GetItemLevel();
 }
 BENCHMARK(BM_ShopFrameOfAPurchaseAtX1000)->Unit(benchmark::kMicrosecond);
+
+// The costliest purchase: the 24th coin item's first thousand levels list the 25th, so the
+// tab is built again, 25 rows with their ability buttons, in the frame of the purchase.
+void BM_ShopFrameOfAPurchaseThatListsTheNextItem(benchmark::State& state) {
+    ShopScene scene;
+    PlayerItem& last = *PlayerData::Get().GetWeaponItems().at(23);
+    for (auto _ : state) {
+        state.PauseTiming();
+        last.SetLevel(0);
+        scene.shop->InitWeaponShop();
+        scene.engine.Step(FRAME);
+        tapquest::PanelShopItem& row = *scene.shop->GetCurrentPanelShopItems().back();
+        state.ResumeTiming();
+        row.OnClickBuy();
+        scene.engine.GetInput().BeginFrame();
+        scene.engine.Step(FRAME);
+    }
+    state.counters["rows"] = static_cast<double>(scene.shop->GetCurrentPanelShopItems().size());
+}
+BENCHMARK(BM_ShopFrameOfAPurchaseThatListsTheNextItem)->Unit(benchmark::kMicrosecond);
 
 } // namespace

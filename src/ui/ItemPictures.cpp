@@ -14,16 +14,6 @@ namespace tapquest {
 
 namespace {
 
-const TexturesScript& Textures() {
-    platform::Scene* scene = GameSession::Current().GetScene();
-    const TexturesScript* textures =
-        scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
-    if (textures == nullptr) {
-        throw std::logic_error("ItemPictures: the scene has no TexturesScript");
-    }
-    return *textures;
-}
-
 std::optional<platform::Sprite> At(const std::vector<platform::Sprite>& sprites, int index) {
     if (index < 0 || index >= static_cast<int>(sprites.size())) {
         return std::nullopt;
@@ -44,6 +34,19 @@ const std::vector<platform::Sprite>& SetOf(const TexturesScript& textures, ItemS
 }
 
 } // namespace
+
+const TexturesScript& ItemPictures::Textures() {
+    GameSession& session = GameSession::Current();
+    platform::Ref<TexturesScript>& textures = session.Get<ItemPictures>()._Textures;
+    if (!textures || textures->IsDestroying()) {
+        platform::Scene* scene = session.GetScene();
+        textures = scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
+    }
+    if (!textures) {
+        throw std::logic_error("ItemPictures: the scene has no TexturesScript");
+    }
+    return *textures;
+}
 
 std::optional<platform::Sprite> ItemPictures::GetSprite(const PlayerItem& item) {
     const TexturesScript& textures = Textures();

@@ -18,10 +18,10 @@ namespace tapquest {
 
 void ItemShop::Start() {
     platform::Log::Write("Init Item Shop");
-    Multiplier();
+    GetButtonShopMultiplier();
 }
 
-ButtonShopMultiplier* ItemShop::Multiplier() {
+ButtonShopMultiplier* ItemShop::GetButtonShopMultiplier() {
     if (!_ButtonShopMultiplier) {
         _ButtonShopMultiplier = GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
     }
@@ -53,7 +53,7 @@ void ItemShop::InitWeaponShop() {
     _CurrentShopState = STATE_WEAPONS;
     _CurrentWeaponItems = GetUnlockedWeapons();
     InitShopItems(_CurrentWeaponItems);
-    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+    if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
         multiplier->SetUnlocked();
     }
 }
@@ -62,7 +62,7 @@ void ItemShop::InitSupportShop() {
     _CurrentShopState = STATE_SUPPORT;
     InitShopItems(PlayerData::Get().GetSupportItems());
     // Crystal items are bought one level at a time.
-    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+    if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
         multiplier->SetLocked();
     }
 }
@@ -70,7 +70,7 @@ void ItemShop::InitSupportShop() {
 void ItemShop::InitReincarnationShop() {
     _CurrentShopState = STATE_SOULS;
     InitShopItems(PlayerData::Get().GetReincarnationItems());
-    if (ButtonShopMultiplier* multiplier = Multiplier()) {
+    if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
         multiplier->SetUnlocked();
     }
 }

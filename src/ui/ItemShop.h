@@ -59,6 +59,9 @@ public:
     void InitShopItems(const std::vector<PlayerItem*>& items);
     // A row reports each purchase; a coin item that unlocks the next one rebuilds the tab.
     void OnItemBought(const PlayerItem& item);
+    // The scene's multiplier button, found on first need; the rows read it through the shop
+    // rather than each searching the scene for it.
+    ButtonShopMultiplier* GetButtonShopMultiplier();
 
     // Scene data, set by the shop template.
     std::shared_ptr<const platform::ObjectTemplate> _PanelShopItem;
@@ -67,9 +70,6 @@ public:
     int _CurrentShopState = STATE_WEAPONS;
 
 private:
-    // The multiplier button, found on first need if the shop has not started yet.
-    ButtonShopMultiplier* Multiplier();
-
     platform::Ref<ButtonShopMultiplier> _ButtonShopMultiplier;
     std::vector<platform::Ref<platform::GameObject>> _CurrentShopItems;
     std::vector<platform::Ref<PanelShopItem>> _CurrentPanelShopItems;

@@ -110,7 +110,8 @@ void PanelShopItem::Start() {
             }
         });
     }
-    _ButtonShopMultiplier = GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
+    _ButtonShopMultiplier = _ItemShop ? _ItemShop->GetButtonShopMultiplier()
+                                      : GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
 }
 
 void PanelShopItem::Update() {
