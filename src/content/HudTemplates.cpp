@@ -31,7 +31,7 @@ constexpr float HEALTH_BAR_Y = -530.0f;
 constexpr float BOSS_TIMER_Y = -605.0f;
 constexpr platform::Color TIMER_RED{1.0f, 0.42f, 0.32f, 1.0f};
 // The covering back layer is dimmed so that only the fitted picture reads as the scene.
-constexpr platform::Color OUTER_TINT{0.45f, 0.45f, 0.55f, 1.0f};
+constexpr platform::Color OUTER_TINT{0.35f, 0.35f, 0.45f, 1.0f};
 
 // A plate with an icon at its left end and the label `name` across the rest.
 platform::Text& IconPlate(GameObject& parent, std::string_view name, std::string_view icon,

@@ -79,8 +79,11 @@ void AddCross(Skeleton& skeleton) {
     ClosesWindow(cross, skeleton.window);
 }
 
+// Longer texts wrap at their box instead of shrinking to one line.
 platform::Text& Description(GameObject& frame, Vector2 size, Vector2 position) {
-    return B::Label(frame, "Description", B::CENTER, size, position, TEXT_FONT);
+    platform::Text& text = B::Label(frame, "Description", B::CENTER, size, position, TEXT_FONT);
+    text.bestFit = false;
+    return text;
 }
 
 } // namespace

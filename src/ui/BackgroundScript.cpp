@@ -69,9 +69,10 @@ void BackgroundScript::Fit() {
     if (camera == nullptr) {
         throw std::logic_error("BackgroundScript: the scene has no camera");
     }
-    // The top right corner of the window; the camera is centred on the origin.
+    // The view's half-size: the top right corner of the window, seen from the camera.
+    const platform::Vector2 centre = camera->GetTransform().Position();
     const platform::Vector2 corner =
-        camera->ScreenToWorldPoint({static_cast<float>(screen.Width()), 0.0f});
+        camera->ScreenToWorldPoint({static_cast<float>(screen.Width()), 0.0f}) - centre;
     const float cx = corner.x;
     const float cy = corner.y;
 
@@ -83,13 +84,13 @@ void BackgroundScript::Fit() {
     outer.GetTransform().localScale = {s, s};
 
     try {
-        FitInner(cx, cy);
+        FitInner(centre, cx, cy);
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Background fit error ") + error.what());
     }
 }
 
-void BackgroundScript::FitInner(float cx, float cy) {
+void BackgroundScript::FitInner(platform::Vector2 centre, float cx, float cy) {
     platform::SpriteRenderer& inner = RendererOf(_InnerBackground, "inner");
     const platform::Rect bounds = inner.WorldBounds();
     platform::Transform& transform = inner.GetTransform();
@@ -103,7 +104,7 @@ void BackgroundScript::FitInner(float cx, float cy) {
     }
     inner.sprite = _BackgroundSprites.at(static_cast<std::size_t>(_CurrentBackgroundSpriteId));
     transform.localScale = {g, g};
-    transform.SetPosition({0.0f, INNER_Y});
+    transform.SetPosition(centre + platform::Vector2{0.0f, INNER_Y});
 }
 
 } // namespace tapquest

@@ -13,12 +13,13 @@ class GameObject;
 namespace tapquest {
 
 // The picture behind the enemy, one per level in turn, drawn as two world sprites: an outer
-// layer scaled to cover the whole view and an inner one in front, scaled to fit it with a
-// little overscan, or to cover it on a screen too tall for the picture. It refits only after
-// the screen size or the picture changed (and on its first two fits).
+// layer scaled to cover the whole view of the main camera and an inner one in front, scaled to
+// fit it with a little overscan, or to cover it on a screen too tall for the picture. It refits
+// only after the screen size or the picture changed (and on its first two fits).
 class BackgroundScript : public platform::Component {
 public:
-    // The inner layer's place in the world.
+    // The inner layer stands this far above the centre of the view, leaving the bottom of the
+    // screen, under the shop, to the outer layer.
     static constexpr float INNER_Y = 1.52f;
     // Overscan of the inner layer.
     static constexpr float INNER_MARGIN = 1.01f;
@@ -41,8 +42,8 @@ public:
 
 private:
     void Fit();
-    // Fits the inner layer to the view of half-size (cx, cy).
-    void FitInner(float cx, float cy);
+    // Fits the inner layer to the view centred on `centre` with half-size (cx, cy).
+    void FitInner(platform::Vector2 centre, float cx, float cy);
 };
 
 } // namespace tapquest

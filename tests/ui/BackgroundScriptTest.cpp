@@ -23,10 +23,12 @@ struct BackgroundScriptTest : SceneFixture {
 
     // A camera showing 10 world units from the bottom to the top of the window, and the two
     // layers showing the first of `sprites`.
-    void Load(std::vector<platform::Sprite> sprites, bool innerRenderer = true) {
-        LoadScene([this, sprites, innerRenderer](platform::Scene& scene) {
-            scene.CreateObject("Main Camera").AddComponent<platform::Camera>().orthographicSize =
-                5.0f;
+    void Load(std::vector<platform::Sprite> sprites, bool innerRenderer = true,
+              platform::Vector2 camera = {}) {
+        LoadScene([this, sprites, innerRenderer, camera](platform::Scene& scene) {
+            platform::GameObject& eye = scene.CreateObject("Main Camera");
+            eye.GetTransform().localPosition = camera;
+            eye.AddComponent<platform::Camera>().orthographicSize = 5.0f;
             platform::GameObject& root = scene.CreateObject("Background");
             background = &root.AddComponent<BackgroundScript>();
             background->_BackgroundSprites = sprites;
@@ -68,27 +70,37 @@ TEST_F(BackgroundScriptTest, TheOuterLayerCoversAndTheInnerFitsWithOverscanOrCov
         platform::Sprite sprite;
         int width;
         int height;
+        platform::Vector2 camera;
         float outer;
         float inner;
     };
     // The 540 × 960 window shows 5.625 × 10 world units.
     const std::vector<Case> cases = {
-        {"same shape", Picture("p", 562.5f, 1000), 540, 960, 1.0f, 1.01f},
+        {"same shape", Picture("p", 562.5f, 1000), 540, 960, {}, 1.0f, 1.01f},
         // Fitted by width it would leave the top and bottom bare: it covers by height.
-        {"much wider", Picture("p", 2000, 500), 540, 960, 2.0f, 2.02f},
+        {"much wider", Picture("p", 2000, 500), 540, 960, {}, 2.0f, 2.02f},
         // Fitted by height, a narrow picture stands inside the view; the outer one covers.
-        {"narrower", Picture("p", 281.25f, 1000), 540, 960, 2.0f, 1.01f},
-        {"wide window", Picture("p", 562.5f, 1000), 960, 540, 3.16049f, 1.01f},
+        {"narrower", Picture("p", 281.25f, 1000), 540, 960, {}, 2.0f, 1.01f},
+        {"wide window", Picture("p", 562.5f, 1000), 960, 540, {}, 3.16049f, 1.01f},
+        // The view is measured from the camera, wherever it looks.
+        {"camera above the origin",
+         Picture("p", 562.5f, 1000),
+         540,
+         960,
+         {0.0f, 1.85f},
+         1.0f,
+         1.01f},
     };
     for (const Case& c : cases) {
         engine.GetScreen().Resize(c.width, c.height);
-        Load({c.sprite});
+        Load({c.sprite}, true, c.camera);
         Frame();
         EXPECT_NEAR(Outer().localScale.x, c.outer, 1e-4f) << c.what;
         EXPECT_EQ(Outer().localScale.x, Outer().localScale.y);
         EXPECT_NEAR(Inner().localScale.x, c.inner, 1e-4f) << c.what;
         EXPECT_EQ(Inner().localScale.x, Inner().localScale.y);
-        EXPECT_EQ(Inner().Position(), (platform::Vector2{0.0f, BackgroundScript::INNER_Y}));
+        const platform::Vector2 above{0.0f, BackgroundScript::INNER_Y};
+        EXPECT_EQ(Inner().Position(), c.camera + above) << c.what;
     }
 }
 
