@@ -10,6 +10,7 @@ public:
     // Binds the click of the button on this object.
     void Start() override;
 
+    // Opens the settings window; nothing is checked first.
     void OnClickSettings();
 };
 

@@ -15,6 +15,7 @@ namespace tapquest {
 // label may be absent; writing to a missing one does nothing.
 class WindowTextScript : public platform::Component {
 public:
+    // The window manager fills the window in with these right after creating it.
     void SetTitle(const std::string& title);
     void SetDescription(const std::string& description);
 
