@@ -4,15 +4,20 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/StateDump.h"
+#include "app/WindowClosed.h"
+#include "app/WindowHost.h"
+#include "content/GameAtlas.h"
 #include "game/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/sdl/SdlApplication.h"
 #include "player/Vocab.h"
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -28,17 +33,79 @@ std::uint64_t ClockSeed() {
     return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int RunHeadless(const LaunchOptions& options) {
-    // The whole script is read before anything is created, so a bad line changes nothing.
-    const ScenarioScript script = ScenarioScript::Load(*options.script, std::cin);
-
+void OpenDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
+    std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error("cannot create the data folder " + options.dataDir.string() +
-                                 ": " + error.message());
+        throw std::runtime_error("cannot create the data folder " + folder.string() + ": " +
+                                 error.message());
     }
-    platform::Log::OpenFile((options.dataDir / "tapquest.log").string());
+    platform::Log::OpenFile((folder / "tapquest.log").string());
+}
+
+std::unique_ptr<platform::SdlApplication> OpenWindow(const LaunchOptions& options) {
+    if (options.headless) {
+        return nullptr;
+    }
+    platform::WindowOptions shape;
+    shape.width = options.windowWidth;
+    shape.height = options.windowHeight;
+    shape.fullscreen = options.fullscreen;
+    shape.softwareRenderer = platform::WindowOptions::SoftwareRequestedByEnvironment();
+    return std::make_unique<platform::SdlApplication>(
+        shape, GameAtlas::Get(), platform::SdlApplication::DefaultAssetFolder());
+}
+
+// Plays the script, or the player's own game in the window, until the end; what was played
+// is kept as when a player closes the game.
+void Play(const std::optional<ScenarioScript>& script, platform::SdlApplication* window,
+          platform::Engine& engine, const StateDump& dump) {
+    if (window == nullptr) {
+        HeadlessHost host(engine);
+        try {
+            ScenarioRunner(host, dump, std::cout).Run(*script);
+        } catch (...) {
+            engine.Quit();
+            throw;
+        }
+        engine.Quit();
+        return;
+    }
+    WindowHost host(*window, engine);
+    try {
+        ScenarioRunner::Outcome outcome = ScenarioRunner::Outcome::Finished;
+        if (script) {
+            // A script sees the whole picture from its first frame.
+            window->WaitForArt();
+            outcome = ScenarioRunner(host, dump, std::cout).Run(*script);
+        }
+        if (outcome == ScenarioRunner::Outcome::Finished) {
+            window->Run(engine);
+        }
+    } catch (const WindowClosed&) {
+        // The engine heard the window close; nothing is left to do.
+    } catch (...) {
+        window->Quit(engine);
+        throw;
+    }
+    window->Quit(engine);
+}
+
+int Run(const LaunchOptions& options) {
+    // The whole script is read before anything is created, so a bad line changes nothing.
+    std::optional<ScenarioScript> script;
+    if (options.script) {
+        script = ScenarioScript::Load(*options.script, std::cin);
+    }
+    // The window opens first: it is what the player waits for, and a window that cannot open
+    // leaves the data folder untouched. It outlives the engine, so the game's sounds and
+    // pictures are released while SDL still runs.
+    const std::unique_ptr<platform::SdlApplication> window = OpenWindow(options);
+    OpenDataFolder(options.dataDir);
+    if (window) {
+        platform::Log::Write(window->Describe());
+    }
+
     const auto store =
         platform::SqliteKeyValueStore::Open((options.dataDir / "tapquest.db").string());
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
@@ -50,6 +117,9 @@ int RunHeadless(const LaunchOptions& options) {
     platform::Engine engine;
     engine.SetStore(store.get());
     engine.GetScreen().Resize(options.windowWidth, options.windowHeight);
+    if (window) {
+        engine.SetAudio(window->CreateAudio());
+    }
     session.emplace(*store, engine.Wall(), engine.Clock(), seed);
     Vocab::SetLang(options.language == LaunchOptions::Language::Russian ? Vocab::RUSSIAN
                                                                         : Vocab::ENGLISH);
@@ -58,15 +128,7 @@ int RunHeadless(const LaunchOptions& options) {
     DemoScene::Register(engine, dump);
     engine.LoadScene(DemoScene::NAME);
 
-    HeadlessHost host(engine);
-    try {
-        ScenarioRunner(host, dump, std::cout).Run(script);
-    } catch (...) {
-        // What the script did so far is kept, as when a player closes the game.
-        engine.Quit();
-        throw;
-    }
-    engine.Quit();
+    Play(script, window.get(), engine, dump);
     return 0;
 }
 
@@ -90,13 +152,8 @@ int main(int argc, char** argv) {
     case LaunchOptions::Action::Run:
         break;
     }
-    if (!options.headless) {
-        std::cerr << "tapquest: the window backend is not built yet; run headless with "
-                     "--headless --script FILE\n";
-        return RUN_FAILED;
-    }
     try {
-        return RunHeadless(options);
+        return Run(options);
     } catch (const std::exception& error) {
         std::cerr << "tapquest: " << error.what() << "\n";
         return RUN_FAILED;

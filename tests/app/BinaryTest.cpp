@@ -164,9 +164,10 @@ TEST_F(BinaryTest, HelpVersionAndTheMissingWindow) {
     const Result version = Run("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "tapquest 0.1.0\n");
-    const Result windowed = Run("--data-dir " + DataDir());
+    // A window that cannot open is a failed start that touches nothing.
+    const Result windowed = Run("--data-dir " + DataDir(), "/dev/null", "SDL_VIDEODRIVER=none");
     EXPECT_EQ(windowed.exitCode, 1);
-    EXPECT_NE(windowed.err.find("the window backend is not built yet"), std::string::npos);
+    EXPECT_NE(windowed.err.find("cannot start SDL video"), std::string::npos) << windowed.err;
     EXPECT_FALSE(fs::exists(DataDir()));
 }
 

@@ -1,0 +1,69 @@
+#include "platform/sdl/DissolveEffect.h"
+
+#include "platform/sdl/FillGeometry.h"
+#include "platform/sdl/ShadedGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr Color RIM_COLOR{1.0f, 0.55f, 0.15f, 1.0f};
+
+} // namespace
+
+float DissolveEffect::Shown(float noise, float fade) {
+    return std::clamp((fade - noise) / SOFT_EDGE + 0.5f, 0.0f, 1.0f);
+}
+
+float DissolveEffect::Rim(float noise, float fade) {
+    const float past = noise - fade;
+    return past < -SOFT_EDGE || past > RIM ? 0.0f : 1.0f - std::max(past, 0.0f) / RIM;
+}
+
+int DissolveEffect::Cells(float pixels) {
+    return std::clamp(int(std::lround(pixels / CELL_PIXELS)), MIN_CELLS, MAX_CELLS);
+}
+
+void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem& item,
+                          const AtlasTextures::Lookup& picture) {
+    const float fade = item.material->GetFloat("_Fade", 1.0f);
+    const Sprite* noiseSprite = item.material->GetTexture("_NoiseTex");
+    // Asked for while the picture is whole, so the noise is in memory when the fade begins.
+    const SpritePixels* noise = noiseSprite != nullptr ? atlas.Pixels(*noiseSprite) : nullptr;
+    if (fade <= 0.0f) {
+        return;
+    }
+    if (fade >= 1.0f || noise == nullptr) {
+        // Whole, or fading plainly until the noise is in memory.
+        Color color = item.color;
+        color.a *= std::min(fade, 1.0f);
+        painter.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
+                          color);
+        return;
+    }
+    const QuadMapping mapping(item.corners, picture.rect);
+    const int columns = Cells((item.corners[1] - item.corners[0]).Length());
+    const int rows = Cells((item.corners[3] - item.corners[0]).Length());
+    const auto noiseAt = [noise](float u, float v) {
+        return noise->Sample(SpritePixels::Channel::Red, u, v);
+    };
+    // The rim is added first; the shown part is laid over it, so only the band past the cut
+    // glows.
+    ShadedGrid::Build(mesh_, mapping, columns, rows, [&](float u, float v) {
+        Color glow = RIM_COLOR;
+        glow.a = item.color.a * Rim(noiseAt(u, v), fade);
+        return glow;
+    });
+    painter.Draw(mesh_, picture, SDL_BLENDMODE_ADD);
+    ShadedGrid::Build(mesh_, mapping, columns, rows, [&](float u, float v) {
+        Color shown = item.color;
+        shown.a *= Shown(noiseAt(u, v), fade);
+        return shown;
+    });
+    painter.Draw(mesh_, picture);
+}
+
+} // namespace platform

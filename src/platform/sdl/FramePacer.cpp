@@ -1,0 +1,47 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+// Sleeping stops this long before the deadline, the usual oversleep of a timed wait on a
+// desktop kernel; the rest is spun.
+constexpr double SPIN_SECONDS = 0.0007;
+
+} // namespace
+
+FramePacer::FramePacer(double framesPerSecond)
+    : period_(1.0 / framesPerSecond), frequency_(double(SDL_GetPerformanceFrequency())),
+      start_(SDL_GetPerformanceCounter()) {}
+
+double FramePacer::Now() const {
+    return double(SDL_GetPerformanceCounter() - start_) / frequency_;
+}
+
+double FramePacer::NextDeadline(double deadline, double now, double period) {
+    const double next = deadline + period;
+    return next < now - period ? now : next;
+}
+
+double FramePacer::WaitForNextFrame() {
+    double now = Now();
+    if (deadline_ < 0.0) {
+        deadline_ = lastFrame_ = now;
+        return period_;
+    }
+    deadline_ = NextDeadline(deadline_, now, period_);
+    if (const double sleep = deadline_ - now - SPIN_SECONDS; sleep > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    }
+    while ((now = Now()) < deadline_) {
+    }
+    const double dt = now - lastFrame_;
+    lastFrame_ = now;
+    return std::min(dt, MAX_FRAME_SECONDS);
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+// Holds the main loop to a steady frame rate without vertical sync: it sleeps most of the gap
+// to the next frame's deadline and spins the last fraction of a millisecond on the
+// high-resolution counter, because a timed sleep may overshoot by that much.
+class FramePacer {
+public:
+    // Longest frame the game is told about, so a stall (a dragged window, a debugger) does
+    // not become one giant step.
+    static constexpr double MAX_FRAME_SECONDS = 0.25;
+
+    explicit FramePacer(double framesPerSecond = 60.0);
+
+    // Waits until the next frame is due and returns the seconds since the previous frame
+    // began, clamped to MAX_FRAME_SECONDS. The first call returns one frame period.
+    double WaitForNextFrame();
+
+    // When the frame after one due at `deadline` is due, given the time now: one period
+    // later, or now when the loop has fallen more than a period behind (no burst to catch up).
+    static double NextDeadline(double deadline, double now, double period);
+
+private:
+    double Now() const;
+
+    double period_;
+    double frequency_;
+    Uint64 start_;
+    double deadline_ = -1.0;
+    double lastFrame_ = -1.0;
+};
+
+} // namespace platform

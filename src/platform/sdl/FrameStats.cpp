@@ -1,0 +1,46 @@
+#include "platform/sdl/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace platform {
+
+void FrameStats::Count(Histogram& histogram, double ms) {
+    const int bucket = std::clamp(int(ms / BUCKET_MS), 0, BUCKETS - 1);
+    ++histogram[std::size_t(bucket)];
+}
+
+void FrameStats::Add(double workMs, double presentMs) {
+    ++frames_;
+    Count(work_, workMs);
+    Count(present_, presentMs);
+}
+
+double FrameStats::Percentile(const Histogram& histogram, double fraction) const {
+    if (frames_ == 0) {
+        return 0.0;
+    }
+    const auto wanted = std::int64_t(std::ceil(fraction * double(frames_)));
+    std::int64_t seen = 0;
+    for (int bucket = 0; bucket < BUCKETS; ++bucket) {
+        seen += histogram[std::size_t(bucket)];
+        if (seen >= std::max<std::int64_t>(wanted, 1)) {
+            // The bucket's upper edge: the frames in it took at most that long.
+            return (bucket + 1) * BUCKET_MS;
+        }
+    }
+    return BUCKETS * BUCKET_MS;
+}
+
+std::string FrameStats::Summary() const {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Frames: %lld; update and draw median %.2f ms, 95%% %.2f ms, 99%% %.2f ms; "
+                  "present median %.2f ms",
+                  static_cast<long long>(frames_), WorkPercentile(0.5), WorkPercentile(0.95),
+                  WorkPercentile(0.99), PresentPercentile(0.5));
+    return line;
+}
+
+} // namespace platform

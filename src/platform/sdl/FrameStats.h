@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// How long the frames took, kept as histograms so a run of any length costs the same memory:
+// the work of a frame (update and draw) apart from handing it to the display (present).
+class FrameStats {
+public:
+    // Bucket width and the longest time told apart, in milliseconds.
+    static constexpr double BUCKET_MS = 0.05;
+    static constexpr int BUCKETS = 1000;
+
+    void Add(double workMs, double presentMs);
+    std::int64_t Frames() const { return frames_; }
+    // The time below which `fraction` of the frames' work (or present) stayed, in ms.
+    double WorkPercentile(double fraction) const { return Percentile(work_, fraction); }
+    double PresentPercentile(double fraction) const { return Percentile(present_, fraction); }
+    // One line for the log.
+    std::string Summary() const;
+
+private:
+    using Histogram = std::array<std::int64_t, BUCKETS>;
+    static void Count(Histogram& histogram, double ms);
+    double Percentile(const Histogram& histogram, double fraction) const;
+
+    std::int64_t frames_ = 0;
+    Histogram work_{};
+    Histogram present_{};
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/sdl/SdlApplication.h"
+
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextCache.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// A minimised window looks for events this often (milliseconds).
+constexpr int MINIMISED_WAIT_MS = 100;
+
+double Milliseconds(Uint64 from, Uint64 to) {
+    return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+void SignalFirstFrame() {
+    const char* fd = std::getenv(SdlApplication::READY_FD_VARIABLE);
+    if (fd == nullptr) {
+        return;
+    }
+    const int descriptor = std::atoi(fd);
+    const char byte = '1';
+    if (write(descriptor, &byte, 1) != 1) {
+        Log::Write(std::string("Cannot signal the first frame on ") +
+                   SdlApplication::READY_FD_VARIABLE);
+    }
+    close(descriptor);
+}
+
+} // namespace
+
+// Everything the window needs, in the order it is built and the reverse of its release.
+struct SdlApplication::Parts {
+    Parts(const WindowOptions& options, const SpriteAtlas& atlas, std::filesystem::path folder)
+        : library(options.softwareRenderer), window(options), assets(std::move(folder)),
+          textures(window.Renderer(), atlas, assets), rasterizer(window.Renderer(), assets),
+          text(rasterizer), renderer(window.Renderer(), textures, text) {}
+
+    void TakeEvents(Engine& engine) {
+        input.SetPixelScale(window.PixelsPerWindowUnit());
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            input.Translate(event, engine);
+        }
+    }
+
+    SdlLibrary library;
+    SdlWindow window;
+    std::filesystem::path assets;
+    AtlasTextures textures;
+    SdlTextRasterizer rasterizer;
+    TextCache text;
+    SdlRenderer renderer;
+    SdlInput input;
+    FramePacer pacer;
+    FrameStats stats;
+    DrawList drawn;
+    bool presented = false;
+};
+
+SdlApplication::SdlApplication(const WindowOptions& options, const SpriteAtlas& atlas,
+                               std::filesystem::path assetFolder)
+    : parts_(std::make_unique<Parts>(options, atlas, std::move(assetFolder))) {}
+
+std::string SdlApplication::Describe() const {
+    const SDL_Point size = parts_->window.DrawableSize();
+    return "Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", renderer " +
+           parts_->window.RendererName();
+}
+
+SdlApplication::~SdlApplication() {
+    if (parts_->stats.Frames() > 0) {
+        Log::Write(parts_->stats.Summary());
+    }
+}
+
+std::filesystem::path SdlApplication::DefaultAssetFolder() {
+    std::filesystem::path folder = "assets";
+    if (char* base = SDL_GetBasePath()) {
+        folder = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+    }
+    return folder;
+}
+
+std::unique_ptr<AudioDevice> SdlApplication::CreateAudio() const {
+    return std::make_unique<SdlAudioDevice>(parts_->assets / "sounds");
+}
+
+bool SdlApplication::Closed() const {
+    return parts_->input.QuitSent();
+}
+
+void SdlApplication::Quit(Engine& engine) {
+    parts_->input.SendQuit(engine);
+}
+
+void SdlApplication::WaitForArt() {
+    parts_->textures.WaitUntilLoaded();
+}
+
+std::optional<Rect> SdlApplication::DrawnRect(std::string_view name) const {
+    return parts_->drawn.ScreenRectOf(name);
+}
+
+void SdlApplication::Run(Engine& engine) {
+    while (!Closed()) {
+        if (parts_->input.Minimised()) {
+            // Nothing is drawn and the game stands still, like an app sent to the background.
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS) != 0) {
+                parts_->input.Translate(event, engine);
+            }
+            continue;
+        }
+        RunFrame(engine, [](Input&) {});
+    }
+}
+
+void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& input)>& feed) {
+    Parts& p = *parts_;
+    if (Closed()) {
+        return;
+    }
+    const double dt = p.pacer.WaitForNextFrame();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    engine.GetInput().BeginFrame();
+    p.TakeEvents(engine);
+    if (Closed()) {
+        return;
+    }
+    feed(engine.GetInput());
+    const SDL_Point size = p.window.DrawableSize();
+    engine.GetScreen().Resize(size.x, size.y);
+    p.textures.Poll();
+    engine.Step(dt);
+    if (const Scene* scene = engine.CurrentScene()) {
+        p.drawn.Build(*scene);
+    }
+    p.renderer.Draw(p.drawn);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(p.window.Renderer());
+    p.stats.Add(Milliseconds(start, drawn), Milliseconds(drawn, SDL_GetPerformanceCounter()));
+    if (!p.presented) {
+        p.presented = true;
+        SignalFirstFrame();
+    }
+}
+
+void SdlApplication::Screenshot(const std::string& path) {
+    // Presenting leaves the back buffer undefined: the frame is drawn once more to be read.
+    WaitForArt();
+    parts_->renderer.Draw(parts_->drawn);
+    parts_->window.SaveDrawnFrame(path);
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/AudioDevice.h"
+#include "platform/Input.h"
+#include "platform/Rect.h"
+#include "platform/SpriteAtlas.h"
+#include "platform/sdl/WindowOptions.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Engine;
+
+// The game in a window: the main loop that paces frames to 60 a second, feeds SDL's events to
+// the engine, steps it, draws what it shows and presents it. Made before the engine and gone
+// after it, so the engine's sounds and scene are released while SDL still runs. Its header
+// shows no SDL, so the program around it stays free of SDL.
+class SdlApplication {
+public:
+    // The environment variable naming a file descriptor that receives one byte once the first
+    // frame is on screen; start-up timing tools read it.
+    static constexpr const char* READY_FD_VARIABLE = "TAPQUEST_READY_FD";
+
+    // Opens the window and starts loading the art of `atlas` from `assetFolder`. Throws
+    // std::runtime_error when there is no window to be had.
+    SdlApplication(const WindowOptions& options, const SpriteAtlas& atlas,
+                   std::filesystem::path assetFolder);
+    // Writes the frame times to the log.
+    ~SdlApplication();
+    SdlApplication(const SdlApplication&) = delete;
+    SdlApplication& operator=(const SdlApplication&) = delete;
+
+    // The sound device for the engine, playing the clips of the sounds folder.
+    std::unique_ptr<AudioDevice> CreateAudio() const;
+
+    // Plays until the window is closed; a minimised window waits without stepping the game.
+    void Run(Engine& engine);
+    // One frame: waits for its turn, takes the window's events, lets `feed` add input, steps
+    // the engine, draws and presents. Does nothing once the window has been closed.
+    void RunFrame(Engine& engine, const std::function<void(Input& input)>& feed);
+    // The player closed the window; the engine has heard it.
+    bool Closed() const;
+    // Tells the engine the game is closing, unless the window already did.
+    void Quit(Engine& engine);
+
+    // Waits until the art is loaded, so every frame from now on shows all of it.
+    void WaitForArt();
+
+    // Where the last frame drew the named object, in window pixels.
+    std::optional<Rect> DrawnRect(std::string_view name) const;
+    // Saves the last frame as a PNG file (drawn again, as presenting loses it). Throws
+    // std::runtime_error when it cannot.
+    void Screenshot(const std::string& path);
+
+    // The window's size and renderer, for the log.
+    std::string Describe() const;
+
+    // Where the art and sounds lie when nothing else is said: "assets" beside the program.
+    static std::filesystem::path DefaultAssetFolder();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace platform

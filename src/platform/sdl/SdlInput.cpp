@@ -1,0 +1,136 @@
+#include "platform/sdl/SdlInput.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+
+// SDL's buttons as the engine's; -1 for buttons the game does not use.
+int EngineButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return Input::PRIMARY;
+    case SDL_BUTTON_RIGHT:
+        return Input::SECONDARY;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+Vector2 SdlInput::MousePixel(int x, int y) const {
+    return {float(x) * pixelScale_.x, float(y) * pixelScale_.y};
+}
+
+void SdlInput::Translate(const SDL_Event& event, Engine& engine) {
+    Input& input = engine.GetInput();
+    const Screen& screen = engine.GetScreen();
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            input.MovePointer(MousePixel(event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+            if (const int button = EngineButton(event.button.button); button >= 0) {
+                input.MovePointer(MousePixel(event.button.x, event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    input.PressButton(button);
+                } else {
+                    input.ReleaseButton(button);
+                }
+            }
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float delta = event.wheel.preciseY;
+            input.Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -delta : delta);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const SDL_TouchFingerEvent& touch = event.tfinger;
+        if (event.type == SDL_FINGERDOWN && !fingerDown_) {
+            fingerDown_ = true;
+            finger_ = touch.fingerId;
+        } else if (!fingerDown_ || touch.fingerId != finger_) {
+            break;
+        }
+        // Finger positions are fractions of the window.
+        input.MovePointer({touch.x * float(screen.Width()), touch.y * float(screen.Height())});
+        if (event.type == SDL_FINGERDOWN) {
+            input.PressButton(Input::PRIMARY);
+        } else if (event.type == SDL_FINGERUP) {
+            input.ReleaseButton(Input::PRIMARY);
+            fingerDown_ = false;
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        WindowEvent(event.window, engine);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetMinimised(true, engine);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetMinimised(false, engine);
+        break;
+    case SDL_QUIT:
+        SendQuit(engine);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        SetMinimised(true, engine);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        SetMinimised(false, engine);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        SetFocused(true, engine);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        SetFocused(false, engine);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        SendQuit(engine);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::SetMinimised(bool minimised, Engine& engine) {
+    if (minimised != minimised_) {
+        minimised_ = minimised;
+        engine.Pause(minimised);
+    }
+}
+
+void SdlInput::SetFocused(bool focused, Engine& engine) {
+    if (focused != focused_) {
+        focused_ = focused;
+        engine.Focus(focused);
+    }
+}
+
+void SdlInput::SendQuit(Engine& engine) {
+    if (!quitSent_) {
+        quitSent_ = true;
+        engine.Quit();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlSurface.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+constexpr int MIN_PIXELS = 6;
+
+TTF_Font* OpenFirst(const std::vector<std::filesystem::path>& candidates) {
+    for (const auto& file : candidates) {
+        if (TTF_Font* font = TTF_OpenFont(file.string().c_str(), 16)) {
+            return font;
+        }
+    }
+    return nullptr;
+}
+
+int WrappedAlign(Text::Alignment alignment) {
+    switch (alignment) {
+    case Text::Alignment::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case Text::Alignment::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case Text::Alignment::Center:
+        break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// The glyphs stamped in black around themselves, `width` pixels out, with the white glyphs on
+// top.
+SdlSurface Outlined(SDL_Surface& glyphs, int width) {
+    SdlSurface out(SDL_CreateRGBSurfaceWithFormat(0, glyphs.w + 2 * width, glyphs.h + 2 * width, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!out) {
+        return nullptr;
+    }
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(&glyphs, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(&glyphs, 0, 0, 0);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0) {
+                SDL_Rect at{width + dx * width, width + dy * width, glyphs.w, glyphs.h};
+                SDL_BlitSurface(&glyphs, nullptr, out.get(), &at);
+            }
+        }
+    }
+    SDL_SetSurfaceColorMod(&glyphs, 255, 255, 255);
+    SDL_Rect at{width, width, glyphs.w, glyphs.h};
+    SDL_BlitSurface(&glyphs, nullptr, out.get(), &at);
+    return out;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path>
+SdlTextRasterizer::FontCandidates(const std::filesystem::path& assets, bool bold) {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    return {assets / "fonts" / file,
+            std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file};
+}
+
+SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,
+                                     const std::filesystem::path& assetFolder)
+    : renderer_(renderer), regular_(OpenFirst(FontCandidates(assetFolder, false))),
+      bold_(OpenFirst(FontCandidates(assetFolder, true))) {
+    if (regular_ == nullptr) {
+        Log::Write("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
+    } else if (bold_ == nullptr) {
+        Log::Write("No bold DejaVu Sans font found; bold labels are drawn regular");
+    }
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+    if (bold_ != nullptr) {
+        TTF_CloseFont(bold_);
+    }
+    if (regular_ != nullptr) {
+        TTF_CloseFont(regular_);
+    }
+}
+
+TTF_Font* SdlTextRasterizer::Font(bool bold, int pixels) {
+    TTF_Font* font = bold && bold_ != nullptr ? bold_ : regular_;
+    if (font != nullptr) {
+        TTF_SetFontSize(font, pixels);
+    }
+    return font;
+}
+
+int SdlTextRasterizer::FittingSize(TTF_Font* font, const std::string& text,
+                                   const TextStyle& style) {
+    int pixels = style.pixels;
+    // Text size grows almost in proportion to the font size, so a few rounds settle it.
+    for (int round = 0; round < 4 && pixels > MIN_PIXELS; ++round) {
+        TTF_SetFontSize(font, pixels);
+        int widest = 0, lines = 0;
+        std::istringstream split(text);
+        for (std::string line; std::getline(split, line); ++lines) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, line.c_str(), &w, &h);
+            widest = std::max(widest, w);
+        }
+        const int height = std::max(lines, 1) * TTF_FontLineSkip(font);
+        const double scale = std::min(style.boxWidth > 0 ? double(style.boxWidth) / widest : 1.0,
+                                      style.boxHeight > 0 ? double(style.boxHeight) / height : 1.0);
+        if (widest == 0 || scale >= 1.0) {
+            break;
+        }
+        pixels = std::max(MIN_PIXELS, std::min(pixels - 1, int(pixels * scale)));
+    }
+    return pixels;
+}
+
+TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const TextStyle& style) {
+    Picture picture;
+    TTF_Font* font = Font(style.bold, std::max(MIN_PIXELS, style.pixels));
+    if (text.empty() || font == nullptr) {
+        return picture;
+    }
+    picture.pixels =
+        style.bestFit ? FittingSize(font, text, style) : std::max(MIN_PIXELS, style.pixels);
+    TTF_SetFontSize(font, picture.pixels);
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
+    // Best-fit labels shrink instead of wrapping; the others wrap at their box.
+    const Uint32 wrap = style.bestFit || style.boxWidth <= 0 ? 0 : Uint32(style.boxWidth);
+    SdlSurface glyphs(
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+    if (!glyphs) {
+        return picture;
+    }
+    if (style.outline) {
+        if (SdlSurface outlined = Outlined(*glyphs, std::max(1, picture.pixels / 14))) {
+            glyphs = std::move(outlined);
+        }
+    }
+    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, glyphs.get()));
+    if (picture.texture) {
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        picture.width = glyphs->w;
+        picture.height = glyphs->h;
+    }
+    return picture;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/sdl/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Renders labels with SDL_ttf in DejaVu Sans (Latin and Cyrillic), regular and bold: lines
+// wrap at the box width, best-fit labels shrink to their box instead, and an outline is drawn
+// by stamping the glyphs in black around the white ones.
+class SdlTextRasterizer : public TextRasterizer {
+public:
+    // Looks for the fonts under `assetFolder`/fonts first, then where Debian puts them. Without
+    // a font every label renders empty, which is written to the log once.
+    SdlTextRasterizer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    Picture Render(const std::string& text, const TextStyle& style) override;
+
+    // The font files looked for, best first, for the regular or bold face.
+    static std::vector<std::filesystem::path> FontCandidates(const std::filesystem::path& assets,
+                                                             bool bold);
+
+private:
+    TTF_Font* Font(bool bold, int pixels);
+    // The size a best-fit label takes so that its widest line and all its lines fit the box.
+    int FittingSize(TTF_Font* font, const std::string& text, const TextStyle& style);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlError.h"
+
+#include <SDL_image.h>
+#include <cstddef>
+#include <memory>
+
+namespace platform {
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (window_ == nullptr) {
+        throw SdlError("cannot open a " + std::to_string(options.width) + "x" +
+                       std::to_string(options.height) + " window");
+    }
+    if (!options.softwareRenderer) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr) {
+            Log::Write(std::string("No accelerated renderer (") + SDL_GetError() +
+                       "), drawing in software");
+        }
+    }
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        throw SdlError("cannot create a renderer for the window");
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+SDL_Point SdlWindow::DrawableSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+Vector2 SdlWindow::PixelsPerWindowUnit() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const SDL_Point drawable = DrawableSize();
+    if (width <= 0 || height <= 0) {
+        return {1.0f, 1.0f};
+    }
+    return {float(drawable.x) / float(width), float(drawable.y) / float(height)};
+}
+
+void SdlWindow::SaveDrawnFrame(const std::string& path) const {
+    const SDL_Point size = DrawableSize();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888),
+        &SDL_FreeSurface);
+    if (!surface) {
+        throw SdlError("cannot make room for a screenshot");
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        throw SdlError("cannot read the drawn frame");
+    }
+    // The window has no use for alpha, and some drivers leave it at 0: make every pixel opaque.
+    for (int y = 0; y < size.y; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              std::ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < size.x; ++x) {
+            row[x] |= 0xFF000000u;
+        }
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw SdlError("cannot write the screenshot " + path);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Vector2.h"
+#include "platform/sdl/WindowOptions.h"
+
+#include <SDL.h>
+#include <string>
+
+namespace platform {
+
+// The game's window and the SDL renderer that draws into it: accelerated where the machine
+// has it, SDL's software renderer otherwise or when asked for. Vertical sync stays off.
+class SdlWindow {
+public:
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // The renderer's name as SDL gives it ("opengl", "software", ...).
+    const std::string& RendererName() const { return rendererName_; }
+
+    // The size of the drawing surface in pixels; larger than the window on dense displays.
+    SDL_Point DrawableSize() const;
+    // Drawable pixels per window unit on each axis, for turning mouse positions into pixels.
+    Vector2 PixelsPerWindowUnit() const;
+
+    // Writes what has been drawn since the last present as a PNG file. Throws SdlError.
+    void SaveDrawnFrame(const std::string& path) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
+};
+
+} // namespace platform

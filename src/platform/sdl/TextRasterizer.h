@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/TextStyle.h"
+
+#include <string>
+
+namespace platform {
+
+// Turns a label's text into a texture of white glyphs (and a black outline where asked), so
+// that its colour is applied when it is drawn. The text cache asks it only when a label
+// changes; tests count its calls.
+class TextRasterizer {
+public:
+    struct Picture {
+        SdlTexture texture;
+        int width = 0;
+        int height = 0;
+        // The font size the text ended up with (smaller than asked for a best-fit label that
+        // had to shrink).
+        int pixels = 0;
+    };
+
+    virtual ~TextRasterizer() = default;
+
+    // The label as a texture; an empty texture for an empty text or one that cannot be drawn.
+    virtual Picture Render(const std::string& text, const TextStyle& style) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Text.h"
+
+namespace platform {
+
+// How a label is rasterised: everything but its text and colour, which are applied when it is
+// drawn. Two labels with equal styles and texts give the same picture.
+struct TextStyle {
+    // Font size the picture is rendered at, in pixels.
+    int pixels = 16;
+    bool bold = false;
+    Text::Alignment alignment = Text::Alignment::Center;
+    // The box the label is laid out in, in pixels: lines wrap at its width, and a best-fit
+    // label shrinks until it fits both ways.
+    int boxWidth = 0;
+    int boxHeight = 0;
+    bool bestFit = false;
+    // A dark outline, so light text stays readable over busy pictures.
+    bool outline = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr double PERIOD = 1.0 / 60.0;
+
+TEST(FramePacerTest, FramesAreDueOnePeriodApartAndALateLoopDoesNotBurstToCatchUp) {
+    // On time or a little late: the next frame keeps the beat.
+    EXPECT_DOUBLE_EQ(FramePacer::NextDeadline(1.0, 1.005, PERIOD), 1.0 + PERIOD);
+    EXPECT_DOUBLE_EQ(FramePacer::NextDeadline(1.0, 1.0 + 1.5 * PERIOD, PERIOD), 1.0 + PERIOD);
+    // More than a period behind: the beat restarts now.
+    EXPECT_DOUBLE_EQ(FramePacer::NextDeadline(1.0, 1.5, PERIOD), 1.5);
+}
+
+TEST(FramePacerTest, WaitingHoldsTheLoopToTheFrameRate) {
+    FramePacer pacer(100.0);
+    EXPECT_DOUBLE_EQ(pacer.WaitForNextFrame(), 0.01);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    double total = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        total += pacer.WaitForNextFrame();
+    }
+    const double elapsed =
+        double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    EXPECT_NEAR(elapsed, 0.1, 0.02);
+    EXPECT_NEAR(total, 0.1, 0.02);
+}
+
+} // namespace
+} // namespace platform

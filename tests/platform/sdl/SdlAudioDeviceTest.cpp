@@ -1,0 +1,119 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Writes a mono 16-bit WAV of a tone lasting `seconds`.
+void WriteTone(const std::filesystem::path& file, double seconds) {
+    const std::uint32_t rate = 22050, samples = std::uint32_t(seconds * rate);
+    std::vector<std::int16_t> data(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        data[i] = std::int16_t(8000 * std::sin(i * 0.05));
+    }
+    const auto u32 = [](std::ofstream& out, std::uint32_t v) {
+        out.write(reinterpret_cast<char*>(&v), 4);
+    };
+    const auto u16 = [](std::ofstream& out, std::uint16_t v) {
+        out.write(reinterpret_cast<char*>(&v), 2);
+    };
+    std::ofstream out(file, std::ios::binary);
+    out.write("RIFF", 4);
+    u32(out, 36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(out, 16);
+    u16(out, 1);
+    u16(out, 1);
+    u32(out, rate);
+    u32(out, rate * 2);
+    u16(out, 2);
+    u16(out, 16);
+    out.write("data", 4);
+    u32(out, samples * 2);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(samples * 2));
+}
+
+// The channels playing now and their volumes.
+std::vector<int> PlayingVolumes() {
+    std::vector<int> volumes;
+    for (int channel = 0; channel < SdlAudioDevice::CHANNELS; ++channel) {
+        if (Mix_Playing(channel) != 0) {
+            volumes.push_back(Mix_Volume(channel, -1));
+        }
+    }
+    return volumes;
+}
+
+class SdlAudioDeviceTest : public testing::Test {
+protected:
+    SdlAudioDeviceTest() {
+        // A mixer that needs no sound card.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        WriteTone(folder.Path() / "hit.wav", 2.0);
+        WriteTone(folder.Path() / "music_loop.wav", 1.0);
+    }
+    testsupport::TempFolder folder;
+    testsupport::LogCapture log;
+};
+
+TEST_F(SdlAudioDeviceTest, OneShotsMixOverEachOtherAndTheLoopAtTheSourcesVolume) {
+    SdlAudioDevice device(folder.Path());
+    ASSERT_FALSE(device.IsSilent()) << (log.lines.empty() ? "" : log.lines[0]);
+    auto effects = device.CreateSource();
+    auto music = device.CreateSource();
+    music->SetVolume(0.5f);
+    music->PlayLoop({"music_loop"});
+    effects->PlayOneShot({"hit"}, 1.0f);
+    effects->PlayOneShot({"hit"}, 0.25f);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 128, 32}));
+
+    // Muting silences everything of that source; unmuting brings back its loop.
+    music->SetMuted(true);
+    effects->SetMuted(true);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 0, 0}));
+    music->SetMuted(false);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 0, 0}));
+    effects->PlayOneShot({"hit"}, 1.0f);
+    EXPECT_EQ(PlayingVolumes().back(), 0);
+
+    effects->Stop();
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64}));
+    music.reset();
+    EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+TEST_F(SdlAudioDeviceTest, AMissingClipIsReportedOnceAndPlaysNothing) {
+    SdlAudioDevice device(folder.Path());
+    auto source = device.CreateSource();
+    source->PlayOneShot({"nothing_here"}, 1.0f);
+    source->PlayOneShot({"nothing_here"}, 1.0f);
+    EXPECT_TRUE(PlayingVolumes().empty());
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) {
+                                return line.find("nothing_here.wav") != std::string::npos;
+                            }),
+              1);
+}
+
+TEST_F(SdlAudioDeviceTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    SDL_setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlAudioDevice device(folder.Path());
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(device.IsSilent());
+    auto source = device.CreateSource();
+    source->PlayLoop({"music_loop"});
+    source->PlayOneShot({"hit"}, 1.0f);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("plays silently"), std::string::npos);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,248 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "SoftwareTarget.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using Corners = std::array<Vector2, 4>;
+
+constexpr std::uint32_t RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
+constexpr std::uint32_t BACK = 0x202020;
+
+// The page: "Quad" has a red top left, green top right, blue bottom left and white bottom
+// right; "Ramp" is a grey ramp from black at its left edge to white at its right; "Half" is
+// opaque on its left half only.
+std::uint32_t Page(int x, int y) {
+    if (x >= 32) {
+        return x < 40 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    }
+    if (x < 16) {
+        const bool right = x >= 8, bottom = y >= 8;
+        return 0xFF000000u | (bottom ? (right ? WHITE : BLUE) : (right ? GREEN : RED));
+    }
+    const std::uint32_t grey = std::uint32_t((x - 16) * 255 / 15);
+    return 0xFF000000u | grey << 16 | grey << 8 | grey;
+}
+
+const char* SPRITES = R"([
+    {"name": "Quad", "page": 0, "rect": {"x": 0, "y": 0, "w": 16, "h": 16},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+    {"name": "Ramp", "page": 0, "rect": {"x": 16, "y": 0, "w": 16, "h": 16},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+    {"name": "Half", "page": 0, "rect": {"x": 32, "y": 0, "w": 16, "h": 16},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100}])";
+
+class NoText : public TextRasterizer {
+public:
+    Picture Render(const std::string&, const TextStyle&) override { return {}; }
+};
+
+// The square from (16, 16) to (48, 48) of the 64-pixel target, upright.
+const Corners SQUARE{Vector2{16, 48}, {48, 48}, {48, 16}, {16, 16}};
+
+class SdlRendererTest : public testing::Test {
+protected:
+    SdlRendererTest() : target(64, 64, 48, 16, &Page, SPRITES) {
+        target.LoadPixels("Ramp");
+        target.Clear(0x20, 0x20, 0x20);
+    }
+
+    DrawItem Sprite(const char* name, const Corners& corners = SQUARE) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.sprite = target.Atlas().Get(name);
+        item.corners = corners;
+        return item;
+    }
+    std::shared_ptr<Material> Dissolve(float fade) {
+        auto material = std::make_shared<Material>("dissolve");
+        material->SetTexture("_NoiseTex", target.Atlas().Get("Ramp"));
+        material->SetFloat("_Fade", fade);
+        return material;
+    }
+    void Draw(const DrawItem& item) { renderer.DrawOne(item); }
+    std::uint32_t At(int x, int y) const { return target.Pixel(x, y); }
+
+    testsupport::SoftwareTarget target;
+    NoText noText;
+    TextCache text{noText};
+    SdlRenderer renderer{target.Renderer(), target.Textures(), text};
+};
+
+struct Placement {
+    const char* name;
+    Corners corners;
+    // The colours seen near the target's top left, top right, bottom left, bottom right.
+    std::array<std::uint32_t, 4> seen;
+};
+
+class SdlRendererPlacementTest : public SdlRendererTest,
+                                 public testing::WithParamInterface<Placement> {};
+
+TEST_P(SdlRendererPlacementTest, TheSpriteLandsOnItsCornersTheRightWayRound) {
+    Draw(Sprite("Quad", GetParam().corners));
+    const std::array<std::uint32_t, 4> seen{At(20, 20), At(44, 20), At(20, 44), At(44, 44)};
+    EXPECT_EQ(seen, GetParam().seen);
+    EXPECT_EQ(At(8, 8), BACK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, SdlRendererPlacementTest,
+    testing::Values(Placement{"upright", SQUARE, {RED, GREEN, BLUE, WHITE}},
+                    Placement{"mirrored",
+                              {Vector2{48, 48}, {16, 48}, {16, 16}, {48, 16}},
+                              {GREEN, RED, WHITE, BLUE}},
+                    // A quarter turn anticlockwise: the picture's top edge faces left.
+                    Placement{"turned",
+                              {Vector2{48, 48}, {48, 16}, {16, 16}, {16, 48}},
+                              {GREEN, WHITE, RED, BLUE}}),
+    [](const auto& placement) { return std::string(placement.param.name); });
+
+TEST_F(SdlRendererTest, ColourTintsTheSpriteAndAnImageWithoutOneIsAPlainRectangle) {
+    DrawItem tinted = Sprite("Quad");
+    tinted.color = {1.0f, 0.5f, 0.0f, 1.0f};
+    Draw(tinted);
+    EXPECT_EQ(At(44, 44), 0xFF8000u);
+    DrawItem plain;
+    plain.corners = {Vector2{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+    plain.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    Draw(plain);
+    EXPECT_EQ(At(5, 5), BLUE);
+    EXPECT_EQ(At(12, 5), BACK);
+}
+
+TEST_F(SdlRendererTest, ClipRectanglesAndFillsCutThePicture) {
+    DrawItem clipped = Sprite("Quad");
+    clipped.clip = Rect{0, 0, 32, 64};
+    Draw(clipped);
+    EXPECT_EQ(At(20, 44), BLUE);
+    EXPECT_EQ(At(44, 44), BACK);
+
+    DrawItem filled = Sprite("Quad", {Vector2{16, 60}, {48, 60}, {48, 52}, {16, 52}});
+    filled.fillMethod = Image::FillMethod::Horizontal;
+    filled.fillAmount = 0.25f;
+    Draw(filled);
+    EXPECT_NE(At(18, 56), BACK);
+    EXPECT_EQ(At(30, 56), BACK);
+}
+
+TEST_F(SdlRendererTest, ADissolvingSpriteShowsOnlyWhereItsNoiseIsBelowTheFade) {
+    DrawItem whole = Sprite("Quad");
+    whole.material = Dissolve(1.0f);
+    Draw(whole);
+    EXPECT_EQ(At(44, 44), WHITE);
+
+    target.Clear(0x20, 0x20, 0x20);
+    // Over the whole target, so the rim is a few pixels wide.
+    DrawItem half = Sprite("Quad", {Vector2{0, 64}, {64, 64}, {64, 0}, {0, 0}});
+    half.material = Dissolve(0.5f);
+    Draw(half);
+    // The ramp noise is 0.5 halfway across: the left part stays, the right part is gone but
+    // for a glowing rim just past the cut.
+    EXPECT_EQ(At(10, 10), RED);
+    EXPECT_EQ(At(28, 50), BLUE);
+    EXPECT_EQ(At(40, 10), BACK);
+    EXPECT_EQ(At(50, 50), BACK);
+    const std::uint32_t rim = At(34, 50);
+    EXPECT_GT(rim >> 16, BACK >> 16) << std::hex << rim;
+
+    target.Clear(0x20, 0x20, 0x20);
+    DrawItem gone = Sprite("Quad");
+    gone.material = Dissolve(0.0f);
+    Draw(gone);
+    EXPECT_EQ(At(20, 20), BACK);
+}
+
+TEST_F(SdlRendererTest, AMaskedIconIsDrawnPlainlyUntilItsPixelsAreInThenInsideItsMask) {
+    DrawItem icon = Sprite("Quad");
+    icon.material = std::make_shared<Material>("masked_icon");
+    Draw(icon);
+    EXPECT_EQ(At(16, 16), RED);
+    target.Textures().WaitUntilLoaded();
+    target.Clear(0x20, 0x20, 0x20);
+    Draw(icon);
+    // Without a mask, a rounded square: its corner pixel is all but transparent.
+    EXPECT_LT(int(At(16, 16) >> 16), 0x30);
+    EXPECT_EQ(At(20, 28), RED);
+    EXPECT_EQ(At(44, 20), GREEN);
+    EXPECT_EQ(At(47, 40), WHITE);
+}
+
+TEST_F(SdlRendererTest, AMaskedIconShowsOnlyWhereItsMaskIsOpaque) {
+    auto material = std::make_shared<Material>("masked_icon");
+    material->SetTexture("_MaskTexture", target.Atlas().Get("Half"));
+    DrawItem icon = Sprite("Quad");
+    icon.material = material;
+    Draw(icon);
+    target.Textures().WaitUntilLoaded();
+    target.Clear(0x20, 0x20, 0x20);
+    Draw(icon);
+    EXPECT_EQ(At(16, 16), RED);
+    EXPECT_EQ(At(20, 44), BLUE);
+    EXPECT_EQ(At(44, 20), BACK);
+    EXPECT_EQ(At(44, 44), BACK);
+}
+
+TEST_F(SdlRendererTest, TheShimmerBandBrightensThePictureWhereItPasses) {
+    DrawItem item = Sprite("Quad");
+    item.color = {0.5f, 0.5f, 0.5f, 1.0f};
+    auto material = std::make_shared<Material>("shimmer");
+    // Phase 2 puts the band's centre line through u + v / 2 = 0.75.
+    material->SetFloat("dt", 2.0f);
+    item.material = material;
+    Draw(item);
+    const int inBand = int(At(16 + int(0.6f * 32), 48 - int(0.3f * 32)) & 0xFF);
+    const int outside = int(At(16 + int(0.95f * 32), 48 - int(0.05f * 32)) & 0xFF);
+    EXPECT_NEAR(outside, 128, 2);
+    EXPECT_GT(inBand, 180);
+}
+
+TEST_F(SdlRendererTest, TheHighlightHoleDimsAllButTheTarget) {
+    Engine engine;
+    engine.GetScreen().Resize(64, 64);
+    engine.RegisterScene("Tutorial", [](Scene& scene) {
+        GameObject& canvas = scene.CreateInterfaceObject("Canvas");
+        canvas.AddComponent<Canvas>().referenceResolution = {64, 64};
+        GameObject& overlay = scene.CreateInterfaceObject("Overlay", &canvas);
+        overlay.GetRectTransform()->SetStretch();
+        auto& image = overlay.AddComponent<Image>();
+        image.color = {0, 0, 0, 1};
+        image.material = std::make_shared<Material>("highlight_hole");
+        // A target 16 units wide, 10 right of the overlay's centre.
+        image.material->SetFloat("x_fade", 10);
+        image.material->SetFloat("y_fade", 0);
+        image.material->SetFloat("r_fade", 16);
+    });
+    engine.LoadScene("Tutorial");
+    engine.Step(0.0);
+    DrawList list;
+    list.Build(*engine.CurrentScene());
+    ASSERT_EQ(list.Items().size(), 1u);
+    Draw(list.Items()[0]);
+    EXPECT_EQ(At(42, 32), BACK);
+    EXPECT_EQ(At(42, 26), BACK);
+    EXPECT_EQ(At(2, 2), 0u);
+    EXPECT_EQ(At(20, 32), 0u);
+    EXPECT_EQ(At(62, 62), 0u);
+}
+
+TEST(SdlRendererFontTest, FontSizesGoUpInFewStepsAndNeverBelowTheAskedSize) {
+    int previous = 0, steps = 0;
+    for (float pixels = 1.0f; pixels < 200.0f; pixels += 0.25f) {
+        const int rendered = SdlRenderer::RenderedFontSize(pixels);
+        EXPECT_GE(float(rendered), pixels - 0.02f);
+        EXPECT_LE(float(rendered), pixels * 1.09f + 1.0f);
+        steps += rendered != previous;
+        previous = rendered;
+    }
+    EXPECT_LT(steps, 60);
+}
+
+} // namespace
+} // namespace platform
