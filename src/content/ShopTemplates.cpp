@@ -54,9 +54,9 @@ constexpr float LIST_HEIGHT = 480.0f;
 constexpr Vector2 ROW_SIZE{1000.0f, 164.0f};
 constexpr Vector2 ICON_FRAME_SIZE{140.0f, 140.0f};
 constexpr Vector2 ICON_SIZE{118.0f, 118.0f};
-constexpr Vector2 RANK_SIZE{56.0f, 56.0f};
+constexpr Vector2 RANK_SIZE{64.0f, 64.0f};
 constexpr Vector2 BUY_SIZE{210.0f, 104.0f};
-constexpr Vector2 BUY_CURRENCY_SIZE{54.0f, 54.0f};
+constexpr Vector2 BUY_CURRENCY_SIZE{50.0f, 50.0f};
 // The description fills the top half of the row between the icon and the middle; without
 // ability buttons below it, it takes twice that width.
 constexpr Vector2 DESCRIPTION_SIZE{370.0f, 78.0f};
@@ -241,9 +241,11 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     panel._IconImage = icon;
     panel._MaskTexture = GameAtlas::Get().Get("PanelInset");
 
-    GameObject& rank = B::Element(iconFrame, "PanelRank", B::TOP_RIGHT, RANK_SIZE, {-4.0f, -4.0f});
+    // The rank badge sits on the icon frame's lower right corner, inside the row.
+    GameObject& rank = B::Element(iconFrame, "PanelRank", {1.0f, 0.0f}, RANK_SIZE,
+                                  {-RANK_SIZE.x * 0.35f, RANK_SIZE.y * 0.35f});
     B::AddImage(rank, "StarFull");
-    B::Label(rank, "RankLabel", B::CENTER, RANK_SIZE * 0.6f, {0.0f, -2.0f}, 30.0f, B::DARK, true);
+    B::Label(rank, "RankLabel", B::CENTER, RANK_SIZE * 0.6f, {0.0f, -2.0f}, 34.0f, B::DARK, true);
     rank.SetActive(false);
     panel._PanelRank = rank;
 
@@ -255,11 +257,10 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     GameObject& buy =
         B::Element(content, "ButtonBuy", RIGHT, BUY_SIZE, {-12.0f - BUY_SIZE.x * 0.5f, 0.0f});
     B::AddButton(buy, "ButtonGreen");
-    GameObject& currency =
-        B::Element(buy, "IconCurrency", LEFT, BUY_CURRENCY_SIZE, {26.0f + 27.0f, 4.0f});
+    GameObject& currency = B::Element(buy, "IconCurrency", LEFT, BUY_CURRENCY_SIZE, {44.0f, 4.0f});
     B::AddImage(currency, "Coin");
     panel._IconButton = currency;
-    B::Label(buy, "Label", B::CENTER, {130.0f, 76.0f}, {30.0f, 4.0f}, PRICE_FONT,
+    B::Label(buy, "Label", B::CENTER, {124.0f, 76.0f}, {36.0f, 4.0f}, PRICE_FONT,
              platform::Color::White(), true);
     panel._ButtonBuy = buy;
 
@@ -333,9 +334,11 @@ GameObject& ShopTemplates::ItemAbilityPanel(platform::Scene& scene, GameObject* 
     icon.AddComponent<platform::Image>().raycastTarget = false;
     script._Icon = icon;
 
-    script._TextDescription =
-        LeftLabel(panel, "TextDescription", LEFT, {440.0f, 130.0f}, {380.0f, 0.0f}, 38.0f)
-            .GetGameObject();
+    platform::Text& description =
+        LeftLabel(panel, "TextDescription", LEFT, {440.0f, 130.0f}, {380.0f, 0.0f}, 36.0f);
+    // Longer descriptions wrap at their box instead of shrinking to one line.
+    description.bestFit = false;
+    script._TextDescription = description.GetGameObject();
 
     GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", RIGHT, {230.0f, 110.0f},
                                         {-16.0f - 115.0f, 0.0f});

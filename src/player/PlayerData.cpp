@@ -12,6 +12,7 @@
 #include "player/StoredNumber.h"
 #include "player/Tools.h"
 #include "ui/ItemShop.h"
+#include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 
 #include <algorithm>
@@ -29,9 +30,14 @@ namespace {
 constexpr int CACHE_COUNTDOWN = 15;
 constexpr double NOTHING_CACHED = -1.0;
 constexpr double CRIT_CHANCE_ABILITY_BONUS = 0.5;
-// Item-ability icons come from the scene's sprite arrays, which the player data does not reach
-// yet; without sprites the abilities carry no icon.
-constexpr int NO_ABILITY_ICON_SPRITES = 0;
+// Item-ability icons index the scene's ability icon sprites; a game without a scene (or
+// without textures in it) gives its abilities no icon.
+int AbilityIconSpriteCount(const GameSession& session) {
+    const platform::Scene* scene = session.GetScene();
+    const TexturesScript* textures =
+        scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
+    return textures == nullptr ? 0 : static_cast<int>(textures->_IconSprites.size());
+}
 
 const std::string CURRENCY_KEY = "currency";
 const std::string STAT_KEY = "player_stat";
@@ -75,7 +81,7 @@ void PlayerData::Load() {
         _PlayerTutorials[i] = LoadInt(TUTORIAL_KEY + std::to_string(i));
     }
 
-    _Catalogue = std::make_unique<ItemCatalogue>(*this, NO_ABILITY_ICON_SPRITES);
+    _Catalogue = std::make_unique<ItemCatalogue>(*this, AbilityIconSpriteCount(_Session));
     IndexCatalogue();
     _RatedGame = LoadInt("rated_game") != 0;
     _X2RewardedVideoCoinsActiveTime = LoadDouble("x2rewvideo");

@@ -47,6 +47,17 @@ TEST_F(ItemPicturesTest, AnAbilityShowsTheIconItWasGiven) {
     EXPECT_EQ(ItemPictures::GetAbilityIcon(none), std::nullopt);
 }
 
+TEST_F(ItemPicturesTest, TheCatalogueGivesEachAbilityOneOfTheScenesAbilityIcons) {
+    // Abilities of power p use sprites 5p to 5p + 4; the click weapon has power 1.
+    const std::vector<ItemAbility>& weapon = Item(PlayerItem::ID_DAMAGE_ITEM).GetItemAbilities();
+    const std::vector<ItemAbility>& last =
+        Item(PlayerItem::ID_AUTO_ATTACK_ITEM_A + 24).GetItemAbilities();
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(ItemPictures::GetAbilityIcon(weapon[i]), Textures()._IconSprites.at(5 + i));
+        EXPECT_EQ(ItemPictures::GetAbilityIcon(last[i]), Textures()._IconSprites.at(120 + i));
+    }
+}
+
 TEST_F(ItemPicturesTest, ASceneWithoutTexturesIsAnError) {
     Scene().Destroy(*Scene().FindObjectOfType<TexturesScript>(true));
     Frame();
