@@ -1,0 +1,101 @@
+# Shared steps of the end-to-end tests: a private X server, the game in a window on it, and
+# bounded waits. Sourced by the test scripts; every wait gives up with a message.
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY.
+e2e_start_x() {
+    local fifo="$E2E_WORK/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local number
+    if ! read -r -t 20 number <"$fifo"; then
+        e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    fi
+    export DISPLAY=":$number"
+}
+
+# Runs the game in a window with a scenario script; its dumps go to $E2E_WORK/out.txt.
+e2e_start_game() {
+    local binary=$1 script=$2
+    shift 2
+    "$binary" --data-dir "$E2E_WORK/data" --lang en --seed 7 --script "$script" "$@" \
+        >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" &
+    E2E_GAME_PID=$!
+    E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^TapQuest$' | head -n 1) ||
+        e2e_fail "no game window appeared: $(tail -n 20 "$E2E_WORK/err.txt")"
+}
+
+# Waits up to $2 seconds until the last dump printed so far satisfies the jq-free test $1, a
+# grep -E pattern on that line. Prints the line.
+e2e_wait_dump() {
+    local pattern=$1 seconds=$2 line=""
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        line=$(grep '^{' "$E2E_WORK/out.txt" | tail -n 1 || true)
+        if [[ -n "$line" ]] && grep -Eq "$pattern" <<<"$line"; then
+            echo "$line"
+            return 0
+        fi
+        kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended early: $(tail -n 20 "$E2E_WORK/err.txt")"
+        sleep 0.1
+    done
+    e2e_fail "no dump matched '$pattern' within ${seconds}s; last: $line"
+}
+
+# Waits for the game to finish its script and checks it ended well.
+e2e_wait_game() {
+    local seconds=$1 status=0
+    local deadline=$((SECONDS + seconds))
+    while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
+        ((SECONDS < deadline)) || e2e_fail "the game did not finish within ${seconds}s"
+        sleep 0.2
+    done
+    wait "$E2E_GAME_PID" || status=$?
+    E2E_GAME_PID=""
+    ((status == 0)) || e2e_fail "the game exited with $status: $(tail -n 30 "$E2E_WORK/err.txt")"
+}
+
+# Clicks at window pixel ($1, $2).
+e2e_click() {
+    xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
+}
+
+# The colour of pixel ($2, $3) of image $1 as "r,g,b" (0 to 255).
+e2e_pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# Fails unless colour "r,g,b" $1 is within $3 of "r,g,b" $2 in every channel.
+e2e_expect_colour() {
+    local IFS=,
+    read -r r1 g1 b1 <<<"$1"
+    read -r r2 g2 b2 <<<"$2"
+    for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do
+        ((d <= $3 && d >= -$3)) || e2e_fail "colour $1 is not $2 ($4)"
+    done
+}
+
+# Fails when image $1 is one flat colour.
+e2e_expect_picture() {
+    local spread
+    spread=$(convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || e2e_fail "$1 is blank (spread $spread)"
+}
+
+e2e_cleanup() {
+    [[ -n "${E2E_GAME_PID:-}" ]] && kill "$E2E_GAME_PID" 2>/dev/null
+    [[ -n "${E2E_XVFB_PID:-}" ]] && kill "$E2E_XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$E2E_WORK"
+}
+
+E2E_WORK=$(mktemp -d)
+trap e2e_cleanup EXIT
+# No sound card on test machines; the sanitizer leaves the system libraries' own leaks out.
+export SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
