@@ -59,6 +59,13 @@ void Refresh(platform::Text& label, double value, double& cached) {
     }
 }
 
+// Shows the weapons tab of the scene's item shop, built afresh from the player data.
+void InitializeItemShop(const platform::Scene& scene) {
+    if (ItemShop* shop = scene.FindObjectOfType<ItemShop>(true)) {
+        shop->Initialize();
+    }
+}
+
 } // namespace
 
 void Logic::Awake() {
@@ -90,9 +97,7 @@ void Logic::Initialize() {
     WindowGui::Get().Initialize();
     CreateEnemy();
     FindHud();
-    if (ItemShop* shop = GetScene().FindObjectOfType<ItemShop>(true)) {
-        shop->Initialize();
-    }
+    InitializeItemShop(GetScene());
     _Initialized = true;
     platform::Log::Write("Finish initialization");
 }
@@ -177,6 +182,7 @@ void Logic::OnPlayerDataLoaded() {
         platform::Log::Write("Reinitialize level");
         SetLevel(stored);
     }
+    InitializeItemShop(GetScene());
     platform::Log::Write("Loaded player data");
 }
 

@@ -24,6 +24,15 @@ TEST_F(ItemShopGameSceneTest, TheGameSceneShowsTheWeaponsTabOnceTheControllerHas
     EXPECT_EQ(Object(ShopTemplates::SHOP_PANEL).Parent(), &Object("GuiCanvas"));
 }
 
+TEST_F(ItemShopGameSceneTest, ImportedProgressRebuildsTheWeaponsTab) {
+    LoadGame();
+    Shop().SetShopState(ItemShop::STATE_SOULS);
+    Player().GetWeaponItems()[0]->SetLevel(5);
+    GetLogic().OnPlayerDataLoaded();
+    EXPECT_EQ(Shop().GetShopState(), ItemShop::STATE_WEAPONS);
+    EXPECT_EQ(Shop().GetCurrentPanelShopItems().size(), 2u);
+}
+
 TEST_F(ItemShopGameSceneTest, AShopRowOfTheGameSceneOpensTheItemsWindow) {
     LoadGame();
     Shop().GetCurrentPanelShopItems()[0]->AddWindowItem();
