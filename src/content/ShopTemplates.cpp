@@ -66,7 +66,7 @@ constexpr float PRICE_FONT = 38.0f;
 // Ability buttons line up along the bottom half, the first right of the icon: the row places
 // each from this anchor.
 constexpr Vector2 ABILITY_SIZE{100.0f, 100.0f};
-constexpr Vector2 ABILITY_ICON_SIZE{64.0f, 64.0f};
+constexpr Vector2 ABILITY_ICON_SIZE{72.0f, 72.0f};
 constexpr Vector2 ABILITY_ANCHOR{0.3015f, 0.2561f};
 
 // The item windows.
