@@ -113,7 +113,10 @@ const std::vector<UsedKey> USED_KEYS = {
     {"GotRewardForVideo", 0},
     {"CrystalsForVideoReward", 1},
     {"X2CoinsForRewardedVideo", 1},
-    {"X2CoinsForRewardedVideoActivated", 1}};
+    {"X2CoinsForRewardedVideoActivated", 1},
+    // Crystal shop.
+    {"CrystalShop", 0},
+    {"GachaOfferDescription", 0}};
 
 long Placeholders(const std::string& text) {
     return std::count(text.begin(), text.end(), '$');
