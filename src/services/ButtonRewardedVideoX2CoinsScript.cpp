@@ -1,0 +1,54 @@
+#include "services/ButtonRewardedVideoX2CoinsScript.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "player/PlayerData.h"
+#include "player/Tools.h"
+#include "services/RewardedVideoOffer.h"
+#include "services/WebApi.h"
+
+#include <string>
+
+namespace tapquest {
+
+void ButtonRewardedVideoX2CoinsScript::Start() {
+    if (auto* button = GetGameObject().GetComponent<platform::Button>()) {
+        button->AddListener([self = platform::Ref<ButtonRewardedVideoX2CoinsScript>(this)] {
+            if (self) {
+                self->OnClick();
+            }
+        });
+    }
+}
+
+void ButtonRewardedVideoX2CoinsScript::Update() {
+    auto* button = GetGameObject().GetComponent<platform::Button>();
+    PlayerData& player = PlayerData::Get();
+    if (player.IsX2CoinsRewardedVideoActive()) {
+        cachedx2 = false;
+        if (button != nullptr) {
+            button->interactable = false;
+        }
+        _LabelTimer->SetText(Tools::GetTimeString(player.GetX2CoinsRewardedVideoTimeLeft()));
+        return;
+    }
+    if (cachedx2) {
+        return;
+    }
+    cachedx2 = true;
+    if (button != nullptr) {
+        button->interactable = true;
+    }
+    if (auto* caption = _LabelReward->GetComponentInChildren<platform::Text>(true)) {
+        caption->SetText("x2");
+    }
+    _LabelTimer->SetText("");
+}
+
+void ButtonRewardedVideoX2CoinsScript::OnClick() {
+    RewardedVideoOffer::Open("X2CoinsForRewardedVideo", WebApi::X2_COINS_MINUTES,
+                             WebApi::REWARDED_VIDEO_X2_COINS);
+}
+
+} // namespace tapquest
