@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/GameStateDump.h"
 #include "app/HeadlessHost.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -7,6 +8,7 @@
 #include "app/WindowClosed.h"
 #include "app/WindowHost.h"
 #include "content/GameAtlas.h"
+#include "content/GameScene.h"
 #include "game/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -125,8 +127,15 @@ int Run(const LaunchOptions& options) {
                                                                         : Vocab::ENGLISH);
 
     StateDump dump;
-    DemoScene::Register(engine, dump);
-    engine.LoadScene(DemoScene::NAME);
+    if (window) {
+        GameStateDump::AddTo(dump);
+        GameScene::Register(engine);
+        engine.LoadScene(GameScene::BOOT_SCENE);
+    } else {
+        // Headless runs keep the demonstration scene until their scenarios move to the game.
+        DemoScene::Register(engine, dump);
+        engine.LoadScene(DemoScene::NAME);
+    }
 
     Play(script, window.get(), engine, dump);
     return 0;
