@@ -16,10 +16,10 @@ using B = InterfaceBuilder;
 using platform::GameObject;
 using platform::Vector2;
 
-// The column runs down the left edge of the battle, from below the boss timer to just above
-// the item shop; each further button sits one button-height lower.
+// The column runs down the left edge of the battle, from beside the health bar to just above
+// the item shop's tabs; each further button sits one button-height lower.
 constexpr Vector2 BUTTON_SIZE{124.0f, 124.0f};
-constexpr Vector2 FIRST_BUTTON_POSITION{86.0f, -690.0f};
+constexpr Vector2 FIRST_BUTTON_POSITION{86.0f, -600.0f};
 constexpr Vector2 ICON_SIZE{88.0f, 88.0f};
 constexpr float BUTTON_LABEL_FONT = 50.0f;
 

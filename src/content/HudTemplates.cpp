@@ -8,6 +8,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "ui/BackgroundScript.h"
+#include "ui/ButtonReincarnationScript.h"
 #include "ui/ButtonSettingsScript.h"
 #include "ui/PanelFillScript.h"
 #include "ui/PanelLevelScript.h"
@@ -29,6 +30,8 @@ constexpr float LEVEL_PANEL_Y = -250.0f;
 constexpr float DAMAGE_BARS_Y = -430.0f;
 constexpr float HEALTH_BAR_Y = -530.0f;
 constexpr float BOSS_TIMER_Y = -605.0f;
+// Level with the top of the ability column on the other side.
+constexpr float REINCARNATION_BUTTON_Y = -600.0f;
 constexpr platform::Color TIMER_RED{1.0f, 0.42f, 0.32f, 1.0f};
 // The covering back layer is dimmed so that only the fitted picture reads as the scene.
 constexpr platform::Color OUTER_TINT{0.35f, 0.35f, 0.45f, 1.0f};
@@ -62,6 +65,7 @@ void LevelButton(GameObject& panel, const char* name, std::string_view sprite, f
 void HudTemplates::Build(GameObject& canvas) {
     BuildPlayerBars(canvas);
     BuildSettingsButton(canvas);
+    BuildReincarnationButton(canvas);
     BuildLevelPanel(canvas);
     BuildEnemyHealthBar(canvas);
     BuildBossTimer(canvas);
@@ -134,6 +138,21 @@ GameObject& HudTemplates::BuildSettingsButton(GameObject& canvas) {
     button.AddComponent<ButtonSettingsScript>();
     GameObject& icon = B::Element(button, "Icon", B::CENTER, {80.0f, 80.0f});
     B::AddImage(icon, "IconSettings");
+    return button;
+}
+
+GameObject& HudTemplates::BuildReincarnationButton(GameObject& canvas) {
+    GameObject& button = B::Element(canvas, "ButtonReincarnation", B::TOP_RIGHT, {124.0f, 124.0f},
+                                    {-86.0f, REINCARNATION_BUTTON_Y});
+    auto& reincarnation = button.AddComponent<ButtonReincarnationScript>();
+    B::AddButton(button, "ButtonRound")
+        .AddListener([script = platform::Ref<ButtonReincarnationScript>(reincarnation)] {
+            if (script) {
+                script->OnClickReincarnate();
+            }
+        });
+    GameObject& icon = B::Element(button, "Icon", B::CENTER, {84.0f, 84.0f});
+    B::AddImage(icon, "Soul");
     return button;
 }
 

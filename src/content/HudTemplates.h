@@ -33,6 +33,9 @@ public:
     static platform::Text& BuildBossTimer(platform::GameObject& canvas);
     // The button that opens the settings window.
     static platform::GameObject& BuildSettingsButton(platform::GameObject& canvas);
+    // "ButtonReincarnation": the button that opens the reincarnation window, at the top of the
+    // right edge of the battle, across from the ability column.
+    static platform::GameObject& BuildReincarnationButton(platform::GameObject& canvas);
 
     // Adds the scene's one TexturesScript to `holder`, filled from the texture atlas.
     static TexturesScript& AddTextures(platform::GameObject& holder);
