@@ -2,6 +2,8 @@
 
 #include "battle/GameSound.h"
 #include "content/BattleTemplates.h"
+#include "content/CrystalShopTemplates.h"
+#include "content/GachaTemplates.h"
 #include "content/GameAtlas.h"
 #include "content/HudTemplates.h"
 #include "content/InterfaceBuilder.h"
@@ -15,6 +17,8 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "services/AdsBanner.h"
+#include "services/AdsRewarded.h"
 
 #include <string>
 #include <string_view>
@@ -80,13 +84,20 @@ void GameScene::BuildGame(platform::Scene& scene) {
     HudTemplates::Build(gui);
     ShopTemplates::Build(gui);
     scene.Instantiate(&GameScene::AbilityButton, &gui);
+    CrystalShopTemplates::BuildMainScreenButtons(gui);
 
     // Windows and tutorials above it, with the window templates.
-    ShopTemplates::Register(WindowTemplates::BuildCanvases(scene));
+    WindowPrefabs& prefabs = WindowTemplates::BuildCanvases(scene);
+    ShopTemplates::Register(prefabs);
+    CrystalShopTemplates::Register(prefabs);
+    GachaTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.
     AddSound(scene);
+    platform::GameObject& ads = scene.CreateObject("Ads");
+    ads.AddComponent<AdsRewarded>();
+    ads.AddComponent<AdsBanner>();
     HudTemplates::AddTextures(scene.CreateObject("Textures"));
     scene.CreateObject("Logic").AddComponent<Logic>().EnemyPrefab =
         BattleTemplates::Of(&BattleTemplates::Enemy);
