@@ -14,9 +14,9 @@ build-release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# Until the window backend exists, this plays the demonstration scene headless.
+# Plays a short scripted game headless: the first enemy defeated and its coin collected.
 play: build-release
-	build/release/tapquest --headless --script scripts/demo.tq $(ARGS)
+	build/release/tapquest $(ARGS)
 
 test: build-dev
 	ctest --preset dev -j $(JOBS)

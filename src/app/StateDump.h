@@ -19,8 +19,8 @@ public:
     // Adds a scene's fields to the dump; called with the engine between frames.
     using Part = std::function<void(platform::Engine& engine, Json& dump)>;
 
-    // Adds the fields of a scene (the demo's click count, later the game's level and
-    // currencies); they come after `frame`, in the order the parts were added.
+    // Adds the fields of a scene (the game's level, currencies, enemy and the rest); they come
+    // after `frame`, in the order the parts were added.
     void AddPart(Part part);
 
     Json Build(platform::Engine& engine) const;

@@ -1,5 +1,4 @@
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "app/GameStateDump.h"
 #include "app/HeadlessHost.h"
 #include "app/ScenarioRunner.h"
@@ -127,15 +126,9 @@ int Run(const LaunchOptions& options) {
                                                                         : Vocab::ENGLISH);
 
     StateDump dump;
-    if (window) {
-        GameStateDump::AddTo(dump);
-        GameScene::Register(engine);
-        engine.LoadScene(GameScene::BOOT_SCENE);
-    } else {
-        // Headless runs keep the demonstration scene until their scenarios move to the game.
-        DemoScene::Register(engine, dump);
-        engine.LoadScene(DemoScene::NAME);
-    }
+    GameStateDump::AddTo(dump);
+    GameScene::Register(engine);
+    engine.LoadScene(GameScene::BOOT_SCENE);
 
     Play(script, window.get(), engine, dump);
     return 0;

@@ -23,6 +23,12 @@ const platform::SpriteAtlas::Entry& TemplateMonster() {
     return atlas.Find(atlas.Array("MonsterSprites").front().name);
 }
 
+// Where the enemy rests (its feet, and the shadow): its drawn height less the sink.
+float RestY() {
+    return TemplateMonster().sprite.WorldSize().y * BattleTemplates::ENEMY_SCALE -
+           EnemyScript::BASE_Y_SINK;
+}
+
 platform::GameObject& FlyingLabel(platform::Scene& scene, platform::GameObject* parent,
                                   const char* name, float fontSize, platform::Color color) {
     platform::GameObject& label = scene.CreateInterfaceObject(name, parent);
@@ -41,6 +47,8 @@ platform::GameObject& BattleTemplates::Enemy(platform::Scene& scene, platform::G
     const platform::SpriteAtlas::Page& page = GameAtlas::Get().Pages().at(monster.page);
 
     platform::GameObject& enemy = scene.CreateObject("Enemy", parent);
+    // Already where it will stand, so that it can be aimed at before it has started.
+    enemy.GetTransform().localPosition = {0.0f, RestY()};
     enemy.GetTransform().localScale = {ENEMY_SCALE, ENEMY_SCALE};
     auto& renderer = enemy.AddComponent<platform::SpriteRenderer>();
     renderer.sprite = monster.sprite;
@@ -93,8 +101,7 @@ platform::GameObject& BattleTemplates::HitEffect(platform::Scene& scene,
 
 platform::GameObject& BattleTemplates::EnemyShadow(platform::Scene& scene) {
     platform::GameObject& shadow = scene.CreateObject("EnemyShadow");
-    const float enemyHeight = TemplateMonster().sprite.WorldSize().y * ENEMY_SCALE;
-    shadow.GetTransform().localPosition = {0.0f, enemyHeight - EnemyScript::BASE_Y_SINK};
+    shadow.GetTransform().localPosition = {0.0f, RestY()};
     shadow.GetTransform().localScale = {ENEMY_SCALE, ENEMY_SCALE};
     auto& renderer = shadow.AddComponent<platform::SpriteRenderer>();
     renderer.sprite = GameAtlas::Get().Get("EnemyShadow");

@@ -68,14 +68,16 @@ protected:
 
 TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
     const Result run =
-        Run("--data-dir " + DataDir() + " --seed 5 --headless --script " + Script("tap_button.tq"));
+        Run("--data-dir " + DataDir() + " --seed 5 --headless --script " + Script("tap_enemy.tq"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_EQ(nlohmann::json::parse(lines[0])["clicks"], 0);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["enemy"], nullptr);
     const auto last = nlohmann::json::parse(lines[1]);
-    EXPECT_EQ(last["frame"], 64);
-    EXPECT_EQ(last["clicks"], 2);
+    EXPECT_EQ(last["frame"], 66);
+    EXPECT_EQ(last["level"], 0);
+    EXPECT_EQ(last["stats"]["stat_taps_on_enemies"], 2.0);
+    EXPECT_EQ(last["enemy"]["health"], 8.0);
     // The data folder is made, with the store and the log in it.
     EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "tapquest.db"));
     EXPECT_NE(ReadFile(fs::path(DataDir()) / "tapquest.log").find("Seed 5"), std::string::npos);
@@ -83,23 +85,36 @@ TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
 
 TEST_F(BinaryTest, ReadsTheScriptFromStandardInput) {
     const Result run =
-        Run("--data-dir " + DataDir() + " --headless --script -", Script("tap_button.tq"));
+        Run("--data-dir " + DataDir() + " --headless --script -", Script("tap_enemy.tq"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 2u);
 }
 
-TEST_F(BinaryTest, TheDemoScriptRuns) {
+TEST_F(BinaryTest, ProgressIsKeptFromOneRunToTheNext) {
+    ASSERT_EQ(
+        Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq")).exitCode,
+        0);
+    const Result again =
+        Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq"));
+    EXPECT_EQ(nlohmann::json::parse(Lines(again.out)[1])["stats"]["stat_taps_on_enemies"], 4.0);
+}
+
+TEST_F(BinaryTest, TheDemoScriptWinsAWaveAndCollectsItsCoin) {
     const Result run = Run("--data-dir " + DataDir() + " --headless --script " + SCENARIOS +
                            "/../../scripts/demo.tq");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(Lines(run.out).size(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(Lines(run.out)[1])["clicks"], 2);
+    const auto last = nlohmann::json::parse(Lines(run.out)[1]);
+    EXPECT_EQ(last["wave"], 1);
+    EXPECT_EQ(last["stats"]["stat_destroyed_enemies"], 1.0);
+    EXPECT_GE(last["currencies"]["coins"], 1.0);
+    EXPECT_EQ(last["droppedCoins"], 0);
 }
 
 TEST_F(BinaryTest, WithoutADataDirTheDataGoesUnderXdgDataHomeOrHome) {
-    EXPECT_EQ(Run("--headless --script " + Script("tap_button.tq")).exitCode, 0);
+    EXPECT_EQ(Run("--headless --script " + Script("tap_enemy.tq")).exitCode, 0);
     EXPECT_TRUE(fs::exists(root_ / ".local/share/tapquest/tapquest.db"));
-    EXPECT_EQ(Run("--headless --script " + Script("tap_button.tq"), "/dev/null",
+    EXPECT_EQ(Run("--headless --script " + Script("tap_enemy.tq"), "/dev/null",
                   "XDG_DATA_HOME=" + (root_ / "xdg").string())
                   .exitCode,
               0);
@@ -117,7 +132,7 @@ TEST_F(BinaryTest, ABadScriptLineStopsTheRunBeforeAnythingHappens) {
 
 TEST_F(BinaryTest, AFailingCommandStopsTheRunAtItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"missing_object.tq", ":4: no object named 'Enemy'"},
+        {"missing_object.tq", ":4: no object named 'Chest'"},
         {"screenshot.tq", ":3: screenshot needs a window"},
     };
     for (const auto& [script, problem] : cases) {

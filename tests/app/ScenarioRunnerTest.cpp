@@ -1,11 +1,10 @@
 #include "app/ScenarioRunner.h"
 
-#include "app/ClickCounter.h"
-#include "app/DemoScene.h"
+#include "app/GameStateDump.h"
 #include "app/HeadlessHost.h"
 #include "app/ScenarioError.h"
+#include "game/GameSceneFixture.h"
 #include "platform/Engine.h"
-#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,12 +27,15 @@ public:
     }
 };
 
-// The demonstration scene on the headless host, with a script runner printing into `out`.
-class ScenarioRunnerTest : public testing::Test {
+// The game, from its boot scene, on the headless host, with a script runner printing into
+// `out`. Scripts give the boot scene and the controller their first frames before they aim at
+// the enemy.
+class ScenarioRunnerTest : public GameSceneFixture {
 protected:
     ScenarioRunnerTest() {
-        DemoScene::Register(engine, dump);
-        engine.LoadScene(DemoScene::NAME);
+        GameStateDump::AddTo(dump);
+        GameScene::Register(engine);
+        engine.LoadScene(GameScene::BOOT_SCENE);
     }
 
     Outcome Run(const std::string& text) { return runner.Run(ScenarioScript::Parse(text, "t.tq")); }
@@ -47,44 +49,44 @@ protected:
         return "no error";
     }
 
-    platform::GameObject& Object(const char* name) { return *engine.CurrentScene()->Find(name); }
-    std::string Label() { return Object("DemoCounter").GetComponent<platform::Text>()->GetText(); }
-    std::int64_t Frame() { return engine.Clock().Frame(); }
+    double Taps() { return Player().GetPlayerStat("stat_taps_on_enemies"); }
+    std::int64_t FrameNumber() { return engine.Clock().Frame(); }
 
-    platform::Engine engine;
     StateDump dump;
     HeadlessHost host{engine};
     std::ostringstream out;
     ScenarioRunner runner{host, dump, out};
 };
 
-TEST_F(ScenarioRunnerTest, TappingTheButtonByNameOrByPointCountsAClick) {
-    EXPECT_EQ(Label(), "Clicks: 0");
-    EXPECT_EQ(Run("tap-object DemoButton"), Outcome::Finished);
-    EXPECT_EQ(Label(), "Clicks: 1");
-    // At 540x960 the button sits at a quarter of the height from the bottom.
-    Run("tap 270 720\ntap 10 10\ntap 270 500");
-    EXPECT_EQ(Label(), "Clicks: 2");
+TEST_F(ScenarioRunnerTest, TappingTheEnemyByNameOrByPointHitsIt) {
+    EXPECT_EQ(Run("frames 2\ntap-object Enemy"), Outcome::Finished);
+    EXPECT_EQ(Taps(), 1.0);
+    EXPECT_EQ(Enemy().GetHealth(), 9.0);
+    // At 540x960 the enemy stands a little above the middle; the top left corner is no enemy.
+    Run("tap 270 420\ntap 10 10");
+    EXPECT_EQ(Taps(), 2.0);
 }
 
 TEST_F(ScenarioRunnerTest, TapObjectAimsAtTheObjectAsDrawnInAnyWindowSize) {
     engine.GetScreen().Resize(1080, 1200);
-    Run("frames 1\ntap-object DemoButton");
-    EXPECT_EQ(Label(), "Clicks: 1");
+    Run("frames 2\ntap-object Enemy");
+    EXPECT_EQ(Taps(), 1.0);
 }
 
 TEST_F(ScenarioRunnerTest, APressLastsOneFrameAndTheReleaseComesOnTheNext) {
-    Run("move 270 720");
-    EXPECT_EQ(Frame(), 1);
+    Run("move 270 560");
+    EXPECT_EQ(FrameNumber(), 1);
     EXPECT_FALSE(engine.GetInput().GetButton(platform::Input::PRIMARY));
-    Run("tap 270 720");
-    EXPECT_EQ(Frame(), 3);
+    Run("tap 270 560");
+    EXPECT_EQ(FrameNumber(), 3);
     EXPECT_TRUE(engine.GetInput().GetButtonUp(platform::Input::PRIMARY));
     EXPECT_FALSE(engine.GetInput().GetButton(platform::Input::PRIMARY));
-    EXPECT_EQ(engine.GetInput().PointerPosition(), (platform::Vector2{270, 720}));
-    // Moving onto the button and off again is no click.
-    Run("move-object DemoButton\nmove 10 10");
-    EXPECT_EQ(Label(), "Clicks: 1");
+    EXPECT_EQ(engine.GetInput().PointerPosition(), (platform::Vector2{270, 560}));
+    // Moving onto the settings button and off again is no click: no window opens.
+    Run("move-object ButtonSettings\nmove 10 10\nframes 2");
+    EXPECT_EQ(Windows(), std::vector<std::string>{});
+    Run("tap-object ButtonSettings\nframes 1");
+    EXPECT_EQ(Windows(), std::vector<std::string>{"WindowSettings"});
 }
 
 TEST_F(ScenarioRunnerTest, TimePassesInFramesOfASixtiethOfASecond) {
@@ -93,15 +95,15 @@ TEST_F(ScenarioRunnerTest, TimePassesInFramesOfASixtiethOfASecond) {
         {"wait 0.5", 30}, {"wait 0.01", 1}, {"wait 2.5", 150},
     };
     for (const auto& [line, frames] : cases) {
-        const std::int64_t before = Frame();
+        const std::int64_t before = FrameNumber();
         Run(line);
-        EXPECT_EQ(Frame() - before, frames) << line;
+        EXPECT_EQ(FrameNumber() - before, frames) << line;
     }
     EXPECT_NEAR(engine.Clock().Time(), (7 + 60 + 30 + 1 + 150) / 60.0, 1e-9);
 }
 
 TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineOfTheState) {
-    Run("dump\ntap-object DemoButton\nframes 3\ndump");
+    Run("dump\nframes 2\ntap-object Enemy\nframes 3\ndump");
     std::istringstream lines(out.str());
     std::string first;
     std::string second;
@@ -109,19 +111,25 @@ TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineOfTheState) {
     ASSERT_TRUE(std::getline(lines, first));
     ASSERT_TRUE(std::getline(lines, second));
     EXPECT_FALSE(std::getline(lines, extra));
-    EXPECT_EQ(first, R"({"frame":0,"clicks":0,"objects":6,"tweens":1})");
+    // The boot scene holds only its loader: no enemy and no boss timer yet.
+    const auto boot = nlohmann::json::parse(first);
+    EXPECT_EQ(boot["frame"], 0);
+    EXPECT_EQ(boot["level"], 0);
+    EXPECT_EQ(boot["enemy"], nullptr);
+    EXPECT_EQ(boot["objects"], 1);
     const auto state = nlohmann::json::parse(second);
-    EXPECT_EQ(state["frame"], 5);
-    EXPECT_EQ(state["clicks"], 1);
+    EXPECT_EQ(state["frame"], 7);
+    EXPECT_EQ(state["enemy"]["health"], 9.0);
+    EXPECT_EQ(state["stats"]["stat_taps_on_enemies"], 1.0);
     EXPECT_EQ(state["objects"], engine.CurrentScene()->ObjectCount());
-    EXPECT_EQ(state["tweens"], 1);
+    EXPECT_EQ(state["tweens"], engine.Tweens().ActiveCount());
 }
 
 TEST_F(ScenarioRunnerTest, ClockMovesTheWallClockAndNothingElse) {
     engine.Wall().Freeze(1'700'000'000.0);
     Run("clock +3600\nclock -0.5\nclock +86400");
     EXPECT_DOUBLE_EQ(engine.Wall().Now(), 1'700'000'000.0 + 3600 - 0.5 + 86400);
-    EXPECT_EQ(Frame(), 0);
+    EXPECT_EQ(FrameNumber(), 0);
 }
 
 TEST_F(ScenarioRunnerTest, PauseResumeAndFocusReachTheComponents) {
@@ -143,11 +151,12 @@ TEST_F(ScenarioRunnerTest, EventsTheApplicationCannotHaveAreRefused) {
 }
 
 TEST_F(ScenarioRunnerTest, ObjectsThatAreNotOnScreenStopTheScriptAtTheirLine) {
-    Object("DemoSprite").SetActive(false);
+    Run("frames 2");
+    Object("ButtonAbility").SetActive(false);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"frames 2\ntap-object Nobody", "t.tq:2: no object named 'Nobody'"},
-        {"move-object DemoSprite",
-         "t.tq:1: 'DemoSprite' is hidden: it was not drawn in the last frame"},
+        {"move-object ButtonAbility",
+         "t.tq:1: 'ButtonAbility' is hidden: it was not drawn in the last frame"},
         {"\n\ntap 541 10", "t.tq:3: the point 541 10 is outside the 540x960 window"},
         {"move 10 961", "t.tq:1: the point 10 961 is outside the 540x960 window"},
     };
@@ -155,22 +164,21 @@ TEST_F(ScenarioRunnerTest, ObjectsThatAreNotOnScreenStopTheScriptAtTheirLine) {
         EXPECT_EQ(Failure(script), message) << script;
     }
     // The line before the failing one has run; nothing after it does.
-    EXPECT_EQ(Frame(), 2);
-    EXPECT_EQ(Failure("tap-object DemoButton\ntap-object Nobody\ntap-object DemoButton"),
+    EXPECT_EQ(FrameNumber(), 4);
+    EXPECT_EQ(Failure("tap-object Enemy\ntap-object Nobody\ntap-object Enemy"),
               "t.tq:2: no object named 'Nobody'");
-    EXPECT_EQ(Label(), "Clicks: 1");
+    EXPECT_EQ(Taps(), 1.0);
 }
 
 TEST_F(ScenarioRunnerTest, AHeadlessScriptWithAScreenshotIsRefusedBeforeItRuns) {
-    EXPECT_EQ(Failure("tap-object DemoButton\nscreenshot shot.png"),
-              "t.tq:2: screenshot needs a window");
-    EXPECT_EQ(Frame(), 0);
-    EXPECT_EQ(Label(), "Clicks: 0");
+    EXPECT_EQ(Failure("frames 2\ntap-object Enemy\nscreenshot shot.png"),
+              "t.tq:3: screenshot needs a window");
+    EXPECT_EQ(FrameNumber(), 0);
 }
 
 TEST_F(ScenarioRunnerTest, QuitEndsTheScriptThere) {
-    EXPECT_EQ(Run("tap-object DemoButton\nquit\ntap-object DemoButton\ndump"), Outcome::Quit);
-    EXPECT_EQ(Label(), "Clicks: 1");
+    EXPECT_EQ(Run("frames 2\ntap-object Enemy\nquit\ntap-object Enemy\ndump"), Outcome::Quit);
+    EXPECT_EQ(Taps(), 1.0);
     EXPECT_EQ(out.str(), "");
 }
 
