@@ -3,10 +3,9 @@
 #include "economy/Economics.h"
 #include "economy/PlayerItem.h"
 #include "economy/TextWithNumber.h"
+#include "player/Tools.h"
 #include "player/Vocab.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -31,16 +30,6 @@ std::string_view DescriptionKey(int type) {
     default:
         return {};
     }
-}
-
-// A single-precision number in its short form: up to 7 significant digits, no trailing zeros,
-// with the decimal separator of the player's language (0.5, 15, 125).
-std::string ShortFloat(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    std::string result(text);
-    std::replace(result.begin(), result.end(), '.', Vocab::DecimalSeparator());
-    return result;
 }
 
 } // namespace
@@ -72,7 +61,7 @@ std::string ItemAbility::GetDescription() const {
         return {};
     }
     const float percent = _EffectValue * 100.0f;
-    return TextWithNumber::Fill(Vocab::GetString(key), ShortFloat(percent));
+    return TextWithNumber::Fill(Vocab::GetString(key), Tools::FloatToShortString(percent));
 }
 
 } // namespace tapquest

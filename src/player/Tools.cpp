@@ -7,11 +7,13 @@
 #include "platform/WallClock.h"
 #include "player/Vocab.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 
@@ -177,6 +179,14 @@ std::string Tools::NumberToString(double number) {
         return FormatTwoDecimals(number / 1e9, separator) + "b";
     }
     return FormatExponent(number, separator);
+}
+
+std::string Tools::FloatToShortString(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    std::string result(text);
+    std::replace(result.begin(), result.end(), '.', Vocab::DecimalSeparator());
+    return result;
 }
 
 std::string Tools::GetTimeString(float seconds) {

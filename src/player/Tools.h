@@ -17,6 +17,10 @@ public:
     // most two decimals, and "1.5e12" style from 10^12 on. The decimal separator follows the
     // language.
     static std::string NumberToString(double number);
+    // A single-precision number in its short form: up to 7 significant digits, no trailing
+    // zeros (0.5, 15, 125), with the language's decimal separator. Percentages of item effects
+    // are shown this way.
+    static std::string FloatToShortString(float value);
     // "mm:ss" below an hour, "hh:mm:ss" from an hour on (hours wrap at 24).
     static std::string GetTimeString(float seconds);
     // The localized text of `key`.

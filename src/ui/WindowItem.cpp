@@ -8,8 +8,6 @@
 #include "player/Vocab.h"
 #include "ui/PanelItemAbility.h"
 
-#include <cstdio>
-
 namespace tapquest {
 
 void WindowItem::Initialize(PlayerItem& item) {
@@ -35,15 +33,7 @@ std::string WindowItem::RankBonusText(int rank) {
     // form of a single-precision number.
     const float percent =
         static_cast<float>(rank) * PlayerItem::DAMAGE_PER_RANK_INCREMENT_COEF * 100.0f;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(percent));
-    std::string number(text);
-    for (char& c : number) {
-        if (c == '.') {
-            c = Vocab::DecimalSeparator();
-        }
-    }
-    return "+" + number + "%";
+    return "+" + Tools::FloatToShortString(percent) + "%";
 }
 
 void WindowItem::AddAbilityPanels(PlayerItem& item) {
