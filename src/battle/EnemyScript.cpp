@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -17,12 +18,15 @@
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
+#include "player/StoredNumber.h"
 #include "player/Tools.h"
+#include "services/WebApi.h"
 #include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -297,6 +301,14 @@ void EnemyScript::ShowDamageLabel(double damage) {
 void EnemyScript::OnEnemyDestroyed() {
     PlayerData& player = PlayerData::Get();
     player.IncreasePlayerStat("stat_destroyed_enemies");
+    // A lost report must not keep the enemy alive.
+    try {
+        WebApi::SendAnalyticsEvent(
+            "game_event", "kill_enemy",
+            StoredNumber::Format(player.GetPlayerStat("stat_destroyed_enemies")));
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Analytics error ") + error.what());
+    }
     if (GameSound* sound = GetGameSound()) {
         sound->PlayDeathSound(_IsGolden);
     }

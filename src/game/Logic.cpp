@@ -15,6 +15,8 @@
 #include "player/PlayerData.h"
 #include "player/Tools.h"
 #include "player/Vocab.h"
+#include "services/AnalyticsActivator.h"
+#include "services/WebApi.h"
 #include "ui/ItemShop.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowGui.h"
@@ -86,6 +88,11 @@ void Logic::Start() {
     // The language was chosen by the launcher (command line or system locale).
     Vocab::Load();
     Initialize();
+    // The progress event goes out before activation; the analytics service keeps it until then.
+    WebApi::SendPlayerProgressEvent("Loaded");
+    AnalyticsActivator::Activate();
+    WebApi::InitRewardedAds();
+    platform::Log::Write("On Initialized Sdk");
     const float now = Tools::GetMs();
     platform::Log::Write("Launched Game " + FloatText(now) + FloatText(now - startTime) + "ms");
 }

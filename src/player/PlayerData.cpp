@@ -11,6 +11,7 @@
 #include "player/PlayerStat.h"
 #include "player/StoredNumber.h"
 #include "player/Tools.h"
+#include "services/WebApi.h"
 #include "ui/ItemShop.h"
 #include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
@@ -340,6 +341,18 @@ void PlayerData::RateGame() {
     }
     _RatedGame = true;
     Store("rated_game", 1);
+    // The review runs over later frames on the game controller; the game counts as rated
+    // whether or not it can start.
+    try {
+        platform::Scene* scene = _Session.GetScene();
+        Logic* host = scene == nullptr ? nullptr : scene->FindObjectOfType<Logic>();
+        if (host == nullptr) {
+            throw std::logic_error("no game controller to run the review on");
+        }
+        host->StartRoutine(WebApi::CallInAppReview());
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("In-app review error ") + error.what());
+    }
 }
 
 void PlayerData::SetPauseTime(double v) {
