@@ -21,7 +21,10 @@ using platform::Vector2;
 constexpr Vector2 BUTTON_SIZE{124.0f, 124.0f};
 constexpr Vector2 FIRST_BUTTON_POSITION{86.0f, -600.0f};
 constexpr Vector2 ICON_SIZE{88.0f, 88.0f};
-constexpr float BUTTON_LABEL_FONT = 50.0f;
+// The number sits over the lower half of the icon, so the icon stays recognisable.
+constexpr Vector2 BUTTON_LABEL_SIZE{116.0f, 56.0f};
+constexpr Vector2 BUTTON_LABEL_POSITION{0.0f, -30.0f};
+constexpr float BUTTON_LABEL_FONT = 44.0f;
 
 constexpr Vector2 PANEL_SIZE{860.0f, 540.0f};
 constexpr float DESCRIPTION_FONT = 42.0f;
@@ -40,8 +43,9 @@ GameObject& AbilityTemplates::ButtonAbility(platform::Scene& scene, GameObject* 
     // The icon comes with the ability; until then the image stays off.
     B::AddImage(icon, "PlayerAbility1AutoTaps").SetEnabled(false);
     script._Icon = icon;
-    platform::Text& label = B::Label(button, "Label", B::CENTER, BUTTON_SIZE * 0.9f, {},
-                                     BUTTON_LABEL_FONT, platform::Color::White(), true);
+    platform::Text& label =
+        B::Label(button, "Label", B::CENTER, BUTTON_LABEL_SIZE, BUTTON_LABEL_POSITION,
+                 BUTTON_LABEL_FONT, platform::Color::White(), true);
     script._Label = label;
     script._PanelActivateAbility = &AbilityTemplates::PanelActivateAbility;
     return button;

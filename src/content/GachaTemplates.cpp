@@ -68,7 +68,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
     gain._GachaFrame = GachaFrame(scene, &frame);
 
     GameObject& ranks =
-        B::Element(frame, "PanelRank", B::CENTER, {620.0f, 130.0f}, {0.0f, -170.0f});
+        B::Element(frame, "PanelRank", B::CENTER, {620.0f, 130.0f}, {0.0f, -120.0f});
     B::AddImage(ranks, "PanelInset");
     GameObject& caption =
         B::Element(ranks, "LabelRank", B::CENTER, {220.0f, 80.0f}, {-180.0f, 0.0f});
@@ -82,7 +82,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
                                 64.0f, B::GOLD, true);
 
     GameObject& bonus =
-        B::Element(frame, "PanelBonusDamage", B::CENTER, {620.0f, 110.0f}, {0.0f, -300.0f});
+        B::Element(frame, "PanelBonusDamage", B::CENTER, {620.0f, 110.0f}, {0.0f, -245.0f});
     GameObject& damage =
         B::Element(bonus, "LabelDamage", B::CENTER, {300.0f, 80.0f}, {-150.0f, 0.0f});
     B::AddLabel(damage, 44.0f);
@@ -91,14 +91,14 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
                                      {150.0f, 0.0f}, 70.0f, BONUS_GREEN, true);
 
     GameObject& extra =
-        B::Element(frame, "AdditionalTextFrame", B::CENTER, {820.0f, 120.0f}, {0.0f, -410.0f});
+        B::Element(frame, "AdditionalTextFrame", B::CENTER, {720.0f, 100.0f}, {0.0f, -360.0f});
     B::AddImage(extra, "PanelInset");
-    B::Label(extra, "AdditionalText", B::CENTER, {760.0f, 96.0f}, {}, 40.0f, B::GOLD, true);
+    B::Label(extra, "AdditionalText", B::CENTER, {660.0f, 80.0f}, {}, 38.0f, B::GOLD, true);
     extra.SetActive(false);
     gain._AdditionalTextFrame = extra;
 
     GameObject& close = B::LabelledButton(frame, "ButtonClose", "ButtonGreen", B::BOTTOM,
-                                          {400.0f, 130.0f}, {0.0f, 120.0f}, "Great");
+                                          {400.0f, 130.0f}, {0.0f, 130.0f}, "Great");
     close.GetComponent<platform::Button>()->AddListener(
         [script = platform::Ref<WindowScript>(window)] {
             if (script) {
@@ -110,7 +110,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
 
 GameObject& GachaTemplates::GachaFrame(platform::Scene& scene, GameObject* parent) {
     GameObject& frame = scene.CreateInterfaceObject("GachaFrame", parent);
-    frame.GetRectTransform()->SetFixed(B::CENTER, PICTURE_FRAME_SIZE, {0.0f, 230.0f});
+    frame.GetRectTransform()->SetFixed(B::CENTER, PICTURE_FRAME_SIZE, {0.0f, 250.0f});
     auto& script = frame.AddComponent<GachaFrameScript>();
 
     GameObject& background = B::Stretched(frame, "GachaBackground");

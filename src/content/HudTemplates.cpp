@@ -30,8 +30,10 @@ constexpr float LEVEL_PANEL_Y = -250.0f;
 constexpr float DAMAGE_BARS_Y = -430.0f;
 constexpr float HEALTH_BAR_Y = -530.0f;
 constexpr float BOSS_TIMER_Y = -605.0f;
-// Level with the top of the ability column on the other side.
-constexpr float REINCARNATION_BUTTON_Y = -600.0f;
+// The reincarnation button sits on the right edge between the damage bars and the side buttons
+// of the crystal shop and the videos.
+constexpr float REINCARNATION_BUTTON_SIZE = 110.0f;
+constexpr float REINCARNATION_BUTTON_Y = -550.0f;
 constexpr platform::Color TIMER_RED{1.0f, 0.42f, 0.32f, 1.0f};
 // The covering back layer is dimmed so that only the fitted picture reads as the scene.
 constexpr platform::Color OUTER_TINT{0.35f, 0.35f, 0.45f, 1.0f};
@@ -142,7 +144,8 @@ GameObject& HudTemplates::BuildSettingsButton(GameObject& canvas) {
 }
 
 GameObject& HudTemplates::BuildReincarnationButton(GameObject& canvas) {
-    GameObject& button = B::Element(canvas, "ButtonReincarnation", B::TOP_RIGHT, {124.0f, 124.0f},
+    GameObject& button = B::Element(canvas, "ButtonReincarnation", B::TOP_RIGHT,
+                                    {REINCARNATION_BUTTON_SIZE, REINCARNATION_BUTTON_SIZE},
                                     {-86.0f, REINCARNATION_BUTTON_Y});
     auto& reincarnation = button.AddComponent<ButtonReincarnationScript>();
     B::AddButton(button, "ButtonRound")
@@ -151,7 +154,7 @@ GameObject& HudTemplates::BuildReincarnationButton(GameObject& canvas) {
                 script->OnClickReincarnate();
             }
         });
-    GameObject& icon = B::Element(button, "Icon", B::CENTER, {84.0f, 84.0f});
+    GameObject& icon = B::Element(button, "Icon", B::CENTER, {76.0f, 76.0f});
     B::AddImage(icon, "Soul");
     return button;
 }

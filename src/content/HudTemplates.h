@@ -34,7 +34,7 @@ public:
     // The button that opens the settings window.
     static platform::GameObject& BuildSettingsButton(platform::GameObject& canvas);
     // "ButtonReincarnation": the button that opens the reincarnation window, at the top of the
-    // right edge of the battle, across from the ability column.
+    // right edge of the battle.
     static platform::GameObject& BuildReincarnationButton(platform::GameObject& canvas);
 
     // Adds the scene's one TexturesScript to `holder`, filled from the texture atlas.
