@@ -52,7 +52,7 @@ std::unique_ptr<platform::SdlApplication> OpenWindow(const LaunchOptions& option
     shape.width = options.windowWidth;
     shape.height = options.windowHeight;
     shape.fullscreen = options.fullscreen;
-    shape.softwareRenderer = platform::WindowOptions::SoftwareRequestedByEnvironment();
+    shape.softwareRenderer = platform::WindowOptions::SoftwareRendererPreferred();
     return std::make_unique<platform::SdlApplication>(
         shape, GameAtlas::Get(), platform::SdlApplication::DefaultAssetFolder());
 }

@@ -14,10 +14,13 @@ struct WindowOptions {
     // and machines with a broken GL driver.
     bool softwareRenderer = false;
 
-    // The environment variable that forces the software renderer when set to "software".
+    // The environment variable that picks the renderer: "software" or "accelerated".
     static constexpr const char* RENDERER_VARIABLE = "TAPQUEST_RENDERER";
-    // Whether the environment asks for the software renderer.
-    static bool SoftwareRequestedByEnvironment();
+    // Whether to draw with the software renderer: when the environment asks for it, or, unless
+    // it asks for the accelerated one, when the machine has no graphics device. OpenGL there
+    // would rasterize on the processor as well, with about twice the memory (its own copy of
+    // every texture and its driver stack) and a slower start.
+    static bool SoftwareRendererPreferred();
 };
 
 } // namespace platform
