@@ -10,10 +10,14 @@
 #include "content/GameScene.h"
 #include "game/GameSession.h"
 #include "platform/Engine.h"
+#include "platform/JsonLinesAnalyticsService.h"
+#include "platform/LocalAdsService.h"
 #include "platform/Log.h"
+#include "platform/LoggingReviewService.h"
+#include "platform/ServiceSettings.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/sdl/SdlApplication.h"
-#include "player/Vocab.h"
+#include "services/WebApi.h"
 
 #include <chrono>
 #include <filesystem>
@@ -42,6 +46,14 @@ void OpenDataFolder(const std::filesystem::path& folder) {
                                  error.message());
     }
     platform::Log::OpenFile((folder / "tapquest.log").string());
+}
+
+// The analytics key and the ad unit identifiers. A malformed settings file stops the start
+// with its error, before anything is written.
+platform::ServiceSettings LoadServiceSettings() {
+    const std::filesystem::path path =
+        platform::ServiceSettings::DefaultPath(CommandLine::ProcessEnvironment());
+    return path.empty() ? platform::ServiceSettings{} : platform::ServiceSettings::Load(path);
 }
 
 std::unique_ptr<platform::SdlApplication> OpenWindow(const LaunchOptions& options) {
@@ -121,9 +133,14 @@ int Run(const LaunchOptions& options) {
     if (window) {
         engine.SetAudio(window->CreateAudio());
     }
+    engine.SetAds(std::make_unique<platform::LocalAdsService>(engine));
+    engine.SetAnalytics(std::make_unique<platform::JsonLinesAnalyticsService>(
+        options.dataDir / platform::JsonLinesAnalyticsService::FILE_NAME, engine.Wall()));
+    engine.SetReview(std::make_unique<platform::LoggingReviewService>(engine.Callbacks()));
     session.emplace(*store, engine.Wall(), engine.Clock(), seed);
-    Vocab::SetLang(options.language == LaunchOptions::Language::Russian ? Vocab::RUSSIAN
-                                                                        : Vocab::ENGLISH);
+    WebApi::Configure(LoadServiceSettings());
+    // The game controller picks the string table's column from this at start-up.
+    WebApi::SetLanguage(options.language == LaunchOptions::Language::Russian ? "ru" : "en");
 
     StateDump dump;
     GameStateDump::AddTo(dump);

@@ -85,7 +85,8 @@ void Logic::OnDestroy() {
 void Logic::Start() {
     const float startTime = Tools::GetMs();
     platform::Log::Write("Start " + FloatText(startTime));
-    // The language was chosen by the launcher (command line or system locale).
+    // The launcher hands the chosen language (command line or system locale) to the services.
+    Vocab::SetLang(WebApi::GetLanguage() == "ru" ? Vocab::RUSSIAN : Vocab::ENGLISH);
     Vocab::Load();
     Initialize();
     // The progress event goes out before activation; the analytics service keeps it until then.

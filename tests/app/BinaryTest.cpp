@@ -111,6 +111,30 @@ TEST_F(BinaryTest, TheDemoScriptWinsAWaveAndCollectsItsCoin) {
     EXPECT_EQ(last["droppedCoins"], 0);
 }
 
+TEST_F(BinaryTest, AnalyticsEventsAreAppendedToTheDataFolderAsJsonLines) {
+    const Result run = Run("--data-dir " + DataDir() + " --headless --script " + SCENARIOS +
+                           "/../../scripts/demo.tq");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(ReadFile(fs::path(DataDir()) / "analytics.jsonl"));
+    ASSERT_EQ(lines.size(), 2u);
+    const auto loaded = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(loaded["event"], "game_event");
+    EXPECT_EQ(loaded["parameters"], R"({"player_progress":"Loaded"})");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["parameters"], R"({"kill_enemy":"1"})");
+}
+
+TEST_F(BinaryTest, AMalformedSettingsFileStopsTheStartAndIsLeftAsItWas) {
+    const fs::path settings = root_ / ".config/tapquest/settings.json";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << R"({"analyticsApiKey": "not a key"})";
+    const Result run =
+        Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq"),
+            "/dev/null", "XDG_CONFIG_HOME=" + (root_ / ".config").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("settings.json"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(settings), R"({"analyticsApiKey": "not a key"})");
+}
+
 TEST_F(BinaryTest, WithoutADataDirTheDataGoesUnderXdgDataHomeOrHome) {
     EXPECT_EQ(Run("--headless --script " + Script("tap_enemy.tq")).exitCode, 0);
     EXPECT_TRUE(fs::exists(root_ / ".local/share/tapquest/tapquest.db"));

@@ -4,10 +4,13 @@
 #include "economy/Economics.h"
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
+#include "player/Vocab.h"
+#include "services/WebApi.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowTextScript.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tapquest {
@@ -36,6 +39,17 @@ struct LogicTest : GameSceneFixture {
     }
     double Taps() { return Player().GetPlayerStat("stat_taps_on_enemies"); }
 };
+
+TEST_F(LogicTest, TheStringTableTakesTheLanguageTheLauncherHandedOver) {
+    for (const auto& [language, lang] :
+         {std::pair{"ru", Vocab::RUSSIAN}, std::pair{"en", Vocab::ENGLISH}}) {
+        WebApi::SetLanguage(language);
+        Vocab::SetLang(lang == Vocab::RUSSIAN ? Vocab::ENGLISH : Vocab::RUSSIAN);
+        LoadGame();
+        EXPECT_EQ(Vocab::Lang(), lang) << language;
+        EXPECT_EQ(Vocab::GetString("Level"), lang == Vocab::RUSSIAN ? "Уровень" : "Level");
+    }
+}
 
 TEST_F(LogicTest, AFreshGameMovesToLevelOneAfterTenDefeatedEnemies) {
     LoadGame();
