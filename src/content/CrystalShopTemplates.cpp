@@ -28,7 +28,6 @@ using B = InterfaceBuilder;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr platform::Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr platform::Color CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Vector2 FRAME_SIZE{960.0f, 1360.0f};
 constexpr Vector2 OFFER_SIZE{820.0f, 250.0f};
@@ -119,16 +118,12 @@ void CrystalShopTemplates::BuildMainScreenButtons(GameObject& canvas) {
 }
 
 GameObject& CrystalShopTemplates::WindowShop(platform::Scene& scene, GameObject* parent) {
-    GameObject& root = scene.CreateInterfaceObject(WINDOW, parent);
-    root.GetRectTransform()->SetStretch();
-    B::AddColor(root, SHADE, true);
-    auto& window = root.AddComponent<WindowScript>();
+    const B::WindowParts parts = B::Window(scene, parent, WINDOW, FRAME_SIZE);
+    GameObject& root = parts.root;
+    GameObject& frame = parts.frame;
+    WindowScript& window = parts.window;
     auto& shop = root.AddComponent<WindowShopScript>();
-
-    GameObject& frame = B::Element(root, "Frame", B::CENTER, FRAME_SIZE);
-    B::AddImage(frame, "WindowFrame").raycastTarget = true;
-    GameObject& ribbon = B::Element(frame, "TitlePlate", B::TOP, {760.0f, 150.0f}, {0.0f, 10.0f});
-    B::AddImage(ribbon, "Ribbon");
+    GameObject& ribbon = B::TitleRibbon(frame);
     GameObject& title = B::Element(ribbon, "Title", B::CENTER, {560.0f, 90.0f}, {0.0f, 6.0f});
     B::AddLabel(title, 54.0f, B::CREAM, true);
     title.AddComponent<TextLabelScript>("CrystalShop");

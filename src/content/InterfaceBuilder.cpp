@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "player/TextLabelScript.h"
 #include "ui/ScaleOnMouseDownScript.h"
+#include "ui/WindowScript.h"
 
 #include <stdexcept>
 
@@ -100,6 +101,30 @@ platform::Text& InterfaceBuilder::ButtonLabel(const platform::GameObject& button
         throw std::logic_error("Button " + button.Name() + " has no label");
     }
     return *text;
+}
+
+InterfaceBuilder::WindowParts InterfaceBuilder::Window(platform::Scene& scene,
+                                                       platform::GameObject* parent,
+                                                       std::string name,
+                                                       platform::Vector2 frameSize, float shade) {
+    platform::GameObject& root = scene.CreateInterfaceObject(std::move(name), parent);
+    root.GetRectTransform()->SetStretch();
+    AddColor(root, {0.0f, 0.0f, 0.0f, shade}, true);
+    platform::GameObject& fade = Stretched(root, "Fade");
+    AddColor(fade, {0.0f, 0.0f, 0.0f, 0.35f}, false);
+    fade.SetActive(false);
+    auto& window = root.AddComponent<WindowScript>();
+    window._Fade = fade;
+    platform::GameObject& frame = Element(root, "Frame", CENTER, frameSize);
+    AddImage(frame, "WindowFrame").raycastTarget = true;
+    return {root, frame, window};
+}
+
+platform::GameObject& InterfaceBuilder::TitleRibbon(platform::GameObject& frame) {
+    platform::GameObject& ribbon =
+        Element(frame, "TitlePlate", TOP, {760.0f, 150.0f}, {0.0f, 10.0f});
+    AddImage(ribbon, "Ribbon");
+    return ribbon;
 }
 
 } // namespace tapquest

@@ -15,6 +15,8 @@ class Text;
 
 namespace tapquest {
 
+class WindowScript;
+
 // Small steps the interface templates are built from: elements placed on the 1080×1920
 // reference, atlas images, labels and buttons with press feedback, in the game's colours.
 class InterfaceBuilder {
@@ -60,6 +62,20 @@ public:
                                                 const std::string& textKey = "");
     // The label of a button made by LabelledButton.
     static platform::Text& ButtonLabel(const platform::GameObject& button);
+
+    // What every window is made of.
+    struct WindowParts {
+        platform::GameObject& root;
+        platform::GameObject& frame;
+        WindowScript& window;
+    };
+    // A window named `name` under `parent`: a full-screen shade of alpha `shade` that dims the
+    // game and keeps the pointer from it, the darker backdrop EnableFade shows (hidden), its
+    // WindowScript, and the framed panel of `frameSize` in the middle.
+    static WindowParts Window(platform::Scene& scene, platform::GameObject* parent,
+                              std::string name, platform::Vector2 frameSize, float shade = 0.45f);
+    // The ribbon across the top of a window's frame that carries its title.
+    static platform::GameObject& TitleRibbon(platform::GameObject& frame);
 };
 
 } // namespace tapquest

@@ -70,8 +70,6 @@ constexpr Vector2 ABILITY_ICON_SIZE{72.0f, 72.0f};
 constexpr Vector2 ABILITY_ANCHOR{0.3015f, 0.2561f};
 
 // The item windows.
-constexpr platform::Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr platform::Color FADE{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Vector2 ITEM_FRAME_SIZE{960.0f, 1320.0f};
 constexpr Vector2 SHORT_FRAME_SIZE{760.0f, 820.0f};
 constexpr Vector2 CROSS_SIZE{110.0f, 110.0f};
@@ -153,17 +151,10 @@ struct ItemWindowParts {
 
 ItemWindowParts ItemWindowFrame(platform::Scene& scene, GameObject* parent, const char* name,
                                 Vector2 frameSize) {
-    GameObject& root = scene.CreateInterfaceObject(name, parent);
-    root.GetRectTransform()->SetStretch();
-    B::AddColor(root, SHADE, true);
-    GameObject& fade = B::Stretched(root, "Fade");
-    B::AddColor(fade, FADE, false);
-    fade.SetActive(false);
-    auto& window = root.AddComponent<WindowScript>();
-    window._Fade = fade;
-
-    GameObject& frame = B::Element(root, "Frame", B::CENTER, frameSize);
-    B::AddImage(frame, "WindowFrame").raycastTarget = true;
+    const B::WindowParts parts = B::Window(scene, parent, name, frameSize);
+    GameObject& root = parts.root;
+    GameObject& frame = parts.frame;
+    WindowScript& window = parts.window;
     GameObject& cross =
         B::Element(frame, "ButtonClose", B::TOP_RIGHT, CROSS_SIZE, {-20.0f, -20.0f});
     B::AddButton(cross, "ButtonClose");

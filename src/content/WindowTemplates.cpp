@@ -24,16 +24,13 @@ using B = InterfaceBuilder;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr platform::Color SHADE{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr platform::Color FADE{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float WINDOW_WIDTH = 900.0f;
 constexpr Vector2 BUTTON_SIZE{400.0f, 130.0f};
 constexpr Vector2 CROSS_SIZE{110.0f, 110.0f};
 constexpr float TITLE_FONT = 58.0f;
 constexpr float TEXT_FONT = 44.0f;
 
-// What every window has: a full-screen shade that dims the game and keeps the pointer from
-// it, the backdrop EnableFade shows, the frame and the title ribbon.
+// What every simple window has: the window itself and the title on its ribbon.
 struct Skeleton {
     GameObject& root;
     GameObject& frame;
@@ -43,22 +40,10 @@ struct Skeleton {
 
 Skeleton MakeWindow(platform::Scene& scene, GameObject* parent, const char* name,
                     float frameHeight) {
-    GameObject& root = scene.CreateInterfaceObject(name, parent);
-    root.GetRectTransform()->SetStretch();
-    B::AddColor(root, SHADE, true);
-    GameObject& fade = B::Stretched(root, "Fade");
-    B::AddColor(fade, FADE, false);
-    fade.SetActive(false);
-    auto& window = root.AddComponent<WindowScript>();
-    window._Fade = fade;
-
-    GameObject& frame = B::Element(root, "Frame", B::CENTER, {WINDOW_WIDTH, frameHeight});
-    B::AddImage(frame, "WindowFrame");
-    GameObject& ribbon = B::Element(frame, "TitlePlate", B::TOP, {760.0f, 150.0f}, {0.0f, 10.0f});
-    B::AddImage(ribbon, "Ribbon");
-    platform::Text& title = B::Label(ribbon, "Title", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f},
-                                     TITLE_FONT, B::CREAM, true);
-    return {root, frame, window, title};
+    const B::WindowParts parts = B::Window(scene, parent, name, {WINDOW_WIDTH, frameHeight});
+    platform::Text& title = B::Label(B::TitleRibbon(parts.frame), "Title", B::CENTER,
+                                     {520.0f, 90.0f}, {0.0f, 6.0f}, TITLE_FONT, B::CREAM, true);
+    return {parts.root, parts.frame, parts.window, title};
 }
 
 // Binds a click of `button` to closing `window`.
