@@ -1,18 +1,16 @@
 #include "content/GameScene.h"
 
 #include "battle/GameSound.h"
+#include "content/AbilityTemplates.h"
 #include "content/BattleTemplates.h"
 #include "content/CrystalShopTemplates.h"
 #include "content/GachaTemplates.h"
-#include "content/GameAtlas.h"
 #include "content/HudTemplates.h"
-#include "content/InterfaceBuilder.h"
 #include "content/ShopTemplates.h"
 #include "content/SoundClips.h"
 #include "content/WindowTemplates.h"
 #include "game/Logic.h"
 #include "game/SceneLoader.h"
-#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -26,13 +24,6 @@
 namespace tapquest {
 
 namespace {
-
-using B = InterfaceBuilder;
-
-constexpr float ABILITY_BUTTON_SIZE = 124.0f;
-// The first ability button's centre from the top left corner, below the damage bars; the
-// others follow one button height below each other.
-constexpr platform::Vector2 ABILITY_BUTTON_POSITION{86.0f, -690.0f};
 
 platform::AudioClip Clip(std::string_view name) {
     return {std::string(name)};
@@ -83,7 +74,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     gui.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_GAME;
     HudTemplates::Build(gui);
     ShopTemplates::Build(gui);
-    scene.Instantiate(&GameScene::AbilityButton, &gui);
+    scene.Instantiate(&AbilityTemplates::ButtonAbility, &gui);
     CrystalShopTemplates::BuildMainScreenButtons(gui);
 
     // Windows and tutorials above it, with the window templates.
@@ -101,18 +92,6 @@ void GameScene::BuildGame(platform::Scene& scene) {
     HudTemplates::AddTextures(scene.CreateObject("Textures"));
     scene.CreateObject("Logic").AddComponent<Logic>().EnemyPrefab =
         BattleTemplates::Of(&BattleTemplates::Enemy);
-}
-
-platform::GameObject& GameScene::AbilityButton(platform::Scene& scene,
-                                               platform::GameObject* parent) {
-    platform::GameObject& button = scene.CreateInterfaceObject("ButtonAbility", parent);
-    button.GetRectTransform()->SetFixed(B::TOP_LEFT, {ABILITY_BUTTON_SIZE, ABILITY_BUTTON_SIZE},
-                                        ABILITY_BUTTON_POSITION);
-    // Locked until the ability buttons take it over.
-    B::AddButton(button, "ButtonRound").interactable = false;
-    platform::GameObject& icon = B::Element(button, "Icon", B::CENTER, {84.0f, 84.0f});
-    B::AddImage(icon, GameAtlas::Get().Array("AbilityIconSprites").front().name);
-    return button;
 }
 
 } // namespace tapquest

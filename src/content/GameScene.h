@@ -2,7 +2,6 @@
 
 namespace platform {
 class Engine;
-class GameObject;
 class Scene;
 } // namespace platform
 
@@ -25,11 +24,6 @@ public:
 
     static void BuildBoot(platform::Scene& scene);
     static void BuildGame(platform::Scene& scene);
-
-    // "ButtonAbility": the first ability button on the left edge of the battle; the game
-    // controller copies it for the other abilities.
-    static platform::GameObject& AbilityButton(platform::Scene& scene,
-                                               platform::GameObject* parent);
 };
 
 } // namespace tapquest
