@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "player/PlayerData.h"
 #include "player/PlayerStat.h"
+#include "ui/ButtonShopMultiplier.h"
 #include "ui/WindowGui.h"
 
 namespace tapquest {
@@ -83,6 +84,17 @@ void AddItemsAndAbilities(PlayerData& player, Json& dump) {
     dump["abilities"] = abilities;
 }
 
+// The levels one shop purchase buys, as the shop's multiplier button shows it.
+void AddShop(const platform::Scene* scene, Json& dump) {
+    const ButtonShopMultiplier* multiplier =
+        scene != nullptr ? scene->FindObjectOfType<ButtonShopMultiplier>(true) : nullptr;
+    if (multiplier != nullptr) {
+        dump["multiplier"] = multiplier->GetCurrentMultiplier();
+    } else {
+        dump["multiplier"] = nullptr;
+    }
+}
+
 void AddStats(const PlayerData& player, Json& dump) {
     Json stats = Json::object();
     for (const std::string& key : PlayerStat::GetListOfStats()) {
@@ -114,6 +126,7 @@ void GameStateDump::AddTo(StateDump& dump) {
         AddBattle(scene, json);
         AddWindows(scene, json);
         AddItemsAndAbilities(player, json);
+        AddShop(scene, json);
         AddStats(player, json);
         json["droppedCoins"] = WaitingCoins(scene);
     });

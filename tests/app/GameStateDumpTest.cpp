@@ -1,8 +1,10 @@
 #include "app/GameStateDump.h"
 
 #include "app/StateDump.h"
+#include "content/ShopTemplates.h"
 #include "economy/Economics.h"
 #include "game/GameSceneFixture.h"
+#include "ui/ItemShop.h"
 
 namespace tapquest {
 namespace {
@@ -38,6 +40,16 @@ TEST_F(GameStateDumpTest, AFreshGameShowsLevelZeroAndItsFirstEnemy) {
     EXPECT_EQ(json.begin().key(), "frame");
     EXPECT_EQ((++json.begin()).key(), "level");
     EXPECT_EQ(json.back(), engine.Tweens().ActiveCount());
+}
+
+TEST_F(GameStateDumpTest, TheMultiplierFollowsTheShopButton) {
+    LoadGame();
+    EXPECT_EQ(Dump()["multiplier"], 1);
+    TapObject(ShopTemplates::MULTIPLIER);
+    EXPECT_EQ(Dump()["multiplier"], 10);
+    // Crystal items are bought one at a time: their tab sets the button back to one.
+    TapObject(ShopTemplates::TAB_NAMES[ItemShop::STATE_SUPPORT]);
+    EXPECT_EQ(Dump()["multiplier"], 1);
 }
 
 TEST_F(GameStateDumpTest, ABossWinShowsTheRewardWindowTheCrystalsAndTheCoins) {
