@@ -26,7 +26,7 @@ e2e_start_game() {
     "$binary" --data-dir "$E2E_WORK/data" --lang en --seed 7 --script "$script" "$@" \
         >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" &
     E2E_GAME_PID=$!
-    E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^TapQuest$' | head -n 1) ||
+    E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^TapQuest$' | sed -n 1p) ||
         e2e_fail "no game window appeared: $(tail -n 20 "$E2E_WORK/err.txt")"
 }
 

@@ -30,7 +30,7 @@ until grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -q '"maxLevel":1,'; do
     done
 done
 won=$(e2e_wait_dump '"level":1,' 5)
-coins_before=$(grep -o '"coins":[0-9.]*' <<<"$won" | head -n 1 | cut -d: -f2)
+coins_before=$(grep -o '"coins":[0-9.]*' <<<"$won" | sed -n 1p | cut -d: -f2)
 
 # Coins drop around the enemy's feet and wait there; the pointer passing over one pays it.
 sleep 1
@@ -41,7 +41,7 @@ for y in 500 530 560 590 620; do
     done
 done
 swept=$(e2e_wait_dump '"coins":[0-9]' 5)
-coins_after=$(grep -o '"coins":[0-9.]*' <<<"$swept" | head -n 1 | cut -d: -f2)
+coins_after=$(grep -o '"coins":[0-9.]*' <<<"$swept" | sed -n 1p | cut -d: -f2)
 awk -v a="$coins_after" -v b="$coins_before" 'BEGIN { exit !(a > b) }' ||
     e2e_fail "sweeping the coins paid nothing ($coins_before before, $coins_after after)"
 import -window "$E2E_WINDOW" "$E2E_WORK/end.png"
