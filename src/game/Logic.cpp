@@ -17,6 +17,7 @@
 #include "player/Vocab.h"
 #include "services/AnalyticsActivator.h"
 #include "services/WebApi.h"
+#include "ui/ButtonAbilityScript.h"
 #include "ui/ItemShop.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowGui.h"
@@ -105,6 +106,7 @@ void Logic::Initialize() {
     WindowGui::Get().Initialize();
     CreateEnemy();
     FindHud();
+    LayOutAbilityButtons();
     InitializeItemShop(GetScene());
     _Initialized = true;
     platform::Log::Write("Finish initialization");
@@ -125,6 +127,30 @@ void Logic::FindHud() {
     _PlayerSoulsBar = FindLabel(scene, "PlayerSoulsBar");
     _LevelNumLabel = FindLabel(scene, "TextLevelNum");
     _LabelBossTimer = FindLabel(scene, "LabelBossTimer");
+}
+
+void Logic::LayOutAbilityButtons() {
+    std::vector<PlayerAbility>& abilities = PlayerData::Get().GetPlayerAbilities();
+    const platform::Scene& scene = GetScene();
+    if (_AbilityButtons.empty()) {
+        platform::GameObject& first = FindRequired(scene, "ButtonAbility");
+        platform::GameObject& canvas = FindRequired(scene, "GuiCanvas");
+        _AbilityButtons.emplace_back(first);
+        const float height = first.GetRectTransform()->Size().y;
+        for (std::size_t i = 1; i < abilities.size(); ++i) {
+            platform::GameObject& copy = GetScene().Copy(first, &canvas);
+            copy.GetRectTransform()->anchoredPosition.y -= static_cast<float>(i) * height;
+            _AbilityButtons.emplace_back(copy);
+        }
+    }
+    for (std::size_t i = 0; i < _AbilityButtons.size() && i < abilities.size(); ++i) {
+        platform::GameObject* button = _AbilityButtons[i].Get();
+        auto* script = button == nullptr ? nullptr : button->GetComponent<ButtonAbilityScript>();
+        if (script == nullptr) {
+            throw std::runtime_error("The ability button has no ButtonAbilityScript");
+        }
+        script->Initialize(abilities[i]);
+    }
 }
 
 void Logic::CreateEnemy() {
@@ -173,6 +199,7 @@ void Logic::SetLevel(int level) {
 }
 
 void Logic::OnReincarnation() {
+    LayOutAbilityButtons();
     for (GoldCoinScript* coin : GetScene().FindObjectsOfType<GoldCoinScript>(true)) {
         GetScene().Destroy(coin->GetGameObject());
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -61,6 +62,10 @@ private:
     void Initialize();
     void CreateEnemy();
     void FindHud();
+    // Binds the ability buttons to the player's abilities by position. The first time it builds
+    // the column: the scene's "ButtonAbility" is the first button, and each further one is a
+    // copy of it one button-height lower. Later calls only bind the same buttons again.
+    void LayOutAbilityButtons();
     void UpdateBossTimer();
     void UpdateAutoClick();
     void UpdateNextEnemy();
@@ -77,6 +82,8 @@ private:
     platform::Ref<platform::Text> _LevelNumLabel;
     platform::Ref<platform::Text> _LabelBossTimer;
     platform::Ref<platform::GameObject> _CurrentEnemy;
+    // The ability buttons, top to bottom; empty until the first layout.
+    std::vector<platform::Ref<platform::GameObject>> _AbilityButtons;
     float _BossTimer = BOSS_TIMER;
     bool _Initialized = false;
     double __cached_health = -1.0;
