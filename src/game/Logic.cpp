@@ -139,6 +139,8 @@ void Logic::LayOutAbilityButtons() {
         const float height = first.GetRectTransform()->Size().y;
         for (std::size_t i = 1; i < abilities.size(); ++i) {
             platform::GameObject& copy = GetScene().Copy(first, &canvas);
+            // Numbered from the second, so scripts and look-ups reach each button by name.
+            copy.SetName(first.Name() + std::to_string(i + 1));
             copy.GetRectTransform()->anchoredPosition.y -= static_cast<float>(i) * height;
             _AbilityButtons.emplace_back(copy);
         }

@@ -64,7 +64,8 @@ private:
     void FindHud();
     // Binds the ability buttons to the player's abilities by position. The first time it builds
     // the column: the scene's "ButtonAbility" is the first button, and each further one is a
-    // copy of it one button-height lower. Later calls only bind the same buttons again.
+    // copy of it one button-height lower, named "ButtonAbility2" to "ButtonAbility5". Later
+    // calls only bind the same buttons again.
     void LayOutAbilityButtons();
     void UpdateBossTimer();
     void UpdateAutoClick();

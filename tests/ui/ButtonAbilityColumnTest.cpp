@@ -5,6 +5,7 @@
 #include "ui/ButtonAbilityScript.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace tapquest {
@@ -31,6 +32,9 @@ TEST_F(ButtonAbilityColumnTest, FiveButtonsStandOneButtonHeightApartDownTheLeftE
     const std::vector<ButtonAbilityScript*> buttons = Buttons();
     const platform::RectTransform& first = *buttons[0]->GetGameObject().GetRectTransform();
     EXPECT_EQ(buttons[0]->GetGameObject().Name(), AbilityTemplates::BUTTON_ABILITY);
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->GetGameObject().Name(), "ButtonAbility" + std::to_string(i + 1));
+    }
     const float height = first.Size().y;
     const auto width = static_cast<float>(engine.GetScreen().Width());
     const auto screenHeight = static_cast<float>(engine.GetScreen().Height());
