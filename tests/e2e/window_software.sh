@@ -30,8 +30,8 @@ for picture in screen game; do
     e2e_expect_picture "$E2E_WORK/$picture.png"
     IFS=, read -r r g b <<<"$(e2e_pixel "$E2E_WORK/$picture.png" 75 37)"
     ((b > r + 20 && r < 80)) || e2e_fail "$picture: no coin counter at 75,37 ($r,$g,$b)"
-    IFS=, read -r r g b <<<"$(e2e_pixel "$E2E_WORK/$picture.png" 60 470)"
-    ((g > r + 40 && g > b + 40)) || e2e_fail "$picture: no grass at 60,470 ($r,$g,$b)"
+    IFS=, read -r r g b <<<"$(e2e_pixel "$E2E_WORK/$picture.png" 120 470)"
+    ((g > r + 40 && g > b + 40)) || e2e_fail "$picture: no grass at 120,470 ($r,$g,$b)"
 done
 [[ "$(identify -format '%wx%h' "$E2E_WORK/game.png")" == 540x960 ]] || e2e_fail "the screenshot is not 540x960"
 
