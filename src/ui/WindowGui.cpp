@@ -52,9 +52,6 @@ T& Require(platform::GameObject& window, std::string_view slotName,
                            std::string(componentName));
 }
 
-// The highest level reached from which reincarnation is offered.
-constexpr int REINCARNATION_LEVEL = 100;
-
 } // namespace
 
 WindowGui& WindowGui::Get() {
@@ -164,7 +161,7 @@ platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
 platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
     const std::string title = Vocab::GetString("Reincarnation");
     PlayerData& player = PlayerData::Get();
-    if (player._MaximumReachedLevel < REINCARNATION_LEVEL) {
+    if (player._MaximumReachedLevel < PlayerData::REINCARNATION_LEVEL) {
         return CreateWindowText(title, Vocab::GetString("ReincarnationRequirement"));
     }
     const std::string description =
