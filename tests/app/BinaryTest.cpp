@@ -100,8 +100,8 @@ TEST_F(BinaryTest, ProgressIsKeptFromOneRunToTheNext) {
 }
 
 TEST_F(BinaryTest, TheDemoScriptWinsAWaveAndCollectsItsCoin) {
-    const Result run = Run("--data-dir " + DataDir() + " --headless --script " + SCENARIOS +
-                           "/../../scripts/demo.tq");
+    const Result run = Run("--data-dir " + DataDir() + " --seed 5 --headless --script " +
+                           SCENARIOS + "/../../scripts/demo.tq");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(Lines(run.out).size(), 2u);
     const auto last = nlohmann::json::parse(Lines(run.out)[1]);
@@ -112,8 +112,8 @@ TEST_F(BinaryTest, TheDemoScriptWinsAWaveAndCollectsItsCoin) {
 }
 
 TEST_F(BinaryTest, AnalyticsEventsAreAppendedToTheDataFolderAsJsonLines) {
-    const Result run = Run("--data-dir " + DataDir() + " --headless --script " + SCENARIOS +
-                           "/../../scripts/demo.tq");
+    const Result run = Run("--data-dir " + DataDir() + " --seed 5 --headless --script " +
+                           SCENARIOS + "/../../scripts/demo.tq");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(ReadFile(fs::path(DataDir()) / "analytics.jsonl"));
     ASSERT_EQ(lines.size(), 2u);
