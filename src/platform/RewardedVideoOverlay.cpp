@@ -61,7 +61,10 @@ RewardedVideoOverlay& RewardedVideoOverlay::Show(Scene& scene, double seconds, i
     overlay.secondsLeft_ = seconds;
     overlay.onRewarded_ = std::move(onRewarded);
     overlay.onDismissed_ = std::move(onDismissed);
-    overlay.countdown_ = AddLabel(countdown, "", 120.0f, LABEL);
+    Text& countdownLabel = AddLabel(countdown, "", 120.0f, LABEL);
+    // "Reward earned" is wider than the countdown's digits: it shrinks to one line.
+    countdownLabel.bestFit = true;
+    overlay.countdown_ = countdownLabel;
     overlay.closeButton_ = close;
     close.AddComponent<Button>().AddListener([self = Ref<RewardedVideoOverlay>(overlay)] {
         if (self) {
