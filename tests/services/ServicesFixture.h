@@ -1,11 +1,8 @@
 #pragma once
 
-#include "game/GameSession.h"
+#include "game/SceneFixture.h"
 #include "platform/Canvas.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/MemoryKeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "player/Vocab.h"
@@ -16,71 +13,34 @@
 #include "ui/WindowScript.h"
 #include "ui/WindowTextScript.h"
 
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace tapquest {
 
-// A fresh game on a headless engine for the service tests: an in-memory store, the session on
-// the engine's clocks, the English string table, and a scene with what the services talk to:
-// the window canvas with plain reward and text windows, the tutorial canvas and the scene's
-// AdsRewarded. The engine's services are the null ones until a test sets its own.
-struct ServicesFixture : ::testing::Test {
-    static constexpr double FRAME = 1.0 / 60.0;
-    static constexpr double START = 1717232400.0;
-
-    platform::MemoryKeyValueStore store;
-    // Outlives the engine, so components torn down with the scene still reach it.
-    std::optional<GameSession> session;
-    platform::Engine engine;
-
+// The scene fixture for the service tests, with the English string table and a scene of what
+// the services talk to: the window canvas with plain reward and text windows, the tutorial
+// canvas and the scene's AdsRewarded. The engine's ads, analytics and review are the null ones
+// until a test sets its own.
+struct ServicesFixture : SceneFixture {
     ServicesFixture() {
-        engine.Wall().Freeze(START);
-        engine.SetStore(&store);
-        session.emplace(store, engine.Wall(), engine.Clock(), 7);
         Vocab::SetLang(Vocab::ENGLISH);
         Vocab::Load();
     }
 
     // Builds the scene, with `extra` adding the test's own parts, and starts it.
     platform::Scene& LoadScene(const std::function<void(platform::Scene&)>& extra = {}) {
-        engine.RegisterScene("Services", [extra](platform::Scene& scene) {
-            BuildWindowCanvases(scene);
-            scene.CreateObject("Ads").AddComponent<AdsRewarded>();
+        platform::Scene& scene = SceneFixture::LoadScene([extra](platform::Scene& built) {
+            BuildWindowCanvases(built);
+            built.CreateObject("Ads").AddComponent<AdsRewarded>();
             if (extra) {
-                extra(scene);
+                extra(built);
             }
         });
-        platform::Scene& scene = engine.LoadScene("Services");
-        session->SetScene(&scene);
         WindowGui::Get().Initialize();
         return scene;
-    }
-    platform::Scene& Scene() { return *engine.CurrentScene(); }
-
-    void Frame(const std::function<void(platform::Input&)>& feed = {}) {
-        engine.GetInput().BeginFrame();
-        if (feed) {
-            feed(engine.GetInput());
-        }
-        engine.Step(FRAME);
-    }
-    // Frames until `seconds` of play have passed.
-    void Play(double seconds) {
-        for (int i = static_cast<int>(std::ceil(seconds / FRAME - 1e-9)); i > 0; --i) {
-            Frame();
-        }
-    }
-    void Tap(platform::Vector2 pixel) {
-        Frame([pixel](platform::Input& input) {
-            input.MovePointer(pixel);
-            input.PressButton(platform::Input::PRIMARY);
-        });
-        Frame([](platform::Input& input) { input.ReleaseButton(platform::Input::PRIMARY); });
     }
 
     // The windows open now, bottom to top.
