@@ -61,11 +61,11 @@ void EnemyScript::Start() {
     PlayerData& player = PlayerData::Get();
     const int level = player.GetCurrentGameLevel();
     if (Tools::GetRandom() < GOLDEN_CHANCE && !Logic::IsBossLevel(level)) {
-        _IsGolden = true;
+        isGolden_ = true;
     }
     // Bosses pay what an ordinary enemy of their level pays.
-    _Reward =
-        Economics::CalculateEnemyReward(level, false, _IsGolden) * player.GetEnemyRewardModifier();
+    reward_ =
+        Economics::CalculateEnemyReward(level, false, isGolden_) * player.GetEnemyRewardModifier();
 
     const auto* textures = GetScene().FindObjectOfType<TexturesScript>(true);
     if (textures == nullptr) {
@@ -77,25 +77,25 @@ void EnemyScript::Start() {
     // The draw happens for golden enemies too, so the random sequence does not depend on it.
     const int q = level / Logic::BOSS_LEVEL;
     const int h = Tools::GetRandom(q, q + 3);
-    const int count = static_cast<int>(textures->_MonsterSprites.size());
+    const int count = static_cast<int>(textures->monsterSprites_.size());
     if (count == 0) {
         throw std::runtime_error("TexturesScript has no monster sprites");
     }
     const int i = h % count;
-    if (!_IsGolden) {
+    if (!isGolden_) {
         InitOffset(i);
     }
-    renderer.sprite = _IsGolden ? textures->_GoldenMonsterSprite
-                                : textures->_MonsterSprites[static_cast<std::size_t>(i)];
+    renderer.sprite = isGolden_ ? textures->goldenMonsterSprite_
+                                : textures->monsterSprites_[static_cast<std::size_t>(i)];
 
-    _BaseY = renderer.WorldBounds().height - BASE_Y_SINK;
-    GetTransform().SetPosition({0.0f, _BaseY});
-    _LastAutoAttackTime = Tools::GetMs();
-    _BaseScale = GetTransform().localScale;
+    baseY_ = renderer.WorldBounds().height - BASE_Y_SINK;
+    GetTransform().SetPosition({0.0f, baseY_});
+    lastAutoAttackTime_ = Tools::GetMs();
+    baseScale_ = GetTransform().localScale;
 
-    _EnemyShadow = GetScene().Find("EnemyShadow");
+    enemyShadow_ = GetScene().Find("EnemyShadow");
     if (auto* shadow =
-            _EnemyShadow ? _EnemyShadow->GetComponent<platform::SpriteRenderer>() : nullptr) {
+            enemyShadow_ ? enemyShadow_->GetComponent<platform::SpriteRenderer>() : nullptr) {
         shadow->color = platform::Color::White();
     }
 }
@@ -106,30 +106,30 @@ void EnemyScript::SetUpMaterial(platform::SpriteRenderer& renderer,
         return;
     }
     platform::Material& material = *renderer.material;
-    material.SetTexture("_NoiseTex", textures._Displacement);
+    material.SetTexture("_NoiseTex", textures.displacement_);
     material.SetFloat("_Fade", 1.0f);
     // The template's own sprite, before the monster replaces it.
-    if (renderer.sprite && _TextureSize.x > 0.0f && _TextureSize.y > 0.0f) {
+    if (renderer.sprite && textureSize_.x > 0.0f && textureSize_.y > 0.0f) {
         const platform::Rect& rect = renderer.sprite->atlasRect;
-        material.SetFloat("_tu1", rect.x / _TextureSize.x);
-        material.SetFloat("_tv1", rect.y / _TextureSize.y);
-        material.SetFloat("_tu2", rect.width / _TextureSize.x);
-        material.SetFloat("_tv2", rect.height / _TextureSize.y);
+        material.SetFloat("_tu1", rect.x / textureSize_.x);
+        material.SetFloat("_tv1", rect.y / textureSize_.y);
+        material.SetFloat("_tu2", rect.width / textureSize_.x);
+        material.SetFloat("_tv2", rect.height / textureSize_.y);
     }
 }
 
 void EnemyScript::InitOffset(int monsterIndex) {
     if (monsterIndex == MONSTER_SUNK_FIRST || monsterIndex == MONSTER_SUNK_SECOND) {
-        _OffsetY = -0.07f;
+        offsetY_ = -0.07f;
     } else if (monsterIndex == MONSTER_RAISED) {
-        _OffsetY = 0.1f;
+        offsetY_ = 0.1f;
     }
-    _OffsetY *= Renderer().WorldBounds().height;
+    offsetY_ *= Renderer().WorldBounds().height;
 }
 
 void EnemyScript::SetHealth(double health) {
-    _Health = health;
-    _BaseHealth = health;
+    health_ = health;
+    baseHealth_ = health;
 }
 
 // Every frame
@@ -138,26 +138,26 @@ void EnemyScript::Update() {
     DetectTap();
     UpdateAutoAttack();
     const float dt = Tools::GetDt();
-    if (_CurrentScaleCoef < 1.0f) {
-        _CurrentScaleCoef += dt * 0.01f;
+    if (currentScaleCoef_ < 1.0f) {
+        currentScaleCoef_ += dt * 0.01f;
     }
-    // Breathing: the height swings between _MinEffectScale and 1.
-    _BaseEffectScale += _CurrentEffectScaleSpeed * dt;
-    if ((_BaseEffectScale > 1.0f && _CurrentEffectScaleSpeed > 0.0f) ||
-        (_BaseEffectScale < _MinEffectScale && _CurrentEffectScaleSpeed < 0.0f)) {
-        _CurrentEffectScaleSpeed = -_CurrentEffectScaleSpeed;
+    // Breathing: the height swings between minEffectScale_ and 1.
+    baseEffectScale_ += currentEffectScaleSpeed_ * dt;
+    if ((baseEffectScale_ > 1.0f && currentEffectScaleSpeed_ > 0.0f) ||
+        (baseEffectScale_ < minEffectScale_ && currentEffectScaleSpeed_ < 0.0f)) {
+        currentEffectScaleSpeed_ = -currentEffectScaleSpeed_;
     }
     UpdateScale();
 }
 
 void EnemyScript::UpdateScale() {
-    _CurrentScaleVector = {_BaseScale.x, _BaseEffectScale * (_BaseScale.y * _CurrentScaleCoef)};
-    GetTransform().localScale = _CurrentScaleVector;
+    currentScaleVector_ = {baseScale_.x, baseEffectScale_ * (baseScale_.y * currentScaleCoef_)};
+    GetTransform().localScale = currentScaleVector_;
     // The enemy sinks as its height shrinks.
     const platform::SpriteRenderer& renderer = Renderer();
     const float spriteHeight = renderer.sprite ? renderer.sprite->WorldSize().y : 0.0f;
     GetTransform().SetPosition(
-        {_OffsetX, _BaseY + _OffsetY - spriteHeight * (_BaseScale.y - _CurrentScaleVector.y)});
+        {offsetX_, baseY_ + offsetY_ - spriteHeight * (baseScale_.y - currentScaleVector_.y)});
 }
 
 void EnemyScript::DetectTap() {
@@ -167,40 +167,40 @@ void EnemyScript::DetectTap() {
         return;
     }
     // Taken once: later taps use the same rectangle although the enemy breathes.
-    if (!_InitializedBounds) {
-        _cachedBounds = Renderer().WorldBounds();
-        _InitializedBounds = true;
+    if (!initializedBounds_) {
+        cachedBounds_ = Renderer().WorldBounds();
+        initializedBounds_ = true;
     }
-    _cachedRect = _cachedBounds;
+    cachedRect_ = cachedBounds_;
     const platform::Vector2 pointer = Tools::GetMouseWorldPosition();
-    if (Tools::RectContainsPoint(_cachedRect, pointer.x, pointer.y) && WindowGui::Get().IsEmpty()) {
+    if (Tools::RectContainsPoint(cachedRect_, pointer.x, pointer.y) && WindowGui::Get().IsEmpty()) {
         DamageByPlayer(false);
     }
 }
 
 void EnemyScript::UpdateAutoAttack() {
     const float now = Tools::GetMs();
-    const float elapsed = now - _LastAutoAttackTime;
+    const float elapsed = now - lastAutoAttackTime_;
     if (elapsed <= AUTO_ATTACK_SLICE_MS) {
         return;
     }
     const double perSecond =
         PlayerData::Get().CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_ATTACK);
     Damage(perSecond * elapsed / 1000.0, false);
-    _LastAutoAttackTime = now;
+    lastAutoAttackTime_ = now;
 }
 
 // Taps and damage
 
 void EnemyScript::DamageByPlayer(bool autoclick) {
-    if (_Health <= 0.0) {
+    if (health_ <= 0.0) {
         return;
     }
     GameSound* sound = GetGameSound();
     if (autoclick) {
         const float now = Tools::GetMs();
-        if (now - _LastAutoclickSoundTime > AUTOCLICK_SOUND_INTERVAL_MS) {
-            _LastAutoclickSoundTime = now;
+        if (now - lastAutoclickSoundTime_ > AUTOCLICK_SOUND_INTERVAL_MS) {
+            lastAutoclickSoundTime_ = now;
             if (sound != nullptr) {
                 sound->PlaySoundAttack(0.2f);
             }
@@ -226,32 +226,32 @@ void EnemyScript::DamageByPlayer(bool autoclick) {
 }
 
 void EnemyScript::Damage(double damage, bool animate) {
-    if (!(damage > 0.0) || _Health <= 0.0) {
+    if (!(damage > 0.0) || health_ <= 0.0) {
         return;
     }
-    _Health -= damage;
-    if (_Health < 0.0) {
-        _Health = 0.0;
+    health_ -= damage;
+    if (health_ < 0.0) {
+        health_ = 0.0;
     }
-    if (_Health == 0.0) {
+    if (health_ == 0.0) {
         OnEnemyDestroyed();
     }
     if (!animate) {
         return;
     }
     // A hit while still recovering above 0.95 squashes again.
-    if (_CurrentScaleCoef > 0.95f) {
-        _CurrentScaleCoef = HIT_SCALE_COEF;
+    if (currentScaleCoef_ > 0.95f) {
+        currentScaleCoef_ = HIT_SCALE_COEF;
     }
     ShowHitEffect();
     ShowDamageLabel(damage);
 }
 
 void EnemyScript::ShowHitEffect() {
-    if (!_DamageAnimation) {
+    if (!damageAnimation_) {
         return;
     }
-    platform::GameObject& effect = GetScene().Instantiate(_DamageAnimation, &GetGameObject());
+    platform::GameObject& effect = GetScene().Instantiate(damageAnimation_, &GetGameObject());
     effect.GetTransform().SetPosition(Tools::GetMouseWorldPosition());
     StartRoutine(RemoveAfter(effect, 1.0));
 }
@@ -265,11 +265,11 @@ platform::Routine EnemyScript::RemoveAfter(platform::Ref<platform::GameObject> o
 }
 
 void EnemyScript::ShowDamageLabel(double damage) {
-    if (!_DamageLabel) {
+    if (!damageLabel_) {
         return;
     }
     platform::Scene& scene = GetScene();
-    platform::GameObject& label = scene.Instantiate(_DamageLabel, &GuiCanvas());
+    platform::GameObject& label = scene.Instantiate(damageLabel_, &GuiCanvas());
     const platform::Vector2 at = Tools::GetMouseScreenPosition();
     label.GetTransform().SetPosition(at);
     if (auto* text = label.GetComponentInChildren<platform::Text>()) {
@@ -310,7 +310,7 @@ void EnemyScript::OnEnemyDestroyed() {
         platform::Log::Write(std::string("Analytics error ") + error.what());
     }
     if (GameSound* sound = GetGameSound()) {
-        sound->PlayDeathSound(_IsGolden);
+        sound->PlayDeathSound(isGolden_);
     }
     const int level = player.GetCurrentGameLevel();
     if (Logic::IsBossLevel(level)) {
@@ -351,7 +351,7 @@ void EnemyScript::GrantFirstBossReward(int level) {
 }
 
 void EnemyScript::DropCoins() {
-    if (_Reward > 2.0) {
+    if (reward_ > 2.0) {
         const float r1 = Tools::GetRandom();
         const float r2 = Tools::GetRandom();
         if (r1 > r2) {
@@ -368,24 +368,24 @@ void EnemyScript::DropCoins() {
 }
 
 void EnemyScript::GenerateCoinWithRewardCoef(float coef) {
-    if (!_GoldCoinPrefab) {
+    if (!goldCoinPrefab_) {
         return;
     }
     platform::Scene& scene = GetScene();
-    platform::GameObject& coin = scene.Instantiate(_GoldCoinPrefab, &GuiCanvas());
+    platform::GameObject& coin = scene.Instantiate(goldCoinPrefab_, &GuiCanvas());
     // The coin jumps out of the enemy to its landing spot.
     if (const platform::Camera* camera = platform::Camera::Main(scene)) {
         coin.GetTransform().SetPosition(
             camera->WorldToScreenPoint(Renderer().WorldBounds().Center()));
     }
     if (auto* script = coin.GetComponent<GoldCoinScript>()) {
-        script->SetReward(std::max(1.0, std::ceil(_Reward * coef)));
+        script->SetReward(std::max(1.0, std::ceil(reward_ * coef)));
     }
 }
 
 void EnemyScript::OnDisappear(float f) {
     if (auto* shadow =
-            _EnemyShadow ? _EnemyShadow->GetComponent<platform::SpriteRenderer>() : nullptr) {
+            enemyShadow_ ? enemyShadow_->GetComponent<platform::SpriteRenderer>() : nullptr) {
         shadow->color = {1.0f, 1.0f, 1.0f, f};
     }
     if (platform::SpriteRenderer* renderer =
@@ -396,11 +396,11 @@ void EnemyScript::OnDisappear(float f) {
 }
 
 GameSound* EnemyScript::GetGameSound() {
-    if (!_GameSoundLookedUp) {
-        _GameSound = GetScene().FindObjectOfType<GameSound>();
-        _GameSoundLookedUp = true;
+    if (!gameSoundLookedUp_) {
+        gameSound_ = GetScene().FindObjectOfType<GameSound>();
+        gameSoundLookedUp_ = true;
     }
-    return _GameSound.Get();
+    return gameSound_.Get();
 }
 
 platform::SpriteRenderer& EnemyScript::Renderer() const {

@@ -48,11 +48,11 @@ public:
 
     // The controller gives a new enemy its full health.
     void SetHealth(double health);
-    double GetHealth() const { return _Health; }
-    double GetBaseHealth() const { return _BaseHealth; }
-    double GetReward() const { return _Reward; }
-    bool IsGolden() const { return _IsGolden; }
-    bool IsAlive() const { return _Health > 0.0; }
+    double GetHealth() const { return health_; }
+    double GetBaseHealth() const { return baseHealth_; }
+    double GetReward() const { return reward_; }
+    bool IsGolden() const { return isGolden_; }
+    bool IsAlive() const { return health_ > 0.0; }
 
     // One tap: by the player (or a tutorial), or an automatic tap of the auto-click count.
     void DamageByPlayer(bool autoclick = false);
@@ -67,14 +67,14 @@ public:
     void OnDisappear(float f);
 
     // Scene data, set by the enemy's template.
-    std::shared_ptr<const platform::ObjectTemplate> _DamageAnimation;
-    std::shared_ptr<const platform::ObjectTemplate> _DamageLabel;
-    std::shared_ptr<const platform::ObjectTemplate> _GoldCoinPrefab;
-    float _OffsetX = 0.0f;
-    float _OffsetY = 0.0f;
+    std::shared_ptr<const platform::ObjectTemplate> damageAnimation_;
+    std::shared_ptr<const platform::ObjectTemplate> damageLabel_;
+    std::shared_ptr<const platform::ObjectTemplate> goldCoinPrefab_;
+    float offsetX_ = 0.0f;
+    float offsetY_ = 0.0f;
     // Pixel size of the atlas page the template's sprite lies on: the dissolve effect gets
     // the sprite's rectangle as fractions of it.
-    platform::Vector2 _TextureSize;
+    platform::Vector2 textureSize_;
 
 private:
     void InitOffset(int monsterIndex);
@@ -91,25 +91,25 @@ private:
     platform::SpriteRenderer& Renderer() const;
     platform::GameObject& GuiCanvas() const;
 
-    double _Health = 10.0;
-    double _BaseHealth = 10.0;
-    double _Reward = 0.0;
-    bool _IsGolden = false;
-    platform::Vector2 _BaseScale{1.0f, 1.0f};
-    float _CurrentScaleCoef = 1.0f;
-    float _BaseEffectScale = 1.0f;
-    float _MinEffectScale = 0.98f;
-    float _CurrentEffectScaleSpeed = -0.0004f;
-    platform::Vector2 _CurrentScaleVector{1.0f, 1.0f};
-    float _BaseY = 0.0f;
-    float _LastAutoAttackTime = 0.0f;
-    float _LastAutoclickSoundTime = 0.0f;
-    platform::Ref<platform::GameObject> _EnemyShadow;
-    platform::Ref<GameSound> _GameSound;
-    bool _GameSoundLookedUp = false;
-    bool _InitializedBounds = false;
-    platform::Rect _cachedBounds;
-    platform::Rect _cachedRect;
+    double health_ = 10.0;
+    double baseHealth_ = 10.0;
+    double reward_ = 0.0;
+    bool isGolden_ = false;
+    platform::Vector2 baseScale_{1.0f, 1.0f};
+    float currentScaleCoef_ = 1.0f;
+    float baseEffectScale_ = 1.0f;
+    float minEffectScale_ = 0.98f;
+    float currentEffectScaleSpeed_ = -0.0004f;
+    platform::Vector2 currentScaleVector_{1.0f, 1.0f};
+    float baseY_ = 0.0f;
+    float lastAutoAttackTime_ = 0.0f;
+    float lastAutoclickSoundTime_ = 0.0f;
+    platform::Ref<platform::GameObject> enemyShadow_;
+    platform::Ref<GameSound> gameSound_;
+    bool gameSoundLookedUp_ = false;
+    bool initializedBounds_ = false;
+    platform::Rect cachedBounds_;
+    platform::Rect cachedRect_;
 };
 
 } // namespace tapquest

@@ -19,18 +19,18 @@ const char* BoolText(bool value) {
 
 void GameSound::Awake() {
     platform::AudioDevice& device = GetScene().GetEngine().Audio();
-    _AudioSourceBackground = device.CreateSource();
-    _AudioSource = device.CreateSource();
-    _AudioSourceAttack = device.CreateSource();
+    audioSourceBackground_ = device.CreateSource();
+    audioSource_ = device.CreateSource();
+    audioSourceAttack_ = device.CreateSource();
 }
 
 void GameSound::Start() {
-    if (_MusicBackground.name.empty()) {
+    if (musicBackground_.name.empty()) {
         return;
     }
-    _AudioSourceBackground->SetVolume(MUSIC_VOLUME);
-    _AudioSourceBackground->PlayLoop(_MusicBackground);
-    _MusicPlaying = true;
+    audioSourceBackground_->SetVolume(MUSIC_VOLUME);
+    audioSourceBackground_->PlayLoop(musicBackground_);
+    musicPlaying_ = true;
 }
 
 void GameSound::OnApplicationFocus(bool hasFocus) {
@@ -44,22 +44,22 @@ void GameSound::OnApplicationPause(bool pauseStatus) {
 }
 
 void GameSound::PlaySound(const platform::AudioClip& clip, float vol) {
-    if (_AudioSource == nullptr || clip.name.empty()) {
+    if (audioSource_ == nullptr || clip.name.empty()) {
         return;
     }
     try {
-        _AudioSource->PlayOneShot(clip, _Volume * vol);
+        audioSource_->PlayOneShot(clip, volume_ * vol);
     } catch (const std::exception& error) {
         platform::Log::Write(error.what());
     }
 }
 
 void GameSound::PlaySoundAttack(float vol) {
-    if (_AudioSourceAttack == nullptr || _SoundHit.name.empty()) {
+    if (audioSourceAttack_ == nullptr || soundHit_.name.empty()) {
         return;
     }
     try {
-        _AudioSourceAttack->PlayOneShot(_SoundHit, _Volume * vol);
+        audioSourceAttack_->PlayOneShot(soundHit_, volume_ * vol);
     } catch (const std::exception& error) {
         platform::Log::Write(error.what());
     }
@@ -67,15 +67,15 @@ void GameSound::PlaySoundAttack(float vol) {
 
 void GameSound::PlayDeathSound(bool pig) {
     if (pig) {
-        PlaySound(_DeathPigSound, 0.5f);
+        PlaySound(deathPigSound_, 0.5f);
         return;
     }
     try {
         // The upper bound is exclusive, so the last death clip is never picked (one clip
         // alone is always picked); an empty list throws and is logged.
-        const int count = static_cast<int>(_DeathSounds.size());
+        const int count = static_cast<int>(deathSounds_.size());
         const int k = Tools::GetRandom(0, count - 1);
-        PlaySound(_DeathSounds.at(static_cast<std::size_t>(k)), 0.25f);
+        PlaySound(deathSounds_.at(static_cast<std::size_t>(k)), 0.25f);
     } catch (const std::exception& error) {
         platform::Log::Write(error.what());
     }
@@ -83,46 +83,46 @@ void GameSound::PlayDeathSound(bool pig) {
 
 void GameSound::PlayGoldSound() {
     const float now = Tools::GetMs();
-    if (now - _LastGoldSoundTime > GOLD_SOUND_INTERVAL_MS) {
-        _LastGoldSoundTime = now;
-        PlaySound(_SoundGold, 0.9f);
+    if (now - lastGoldSoundTime_ > GOLD_SOUND_INTERVAL_MS) {
+        lastGoldSoundTime_ = now;
+        PlaySound(soundGold_, 0.9f);
     }
 }
 
 void GameSound::PlayAchievementSound() {
-    PlaySound(_SoundAchievement, 0.6f);
+    PlaySound(soundAchievement_, 0.6f);
 }
 
 void GameSound::PlayNewLevelSound() {
-    PlaySound(_SoundNewLevel, 0.5f);
+    PlaySound(soundNewLevel_, 0.5f);
 }
 
 void GameSound::SwitchVolume() {
-    _Volume = _Volume == 1.0f ? 0.0f : 1.0f;
-    if (_AudioSourceBackground != nullptr) {
-        _AudioSourceBackground->SetVolume(_Volume);
+    volume_ = volume_ == 1.0f ? 0.0f : 1.0f;
+    if (audioSourceBackground_ != nullptr) {
+        audioSourceBackground_->SetVolume(volume_);
     }
 }
 
 void GameSound::MuteApp(bool mute) {
     platform::Log::Write(std::string("MuteApp: ") + BoolText(mute));
-    if (_AudioSourceBackground == nullptr) {
+    if (audioSourceBackground_ == nullptr) {
         return;
     }
-    if (mute && _MusicPlaying) {
+    if (mute && musicPlaying_) {
         platform::Log::Write("Pause music");
-        _AudioSourceBackground->Stop();
-        _MusicPlaying = false;
-        _AudioSource->SetMuted(true);
-        _AudioSourceAttack->SetMuted(true);
-    } else if (!mute && !_MusicPlaying) {
+        audioSourceBackground_->Stop();
+        musicPlaying_ = false;
+        audioSource_->SetMuted(true);
+        audioSourceAttack_->SetMuted(true);
+    } else if (!mute && !musicPlaying_) {
         platform::Log::Write("Resume music");
-        if (!_MusicBackground.name.empty()) {
-            _AudioSourceBackground->PlayLoop(_MusicBackground);
-            _MusicPlaying = true;
+        if (!musicBackground_.name.empty()) {
+            audioSourceBackground_->PlayLoop(musicBackground_);
+            musicPlaying_ = true;
         }
-        _AudioSource->SetMuted(false);
-        _AudioSourceAttack->SetMuted(false);
+        audioSource_->SetMuted(false);
+        audioSourceAttack_->SetMuted(false);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool pauseStatus) override;
 
-    // Plays `clip` once on the effect voice at `_Volume` × `vol`; nothing for a missing clip.
+    // Plays `clip` once on the effect voice at `volume_` × `vol`; nothing for a missing clip.
     void PlaySound(const platform::AudioClip& clip, float vol = 1.0f);
     // The hit on the enemy, on its own voice.
     void PlaySoundAttack(float vol = 1.0f);
@@ -40,34 +40,34 @@ public:
 
     // The settings window's sound on/off switch; not stored, every start begins with sound on.
     void SwitchVolume();
-    float GetVolume() const { return _Volume; }
+    float GetVolume() const { return volume_; }
     // Silences everything while the application is in the background, and brings it back.
     void MuteApp(bool mute);
 
     // Scene data: the clips, set when the scene is built.
-    platform::AudioClip _MusicBackground;
-    platform::AudioClip _SoundHit;
-    std::vector<platform::AudioClip> _DeathSounds;
-    platform::AudioClip _DeathPigSound;
-    platform::AudioClip _SoundGold;
-    platform::AudioClip _SoundNewLevel;
-    platform::AudioClip _SoundOpenWindow;
-    platform::AudioClip _SoundCloseWindow;
-    platform::AudioClip _SoundBuyByCoins;
-    platform::AudioClip _SoundBuyByCrystals;
-    platform::AudioClip _SoundBuyAbilities;
-    platform::AudioClip _SoundUseAbility;
-    platform::AudioClip _SoundAchievement;
-    platform::AudioClip _SoundClick;
+    platform::AudioClip musicBackground_;
+    platform::AudioClip soundHit_;
+    std::vector<platform::AudioClip> deathSounds_;
+    platform::AudioClip deathPigSound_;
+    platform::AudioClip soundGold_;
+    platform::AudioClip soundNewLevel_;
+    platform::AudioClip soundOpenWindow_;
+    platform::AudioClip soundCloseWindow_;
+    platform::AudioClip soundBuyByCoins_;
+    platform::AudioClip soundBuyByCrystals_;
+    platform::AudioClip soundBuyAbilities_;
+    platform::AudioClip soundUseAbility_;
+    platform::AudioClip soundAchievement_;
+    platform::AudioClip soundClick_;
 
 private:
-    std::unique_ptr<platform::AudioSource> _AudioSourceBackground;
-    std::unique_ptr<platform::AudioSource> _AudioSource;
-    std::unique_ptr<platform::AudioSource> _AudioSourceAttack;
-    float _Volume = 1.0f;
-    float _LastGoldSoundTime = 0.0f;
+    std::unique_ptr<platform::AudioSource> audioSourceBackground_;
+    std::unique_ptr<platform::AudioSource> audioSource_;
+    std::unique_ptr<platform::AudioSource> audioSourceAttack_;
+    float volume_ = 1.0f;
+    float lastGoldSoundTime_ = 0.0f;
     // The voices cannot be asked whether they play, so the music's state is kept here.
-    bool _MusicPlaying = false;
+    bool musicPlaying_ = false;
 };
 
 } // namespace tapquest

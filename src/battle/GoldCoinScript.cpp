@@ -41,11 +41,11 @@ void GoldCoinScript::Start() {
 }
 
 void GoldCoinScript::Update() {
-    if (_IsDestroyed || !WindowGui::Get().IsEmpty()) {
+    if (isDestroyed_ || !WindowGui::Get().IsEmpty()) {
         return;
     }
-    _AliveTimerSec -= Tools::GetDt();
-    if (_AliveTimerSec <= 0.0f) {
+    aliveTimerSec_ -= Tools::GetDt();
+    if (aliveTimerSec_ <= 0.0f) {
         Collect();
     }
     const platform::RectTransform* rect = GetGameObject().GetRectTransform();
@@ -55,17 +55,17 @@ void GoldCoinScript::Update() {
 }
 
 void GoldCoinScript::Collect() {
-    if (_IsDestroyed) {
+    if (isDestroyed_) {
         return;
     }
     platform::Image& image = CoinImage();
     if (image.color.a != 1.0f) {
         return;
     }
-    _IsDestroyed = true;
+    isDestroyed_ = true;
 
     PlayerData& player = PlayerData::Get();
-    const double credited = player.AddCoins(player.CalculateReward(_Reward), true);
+    const double credited = player.AddCoins(player.CalculateReward(reward_), true);
     if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
         sound->PlayGoldSound();
     }
@@ -80,11 +80,11 @@ platform::Routine GoldCoinScript::DestroyAfterTime() {
 }
 
 void GoldCoinScript::ShowRewardLabel(double credited) {
-    if (!_LabelReward) {
+    if (!labelReward_) {
         return;
     }
     platform::Scene& scene = GetScene();
-    platform::GameObject& label = scene.Instantiate(_LabelReward, scene.Find("GuiCanvas"));
+    platform::GameObject& label = scene.Instantiate(labelReward_, scene.Find("GuiCanvas"));
     const platform::Vector2 at = GetTransform().Position();
     label.GetTransform().SetPosition(at);
     if (auto* text = label.GetComponentInChildren<platform::Text>()) {

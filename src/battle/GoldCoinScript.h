@@ -29,26 +29,26 @@ public:
     void Update() override;
 
     // The enemy sets the coin's worth right after dropping it.
-    void SetReward(double reward) { _Reward = reward; }
-    double GetReward() const { return _Reward; }
-    bool IsCollected() const { return _IsDestroyed; }
+    void SetReward(double reward) { reward_ = reward; }
+    double GetReward() const { return reward_; }
+    bool IsCollected() const { return isDestroyed_; }
     // Frames of lifetime left.
-    float GetAliveTime() const { return _AliveTimerSec; }
+    float GetAliveTime() const { return aliveTimerSec_; }
 
     // Pays the coin once it has faded in; later calls do nothing.
     void Collect();
 
     // Scene data: the floating label that shows the amount credited.
-    std::shared_ptr<const platform::ObjectTemplate> _LabelReward;
+    std::shared_ptr<const platform::ObjectTemplate> labelReward_;
 
 private:
     platform::Routine DestroyAfterTime();
     void ShowRewardLabel(double credited);
     platform::Image& CoinImage() const;
 
-    double _Reward = 0.0;
-    float _AliveTimerSec = ALIVE_FRAMES;
-    bool _IsDestroyed = false;
+    double reward_ = 0.0;
+    float aliveTimerSec_ = ALIVE_FRAMES;
+    bool isDestroyed_ = false;
 };
 
 } // namespace tapquest

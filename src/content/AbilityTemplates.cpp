@@ -42,12 +42,12 @@ GameObject& AbilityTemplates::ButtonAbility(platform::Scene& scene, GameObject* 
     GameObject& icon = B::Element(button, "Icon", B::CENTER, ICON_SIZE);
     // The icon comes with the ability; until then the image stays off.
     B::AddImage(icon, "PlayerAbility1AutoTaps").SetEnabled(false);
-    script._Icon = icon;
+    script.icon_ = icon;
     platform::Text& label =
         B::Label(button, "Label", B::CENTER, BUTTON_LABEL_SIZE, BUTTON_LABEL_POSITION,
                  BUTTON_LABEL_FONT, platform::Color::White(), true);
-    script._Label = label;
-    script._PanelActivateAbility = &AbilityTemplates::PanelActivateAbility;
+    script.label_ = label;
+    script.panelActivateAbility_ = &AbilityTemplates::PanelActivateAbility;
     return button;
 }
 
@@ -58,14 +58,14 @@ GameObject& AbilityTemplates::PanelActivateAbility(platform::Scene& scene, GameO
     B::AddImage(panel, "Panel").raycastTarget = true;
     auto& script = panel.AddComponent<PanelActivateAbilityScript>();
 
-    script._TextAbilityDescription = B::Label(panel, "TextAbilityDescription", B::CENTER,
+    script.textAbilityDescription_ = B::Label(panel, "TextAbilityDescription", B::CENTER,
                                               {760.0f, 270.0f}, {0.0f, 70.0f}, DESCRIPTION_FONT);
-    script._ButtonActivateAbility = B::LabelledButton(panel, "ButtonActivateAbility", "ButtonGreen",
+    script.buttonActivateAbility_ = B::LabelledButton(panel, "ButtonActivateAbility", "ButtonGreen",
                                                       B::BOTTOM, ACTIVATE_SIZE, {0.0f, 100.0f});
     GameObject& close =
         B::Element(panel, "ButtonClose", B::TOP_RIGHT, CLOSE_SIZE, {-24.0f, -24.0f});
     B::AddButton(close, "ButtonClose");
-    script._ButtonClose = close;
+    script.buttonClose_ = close;
     return panel;
 }
 

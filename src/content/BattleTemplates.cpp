@@ -57,10 +57,10 @@ platform::GameObject& BattleTemplates::Enemy(platform::Scene& scene, platform::G
     renderer.material->SetFloat("_Fade", 0.0f);
 
     auto& script = enemy.AddComponent<EnemyScript>();
-    script._DamageAnimation = Of(&BattleTemplates::HitEffect);
-    script._DamageLabel = Of(&BattleTemplates::DamageLabel);
-    script._GoldCoinPrefab = Of(&BattleTemplates::GoldCoin);
-    script._TextureSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
+    script.damageAnimation_ = Of(&BattleTemplates::HitEffect);
+    script.damageLabel_ = Of(&BattleTemplates::DamageLabel);
+    script.goldCoinPrefab_ = Of(&BattleTemplates::GoldCoin);
+    script.textureSize_ = {static_cast<float>(page.width), static_cast<float>(page.height)};
     return enemy;
 }
 
@@ -73,7 +73,7 @@ platform::GameObject& BattleTemplates::GoldCoin(platform::Scene& scene,
     image.color = platform::Color::Clear();
     // Coins are collected by passing over them; taps go through to what lies below.
     image.raycastTarget = false;
-    coin.AddComponent<GoldCoinScript>()._LabelReward = Of(&BattleTemplates::CoinRewardLabel);
+    coin.AddComponent<GoldCoinScript>().labelReward_ = Of(&BattleTemplates::CoinRewardLabel);
     return coin;
 }
 

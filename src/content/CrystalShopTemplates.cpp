@@ -107,13 +107,13 @@ void CrystalShopTemplates::BuildMainScreenButtons(GameObject& canvas) {
 
     GameObject& x2 = SideButton(canvas, VIDEO_X2_COINS_BUTTON, "IconVideo", 1);
     auto& x2Script = x2.AddComponent<ButtonRewardedVideoX2CoinsScript>();
-    x2Script._LabelReward = RewardCaption(x2);
-    x2Script._LabelTimer = B::Label(x2, "LabelTimer", B::BOTTOM, {200.0f, 46.0f}, {0.0f, -30.0f},
+    x2Script.labelReward_ = RewardCaption(x2);
+    x2Script.labelTimer_ = B::Label(x2, "LabelTimer", B::BOTTOM, {200.0f, 46.0f}, {0.0f, -30.0f},
                                     40.0f, B::CREAM, true);
 
     GameObject& video = SideButton(canvas, VIDEO_CRYSTALS_BUTTON, "IconVideo", 2);
     auto& videoScript = video.AddComponent<ButtonRewardedVideoCrystalsScript>();
-    videoScript._LabelReward = RewardCaption(video);
+    videoScript.labelReward_ = RewardCaption(video);
     OnClick(video, videoScript, &ButtonRewardedVideoCrystalsScript::OnClick);
 }
 
@@ -132,8 +132,8 @@ GameObject& CrystalShopTemplates::WindowShop(platform::Scene& scene, GameObject*
     B::AddButton(cross, "ButtonClose");
     OnClick(cross, window, &WindowScript::Disappear);
 
-    shop._ButtonTabGacha = TabButton(frame, "ButtonTabGacha", "IconChest", -260.0f);
-    shop._ButtonTabInapp = TabButton(frame, "ButtonTabInapp", "Crystal", -430.0f);
+    shop.buttonTabGacha_ = TabButton(frame, "ButtonTabGacha", "IconChest", -260.0f);
+    shop.buttonTabInapp_ = TabButton(frame, "ButtonTabInapp", "Crystal", -430.0f);
 
     GameObject& gacha = B::Stretched(frame, "TabGacha");
     GameObject& about = B::Element(gacha, "Description", B::TOP, {820.0f, 170.0f}, {0.0f, -220.0f});
@@ -144,7 +144,7 @@ GameObject& CrystalShopTemplates::WindowShop(platform::Scene& scene, GameObject*
         GachaOfferPanel(gacha, offer, y);
         y -= OFFER_SIZE.y + 30.0f;
     }
-    shop._TabGacha = gacha;
+    shop.tabGacha_ = gacha;
 
     GameObject& inapp = B::Stretched(frame, "TabInapp");
     const char* packs[] = {InappApi::CRYSTALS_A, InappApi::CRYSTALS_B, InappApi::CRYSTALS_C,
@@ -154,7 +154,7 @@ GameObject& CrystalShopTemplates::WindowShop(platform::Scene& scene, GameObject*
         InappPanel(inapp, packs[i],
                    {x, -380.0f - static_cast<float>(i / 2) * (PACK_SIZE.y + 20.0f)});
     }
-    shop._TabInapp = inapp;
+    shop.tabInapp_ = inapp;
     return root;
 }
 
@@ -162,15 +162,15 @@ GameObject& CrystalShopTemplates::GachaOfferPanel(GameObject& parent, GachaOffer
     GameObject& panel = B::Element(parent, GACHA_OFFER, B::TOP, OFFER_SIZE, {0.0f, y});
     B::AddImage(panel, "Panel");
     auto& script = panel.AddComponent<PanelShopGachaScript>();
-    script._Cost = offer.cost;
-    script._GachaReward = offer.pulls;
+    script.cost_ = offer.cost;
+    script.gachaReward_ = offer.pulls;
     GameObject& flag = B::Element(panel, "Flag", {0.0f, 0.5f}, {190.0f, 190.0f}, {120.0f, 0.0f});
     B::AddImage(flag, "LightRays");
     B::AddImage(B::Element(flag, "Icon", B::CENTER, {150.0f, 150.0f}), "IconChest");
-    script._Flag = flag;
-    script._TextReward = B::Label(panel, "TextReward", {0.0f, 0.5f}, {220.0f, 120.0f},
+    script.flag_ = flag;
+    script.textReward_ = B::Label(panel, "TextReward", {0.0f, 0.5f}, {220.0f, 120.0f},
                                   {350.0f, 0.0f}, 90.0f, B::GOLD, true);
-    script._ButtonBuy = BuyButton(panel, {-160.0f, 0.0f}, "Crystal");
+    script.buttonBuy_ = BuyButton(panel, {-160.0f, 0.0f}, "Crystal");
     return panel;
 }
 
@@ -179,23 +179,23 @@ GameObject& CrystalShopTemplates::InappPanel(GameObject& parent, const char* ina
     GameObject& panel = B::Element(parent, "PanelShopInapp", B::TOP, PACK_SIZE, position);
     B::AddImage(panel, "Panel");
     auto& script = panel.AddComponent<PanelShopInappScript>();
-    script._InappId = inappId;
-    script._InappReward = InappApi::GetInappReward(inappId);
+    script.inappId_ = inappId;
+    script.inappReward_ = InappApi::GetInappReward(inappId);
     GameObject& icon = B::Element(panel, "IconInapp", B::TOP, {120.0f, 120.0f}, {0.0f, -80.0f});
     B::AddImage(icon, "Crystal");
-    script._IconInapp = icon;
+    script.iconInapp_ = icon;
     GameObject& flag = B::Element(panel, "Flag", B::TOP_LEFT, {90.0f, 90.0f}, {50.0f, -50.0f});
     B::AddImage(flag, "StarFull");
-    script._Flag = flag;
+    script.flag_ = flag;
     GameObject& reward =
         B::Element(panel, "IconReward", B::CENTER, {60.0f, 60.0f}, {-90.0f, -10.0f});
     B::AddImage(reward, "Crystal");
-    script._IconReward = reward;
-    script._TextReward = B::Label(panel, "TextReward", B::CENTER, {160.0f, 70.0f}, {20.0f, -10.0f},
+    script.iconReward_ = reward;
+    script.textReward_ = B::Label(panel, "TextReward", B::CENTER, {160.0f, 70.0f}, {20.0f, -10.0f},
                                   56.0f, B::GOLD, true);
     GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", B::BOTTOM,
                                         {280.0f, 100.0f}, {0.0f, 70.0f});
-    script._ButtonBuy = buy.GetComponent<platform::Button>();
+    script.buttonBuy_ = buy.GetComponent<platform::Button>();
     return panel;
 }
 

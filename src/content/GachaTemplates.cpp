@@ -65,7 +65,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
     B::AddLabel(title, 58.0f, B::CREAM, true);
     title.AddComponent<TextLabelScript>("Reward");
 
-    gain._GachaFrame = GachaFrame(scene, &frame);
+    gain.gachaFrame_ = GachaFrame(scene, &frame);
 
     GameObject& ranks =
         B::Element(frame, "PanelRank", B::CENTER, {620.0f, 130.0f}, {0.0f, -120.0f});
@@ -74,11 +74,11 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
         B::Element(ranks, "LabelRank", B::CENTER, {220.0f, 80.0f}, {-180.0f, 0.0f});
     B::AddLabel(caption, 44.0f);
     caption.AddComponent<TextLabelScript>("Rank");
-    gain._TextRankFrom = B::Label(ranks, "TextRankFrom", B::CENTER, {120.0f, 90.0f}, {20.0f, 0.0f},
+    gain.textRankFrom_ = B::Label(ranks, "TextRankFrom", B::CENTER, {120.0f, 90.0f}, {20.0f, 0.0f},
                                   60.0f, B::CREAM, true);
     GameObject& arrow = B::Element(ranks, "Arrow", B::CENTER, {70.0f, 70.0f}, {125.0f, 0.0f});
     B::AddImage(arrow, "ArrowForward");
-    gain._TextRankTo = B::Label(ranks, "TextRankTo", B::CENTER, {120.0f, 90.0f}, {230.0f, 0.0f},
+    gain.textRankTo_ = B::Label(ranks, "TextRankTo", B::CENTER, {120.0f, 90.0f}, {230.0f, 0.0f},
                                 64.0f, B::GOLD, true);
 
     GameObject& bonus =
@@ -87,7 +87,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
         B::Element(bonus, "LabelDamage", B::CENTER, {300.0f, 80.0f}, {-150.0f, 0.0f});
     B::AddLabel(damage, 44.0f);
     damage.AddComponent<TextLabelScript>("Damage");
-    gain._TextBonusDamage = B::Label(bonus, "TextBonusDamage", B::CENTER, {260.0f, 100.0f},
+    gain.textBonusDamage_ = B::Label(bonus, "TextBonusDamage", B::CENTER, {260.0f, 100.0f},
                                      {150.0f, 0.0f}, 70.0f, BONUS_GREEN, true);
 
     GameObject& extra =
@@ -95,7 +95,7 @@ GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* 
     B::AddImage(extra, "PanelInset");
     B::Label(extra, "AdditionalText", B::CENTER, {660.0f, 80.0f}, {}, 38.0f, B::GOLD, true);
     extra.SetActive(false);
-    gain._AdditionalTextFrame = extra;
+    gain.additionalTextFrame_ = extra;
 
     GameObject& close = B::LabelledButton(frame, "ButtonClose", "ButtonGreen", B::BOTTOM,
                                           {400.0f, 130.0f}, {0.0f, 130.0f}, "Great");
@@ -117,17 +117,17 @@ GameObject& GachaTemplates::GachaFrame(platform::Scene& scene, GameObject* paren
     B::AddImage(background, "LightRays").color = RAYS;
     GameObject& glow = B::Stretched(background, "Glow");
     B::AddImage(glow, "Spotlight");
-    script._GachaBackground = background;
+    script.gachaBackground_ = background;
 
     const std::vector<platform::Sprite>& allies = GameAtlas::Get().Array("IconAllies");
     for (int k = 0; k < WEAPON_PICTURES; ++k) {
         GameObject& picture = B::Element(frame, PictureName(k), B::CENTER, PICTURE_SIZE);
         B::AddImage(picture, allies.at(static_cast<std::size_t>(ALLIES_PER_ITEM * k + 1)).name);
         picture.SetActive(false);
-        script._GachaImages.emplace_back(picture);
+        script.gachaImages_.emplace_back(picture);
     }
-    script._GachaMaterial = std::make_shared<platform::Material>("shimmer");
-    script._StarParticle = &GachaTemplates::StarParticle;
+    script.gachaMaterial_ = std::make_shared<platform::Material>("shimmer");
+    script.starParticle_ = &GachaTemplates::StarParticle;
     return frame;
 }
 
@@ -136,7 +136,7 @@ GameObject& GachaTemplates::StarParticle(platform::Scene& scene, GameObject* par
     star.GetRectTransform()->SetFixed(B::CENTER, STAR_SIZE);
     platform::Image& image = B::AddImage(star, "StarFull");
     image.color = platform::Color::Clear();
-    star.AddComponent<StarParticleScript>()._Image = image;
+    star.AddComponent<StarParticleScript>().image_ = image;
     return star;
 }
 

@@ -31,22 +31,22 @@ platform::AudioClip Clip(std::string_view name) {
 
 void AddSound(platform::Scene& scene) {
     auto& sound = scene.CreateObject("GameSound").AddComponent<GameSound>();
-    sound._MusicBackground = Clip(SoundClips::Music);
-    sound._SoundHit = Clip(SoundClips::Hit);
+    sound.musicBackground_ = Clip(SoundClips::Music);
+    sound.soundHit_ = Clip(SoundClips::Hit);
     for (std::string_view death : SoundClips::Deaths) {
-        sound._DeathSounds.push_back(Clip(death));
+        sound.deathSounds_.push_back(Clip(death));
     }
-    sound._DeathPigSound = Clip(SoundClips::DeathGolden);
-    sound._SoundGold = Clip(SoundClips::Gold);
-    sound._SoundNewLevel = Clip(SoundClips::NewLevel);
-    sound._SoundOpenWindow = Clip(SoundClips::WindowOpen);
-    sound._SoundCloseWindow = Clip(SoundClips::WindowClose);
-    sound._SoundBuyByCoins = Clip(SoundClips::BuyCoins);
-    sound._SoundBuyByCrystals = Clip(SoundClips::BuyCrystals);
-    sound._SoundBuyAbilities = Clip(SoundClips::BuyAbility);
-    sound._SoundUseAbility = Clip(SoundClips::UseAbility);
-    sound._SoundAchievement = Clip(SoundClips::Achievement);
-    sound._SoundClick = Clip(SoundClips::Click);
+    sound.deathPigSound_ = Clip(SoundClips::DeathGolden);
+    sound.soundGold_ = Clip(SoundClips::Gold);
+    sound.soundNewLevel_ = Clip(SoundClips::NewLevel);
+    sound.soundOpenWindow_ = Clip(SoundClips::WindowOpen);
+    sound.soundCloseWindow_ = Clip(SoundClips::WindowClose);
+    sound.soundBuyByCoins_ = Clip(SoundClips::BuyCoins);
+    sound.soundBuyByCrystals_ = Clip(SoundClips::BuyCrystals);
+    sound.soundBuyAbilities_ = Clip(SoundClips::BuyAbility);
+    sound.soundUseAbility_ = Clip(SoundClips::UseAbility);
+    sound.soundAchievement_ = Clip(SoundClips::Achievement);
+    sound.soundClick_ = Clip(SoundClips::Click);
 }
 
 } // namespace

@@ -83,9 +83,9 @@ PanelFillScript& HudTemplates::BuildEnemyHealthBar(GameObject& canvas) {
     B::AddImage(shown, "ProgressBarFill").fillMethod = platform::Image::FillMethod::Horizontal;
     GameObject& text = B::Element(bar, "Text", B::CENTER, {660.0f, 56.0f});
     B::AddLabel(text, 40.0f, platform::Color::White(), true);
-    fill._Background = background;
-    fill._Fill = shown;
-    fill._Text = text;
+    fill.background_ = background;
+    fill.fill_ = shown;
+    fill.text_ = text;
     return fill;
 }
 
@@ -100,8 +100,8 @@ PanelLevelScript& HudTemplates::BuildLevelPanel(GameObject& canvas) {
     B::Label(panel, "TextLevelNum", B::CENTER, {200.0f, 80.0f}, {105.0f, 30.0f}, 64.0f, B::GOLD,
              true)
         .alignment = platform::Text::Alignment::Left;
-    level._LabelLevel = caption;
-    level._LabelWave =
+    level.labelLevel_ = caption;
+    level.labelWave_ =
         B::Label(panel, "LabelWave", B::CENTER, {300.0f, 60.0f}, {0.0f, -40.0f}, 42.0f);
 
     LevelButton(panel, "ButtonLevelBack", "ArrowBack", -320.0f, level,
@@ -112,7 +112,7 @@ PanelLevelScript& HudTemplates::BuildLevelPanel(GameObject& canvas) {
     GameObject& marker =
         B::Element(panel, "IndicatorLastLevel", B::CENTER, {96.0f, 96.0f}, {430.0f, 0.0f});
     B::AddImage(marker, "MarkerPulse");
-    level._IndicatorLastLevel = marker;
+    level.indicatorLastLevel_ = marker;
     return level;
 }
 
@@ -162,17 +162,17 @@ GameObject& HudTemplates::BuildReincarnationButton(GameObject& canvas) {
 TexturesScript& HudTemplates::AddTextures(GameObject& holder) {
     const platform::SpriteAtlas& atlas = GameAtlas::Get();
     auto& textures = holder.AddComponent<TexturesScript>();
-    textures._CoinsSprite = atlas.Get("Coin");
-    textures._DiamondsSprite = atlas.Get("Crystal");
-    textures._SoulsSprite = atlas.Get("Soul");
-    textures._IconSprites = atlas.Array("IconSprites");
-    textures._MonsterSprites = atlas.Array("MonsterSprites");
-    textures._GoldenMonsterSprite = atlas.Get("GoldenMonster");
-    textures._AbilityIconSprites = atlas.Array("AbilityIconSprites");
-    textures._IconAllies = atlas.Array("IconAllies");
-    textures._IconReborns = atlas.Array("IconReborns");
-    textures._IconInappItems = atlas.Array("IconInappItems");
-    textures._Displacement = atlas.Get("Displacement");
+    textures.coinsSprite_ = atlas.Get("Coin");
+    textures.diamondsSprite_ = atlas.Get("Crystal");
+    textures.soulsSprite_ = atlas.Get("Soul");
+    textures.iconSprites_ = atlas.Array("IconSprites");
+    textures.monsterSprites_ = atlas.Array("MonsterSprites");
+    textures.goldenMonsterSprite_ = atlas.Get("GoldenMonster");
+    textures.abilityIconSprites_ = atlas.Array("AbilityIconSprites");
+    textures.iconAllies_ = atlas.Array("IconAllies");
+    textures.iconReborns_ = atlas.Array("IconReborns");
+    textures.iconInappItems_ = atlas.Array("IconInappItems");
+    textures.displacement_ = atlas.Get("Displacement");
     return textures;
 }
 
@@ -180,7 +180,7 @@ BackgroundScript& HudTemplates::BuildBackground(platform::Scene& scene) {
     const std::vector<platform::Sprite>& sprites = GameAtlas::Get().Array("Backgrounds");
     GameObject& root = scene.CreateObject("Background");
     auto& background = root.AddComponent<BackgroundScript>();
-    background._BackgroundSprites = sprites;
+    background.backgroundSprites_ = sprites;
 
     GameObject& outer = scene.CreateObject("BackgroundOuter", &root);
     auto& outerRenderer = outer.AddComponent<platform::SpriteRenderer>();
@@ -191,8 +191,8 @@ BackgroundScript& HudTemplates::BuildBackground(platform::Scene& scene) {
     auto& innerRenderer = inner.AddComponent<platform::SpriteRenderer>();
     innerRenderer.sprite = sprites.front();
     innerRenderer.sortingOrder = -10;
-    background._OuterBackground = outer;
-    background._InnerBackground = inner;
+    background.outerBackground_ = outer;
+    background.innerBackground_ = inner;
     return background;
 }
 

@@ -114,7 +114,7 @@ InterfaceBuilder::WindowParts InterfaceBuilder::Window(platform::Scene& scene,
     AddColor(fade, {0.0f, 0.0f, 0.0f, 0.35f}, false);
     fade.SetActive(false);
     auto& window = root.AddComponent<WindowScript>();
-    window._Fade = fade;
+    window.fade_ = fade;
     platform::GameObject& frame = Element(root, "Frame", CENTER, frameSize);
     AddImage(frame, "WindowFrame").raycastTarget = true;
     return {root, frame, window};

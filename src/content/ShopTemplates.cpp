@@ -125,15 +125,15 @@ GameObject& Tab(GameObject& panel, int state, const char* sprite) {
         B::Element(panel, ShopTemplates::TAB_NAMES[state], B::TOP_LEFT, TAB_SIZE, position);
     B::AddButton(tab, "TabActive");
     auto& script = tab.AddComponent<ButtonShopTabScript>();
-    script._ItemShopState = state;
+    script.itemShopState_ = state;
     GameObject& icon = B::Element(tab, "Icon", TAB_ICON_ANCHOR, TAB_ICON_SIZE);
     B::AddImage(icon, sprite);
-    script._Icon = icon;
+    script.icon_ = icon;
     const platform::SpriteAtlas& atlas = GameAtlas::Get();
     // The weapons tab shows the click weapon's icon.
-    script._SpriteStateWeapons = atlas.Array("IconAllies").at(2);
-    script._SpriteStateSupport = atlas.Get("Crystal");
-    script._SpriteStateSouls = atlas.Get("Soul");
+    script.spriteStateWeapons_ = atlas.Array("IconAllies").at(2);
+    script.spriteStateSupport_ = atlas.Get("Crystal");
+    script.spriteStateSouls_ = atlas.Get("Soul");
     OnClick(tab, [self = platform::Ref<ButtonShopTabScript>(script)] {
         if (self) {
             self->OnClick();
@@ -190,8 +190,8 @@ ItemShop& ShopTemplates::Build(GameObject& canvas) {
     GameObject& multiplier = B::LabelledButton(panel, MULTIPLIER, "ButtonYellow", B::TOP_RIGHT,
                                                MULTIPLIER_SIZE, MULTIPLIER_POSITION);
     auto& script = multiplier.AddComponent<ButtonShopMultiplier>();
-    script._Label = B::ButtonLabel(multiplier);
-    script._Label->color = B::DARK;
+    script.label_ = B::ButtonLabel(multiplier);
+    script.label_->color = B::DARK;
     script.SetMultiplier(1);
     OnClick(multiplier, [self = platform::Ref<ButtonShopMultiplier>(script)] {
         if (self) {
@@ -203,8 +203,8 @@ ItemShop& ShopTemplates::Build(GameObject& canvas) {
     list.AddComponent<platform::ScrollView>();
     GameObject& content = ListContent(list, SHOP_CONTENT, 0.0f);
     auto& shop = content.AddComponent<ItemShop>();
-    shop._PanelShopItem = std::make_shared<const platform::ObjectTemplate>(&ShopTemplates::ShopRow);
-    shop._ContentLayout = content;
+    shop.panelShopItem_ = std::make_shared<const platform::ObjectTemplate>(&ShopTemplates::ShopRow);
+    shop.contentLayout_ = content;
     return shop;
 }
 
@@ -221,7 +221,7 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     auto& panel = row.AddComponent<PanelShopItem>();
 
     GameObject& content = B::Stretched(row, "Content");
-    panel._Content = content;
+    panel.content_ = content;
     B::AddImage(B::Stretched(content, "Background"), "Panel");
 
     GameObject& iconFrame = B::Element(content, "IconFrame", LEFT, ICON_FRAME_SIZE,
@@ -229,8 +229,8 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     B::AddImage(iconFrame, "PanelInset");
     GameObject& icon = B::Element(iconFrame, "Icon", B::CENTER, ICON_SIZE);
     icon.AddComponent<platform::Image>().raycastTarget = false;
-    panel._IconImage = icon;
-    panel._MaskTexture = GameAtlas::Get().Get("PanelInset");
+    panel.iconImage_ = icon;
+    panel.maskTexture_ = GameAtlas::Get().Get("PanelInset");
 
     // The rank badge sits on the icon frame's lower right corner, inside the row.
     GameObject& rank = B::Element(iconFrame, "PanelRank", {1.0f, 0.0f}, RANK_SIZE,
@@ -238,24 +238,24 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     B::AddImage(rank, "StarFull");
     B::Label(rank, "RankLabel", B::CENTER, RANK_SIZE * 0.6f, {0.0f, -2.0f}, 34.0f, B::DARK, true);
     rank.SetActive(false);
-    panel._PanelRank = rank;
+    panel.panelRank_ = rank;
 
     GameObject& description =
         B::Element(content, "LabelDescription", B::CENTER, DESCRIPTION_SIZE, DESCRIPTION_POSITION);
     B::AddLabel(description, DESCRIPTION_FONT).alignment = platform::Text::Alignment::Left;
-    panel._LabelDescription = description;
+    panel.labelDescription_ = description;
 
     GameObject& buy =
         B::Element(content, "ButtonBuy", RIGHT, BUY_SIZE, {-12.0f - BUY_SIZE.x * 0.5f, 0.0f});
     B::AddButton(buy, "ButtonGreen");
     GameObject& currency = B::Element(buy, "IconCurrency", LEFT, BUY_CURRENCY_SIZE, {44.0f, 4.0f});
     B::AddImage(currency, "Coin");
-    panel._IconButton = currency;
+    panel.iconButton_ = currency;
     B::Label(buy, "Label", B::CENTER, {124.0f, 76.0f}, {36.0f, 4.0f}, PRICE_FONT,
              platform::Color::White(), true);
-    panel._ButtonBuy = buy;
+    panel.buttonBuy_ = buy;
 
-    panel._ButtonShopAbilityPrefab =
+    panel.buttonShopAbilityPrefab_ =
         std::make_shared<const platform::ObjectTemplate>(&ShopTemplates::ShopAbilityButton);
     return row;
 }
@@ -267,11 +267,11 @@ GameObject& ShopTemplates::ShopAbilityButton(platform::Scene& scene, GameObject*
     B::AddImage(button, "ButtonRound").raycastTarget = true;
     button.AddComponent<platform::Button>();
     auto& script = button.AddComponent<ButtonShopAbilityScript>();
-    script._BorderImage = button;
+    script.borderImage_ = button;
     GameObject& icon = B::Element(button, "Icon", B::CENTER, ABILITY_ICON_SIZE);
     icon.AddComponent<platform::Image>().raycastTarget = false;
-    script._Icon = icon;
-    script._SoundBuy = {std::string(SoundClips::BuyAbility)};
+    script.icon_ = icon;
+    script.soundBuy_ = {std::string(SoundClips::BuyAbility)};
     return button;
 }
 
@@ -282,16 +282,16 @@ GameObject& ShopTemplates::ItemWindow(platform::Scene& scene, GameObject* parent
     GameObject& ribbon =
         B::Element(parts.frame, "TitlePlate", B::TOP, {760.0f, 150.0f}, {0.0f, 10.0f});
     B::AddImage(ribbon, "Ribbon");
-    window._TextLevel = B::Label(ribbon, "TextLevel", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f},
+    window.textLevel_ = B::Label(ribbon, "TextLevel", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f},
                                  58.0f, B::CREAM, true);
 
-    window._IconItem = ItemPicture(parts.frame, B::TOP_LEFT, {380.0f, 380.0f}, {250.0f, -340.0f});
+    window.iconItem_ = ItemPicture(parts.frame, B::TOP_LEFT, {380.0f, 380.0f}, {250.0f, -340.0f});
     const Vector2 statSize{420.0f, 80.0f};
-    window._TextDamage =
+    window.textDamage_ =
         LeftLabel(parts.frame, "TextDamage", B::TOP_LEFT, statSize, {700.0f, -230.0f}, STAT_FONT);
-    window._TextRank =
+    window.textRank_ =
         LeftLabel(parts.frame, "TextRank", B::TOP_LEFT, statSize, {700.0f, -330.0f}, STAT_FONT);
-    window._TextBonusRankDamage = LeftLabel(parts.frame, "TextBonusRankDamage", B::TOP_LEFT,
+    window.textBonusRankDamage_ = LeftLabel(parts.frame, "TextBonusRankDamage", B::TOP_LEFT,
                                             statSize, {700.0f, -430.0f}, STAT_FONT, B::GOLD, true);
 
     GameObject& list = B::Element(parts.frame, "AbilitiesList", B::BOTTOM, ABILITY_LIST_SIZE,
@@ -300,8 +300,8 @@ GameObject& ShopTemplates::ItemWindow(platform::Scene& scene, GameObject* parent
     list.AddComponent<platform::ScrollView>();
     const float contentHeight =
         static_cast<float>(ABILITY_PANELS) * WindowItem::PANEL_STEP * ABILITY_PANEL_SIZE.y;
-    window._ScrollPanelItems = ListContent(list, "AbilitiesContent", contentHeight);
-    window._PanelItemAbility =
+    window.scrollPanelItems_ = ListContent(list, "AbilitiesContent", contentHeight);
+    window.panelItemAbility_ =
         std::make_shared<const platform::ObjectTemplate>(&ShopTemplates::ItemAbilityPanel);
     return parts.root;
 }
@@ -309,7 +309,7 @@ GameObject& ShopTemplates::ItemWindow(platform::Scene& scene, GameObject* parent
 GameObject& ShopTemplates::ItemWindowShort(platform::Scene& scene, GameObject* parent) {
     ItemWindowParts parts = ItemWindowFrame(scene, parent, "WindowItemShort", SHORT_FRAME_SIZE);
     auto& window = parts.root.AddComponent<WindowItemShort>();
-    window._IconItem = ItemPicture(parts.frame, B::CENTER, {560.0f, 560.0f}, {0.0f, -20.0f});
+    window.iconItem_ = ItemPicture(parts.frame, B::CENTER, {560.0f, 560.0f}, {0.0f, -20.0f});
     return parts.root;
 }
 
@@ -323,17 +323,17 @@ GameObject& ShopTemplates::ItemAbilityPanel(platform::Scene& scene, GameObject* 
     B::AddImage(iconFrame, "PanelInset");
     GameObject& icon = B::Element(iconFrame, "Icon", B::CENTER, {104.0f, 104.0f});
     icon.AddComponent<platform::Image>().raycastTarget = false;
-    script._Icon = icon;
+    script.icon_ = icon;
 
     platform::Text& description =
         LeftLabel(panel, "TextDescription", LEFT, {440.0f, 130.0f}, {380.0f, 0.0f}, 36.0f);
     // Longer descriptions wrap at their box instead of shrinking to one line.
     description.bestFit = false;
-    script._TextDescription = description.GetGameObject();
+    script.textDescription_ = description.GetGameObject();
 
     GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", RIGHT, {230.0f, 110.0f},
                                         {-16.0f - 115.0f, 0.0f});
-    script._ButtonBuy = buy;
+    script.buttonBuy_ = buy;
     return panel;
 }
 

@@ -93,30 +93,30 @@ void WindowTemplates::Register(WindowPrefabs& prefabs) {
 GameObject& WindowTemplates::Reward(platform::Scene& scene, GameObject* parent) {
     Skeleton skeleton = MakeWindow(scene, parent, "WindowReward", 820.0f);
     auto& reward = skeleton.root.AddComponent<WindowReward>();
-    reward._LabelReward = skeleton.title;
-    reward._LabelDescription = Description(skeleton.frame, {780.0f, 220.0f}, {0.0f, 150.0f});
+    reward.labelReward_ = skeleton.title;
+    reward.labelDescription_ = Description(skeleton.frame, {780.0f, 220.0f}, {0.0f, 150.0f});
 
     GameObject& amount =
         B::Element(skeleton.frame, "PanelAmount", B::CENTER, {560.0f, 150.0f}, {0.0f, -60.0f});
     B::AddImage(amount, "PanelInset");
     GameObject& icon =
         B::Element(amount, "ImageCurrency", B::CENTER, {110.0f, 110.0f}, {-190.0f, 0.0f});
-    reward._ImageCurrency = B::AddImage(icon, "Coin");
-    reward._LabelGold = B::Label(amount, "LabelGold", B::CENTER, {360.0f, 110.0f}, {60.0f, 0.0f},
+    reward.imageCurrency_ = B::AddImage(icon, "Coin");
+    reward.labelGold_ = B::Label(amount, "LabelGold", B::CENTER, {360.0f, 110.0f}, {60.0f, 0.0f},
                                  72.0f, B::GOLD, true);
 
     GameObject& close = B::LabelledButton(skeleton.frame, "ButtonClose", "ButtonGreen", B::BOTTOM,
                                           BUTTON_SIZE, {0.0f, 130.0f});
     ClosesWindow(close, skeleton.window);
-    reward._LabelButtonClose = B::ButtonLabel(close);
+    reward.labelButtonClose_ = B::ButtonLabel(close);
     return skeleton.root;
 }
 
 GameObject& WindowTemplates::Text(platform::Scene& scene, GameObject* parent) {
     Skeleton skeleton = MakeWindow(scene, parent, "WindowText", 900.0f);
     auto& text = skeleton.root.AddComponent<WindowTextScript>();
-    text._Title = skeleton.title;
-    text._Description = Description(skeleton.frame, {780.0f, 540.0f}, {0.0f, 20.0f});
+    text.title_ = skeleton.title;
+    text.description_ = Description(skeleton.frame, {780.0f, 540.0f}, {0.0f, 20.0f});
     AddCross(skeleton);
     GameObject& ok = B::LabelledButton(skeleton.frame, "ButtonOk", "ButtonGreen", B::BOTTOM,
                                        BUTTON_SIZE, {0.0f, 120.0f}, "Close");
@@ -127,16 +127,16 @@ GameObject& WindowTemplates::Text(platform::Scene& scene, GameObject* parent) {
 GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent) {
     Skeleton skeleton = MakeWindow(scene, parent, "WindowConfirm", 820.0f);
     auto& text = skeleton.root.AddComponent<WindowTextScript>();
-    text._Title = skeleton.title;
-    text._Description = Description(skeleton.frame, {780.0f, 380.0f}, {0.0f, 60.0f});
+    text.title_ = skeleton.title;
+    text.description_ = Description(skeleton.frame, {780.0f, 380.0f}, {0.0f, 60.0f});
     auto& confirm = skeleton.root.AddComponent<WindowConfirmScript>();
     constexpr Vector2 size{340.0f, 130.0f};
     GameObject& yes = B::LabelledButton(skeleton.frame, "ButtonConfirm", "ButtonGreen", B::BOTTOM,
                                         size, {-200.0f, 130.0f});
     // A confirmed window closes too; the action the window was opened with runs after.
     ClosesWindow(yes, skeleton.window);
-    confirm._ButtonConfirm = yes;
-    confirm._ButtonCancel = B::LabelledButton(skeleton.frame, "ButtonCancel", "ButtonRed",
+    confirm.buttonConfirm_ = yes;
+    confirm.buttonCancel_ = B::LabelledButton(skeleton.frame, "ButtonCancel", "ButtonRed",
                                               B::BOTTOM, size, {200.0f, 130.0f});
     return skeleton.root;
 }
@@ -144,9 +144,9 @@ GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent)
 GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent) {
     Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 700.0f);
     auto& settings = skeleton.root.AddComponent<WindowSettings>();
-    settings._LabelSettings = skeleton.title;
-    settings._SpriteSoundOn = GameAtlas::Get().Get("IconSoundOn");
-    settings._SpriteSoundOff = GameAtlas::Get().Get("IconSoundOff");
+    settings.labelSettings_ = skeleton.title;
+    settings.spriteSoundOn_ = GameAtlas::Get().Get("IconSoundOn");
+    settings.spriteSoundOff_ = GameAtlas::Get().Get("IconSoundOff");
     AddCross(skeleton);
 
     // The whole round plate takes the click; the icon on it is the switch's picture.
@@ -160,7 +160,7 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
         });
     GameObject& icon = B::Element(plate, "ButtonSound", B::CENTER, {110.0f, 110.0f});
     B::AddImage(icon, "IconSoundOn");
-    settings._ButtonSound = icon;
+    settings.buttonSound_ = icon;
     GameObject& sound =
         B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, 60.0f});
     B::AddLabel(sound, 52.0f, B::CREAM, true).alignment = platform::Text::Alignment::Left;
@@ -174,7 +174,7 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
                 window->ShowWindowAuthors();
             }
         });
-    settings._LabelAuthors = B::ButtonLabel(authors);
+    settings.labelAuthors_ = B::ButtonLabel(authors);
     return skeleton.root;
 }
 

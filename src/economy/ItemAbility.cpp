@@ -35,32 +35,32 @@ std::string_view DescriptionKey(int type) {
 } // namespace
 
 ItemAbility::ItemAbility(int type, int levelReq, float effect, int icon)
-    : _LevelRequred(levelReq), _Type(type), _EffectValue(effect), _Icon(icon) {}
+    : levelRequred_(levelReq), type_(type), effectValue_(effect), icon_(icon) {}
 
 double ItemAbility::GetCost() const {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         throw std::logic_error("An item ability without an item has no price");
     }
-    return Economics::CalculateItemAbilityCost(*_Item, _LevelRequred);
+    return Economics::CalculateItemAbilityCost(*item_, levelRequred_);
 }
 
 void ItemAbility::SetBought(bool state, bool save) {
-    _Bought = state;
-    if (save && _Item != nullptr) {
-        _Item->Store();
+    bought_ = state;
+    if (save && item_ != nullptr) {
+        item_->Store();
     }
 }
 
 int ItemAbility::GetItemLevel() const {
-    return _Item != nullptr ? _Item->GetLevel() : 0;
+    return item_ != nullptr ? item_->GetLevel() : 0;
 }
 
 std::string ItemAbility::GetDescription() const {
-    const std::string_view key = DescriptionKey(_Type);
+    const std::string_view key = DescriptionKey(type_);
     if (key.empty()) {
         return {};
     }
-    const float percent = _EffectValue * 100.0f;
+    const float percent = effectValue_ * 100.0f;
     return TextWithNumber::Fill(Vocab::GetString(key), Tools::FloatToShortString(percent));
 }
 

@@ -23,16 +23,16 @@ public:
     // The catalogue passes no icon and lets PlayerItem::AddItemAbility pick one.
     ItemAbility(int type, int levelReq, float effect, int icon = NO_ICON);
 
-    int GetAbilityType() const { return _Type; }
-    int GetLevelRequired() const { return _LevelRequred; }
-    float GetEffectValue() const { return _EffectValue; }
+    int GetAbilityType() const { return type_; }
+    int GetLevelRequired() const { return levelRequred_; }
+    float GetEffectValue() const { return effectValue_; }
     // Index into the scene's item-ability icon sprites, or NO_ICON.
-    int GetIcon() const { return _Icon; }
-    void SetIcon(int icon) { _Icon = icon; }
-    bool IsBought() const { return _Bought; }
+    int GetIcon() const { return icon_; }
+    void SetIcon(int icon) { icon_ = icon; }
+    bool IsBought() const { return bought_; }
     // Called by the item that takes the ability into its list.
-    void SetItem(PlayerItem* item) { _Item = item; }
-    PlayerItem* GetItem() const { return _Item; }
+    void SetItem(PlayerItem* item) { item_ = item; }
+    PlayerItem* GetItem() const { return item_; }
 
     // Price in coins; an ability that belongs to no item has none and throws std::logic_error.
     double GetCost() const;
@@ -42,7 +42,7 @@ public:
     // A purchase: marks the ability bought and stores its item.
     void SetBought() { SetBought(true, true); }
     // Used by the load, which reads the flag from the store and must not write it back.
-    void SetBoughtWithoutSave() { _Bought = true; }
+    void SetBoughtWithoutSave() { bought_ = true; }
 
     // Level of the owning item, 0 when the ability has no item.
     int GetItemLevel() const;
@@ -52,12 +52,12 @@ public:
     std::string GetDescription() const;
 
 private:
-    int _LevelRequred; // spelled as the game has always spelled it
-    int _Type;
-    float _EffectValue;
-    int _Icon;
-    bool _Bought = false;
-    PlayerItem* _Item = nullptr; // not owning
+    int levelRequred_; // spelled as the game has always spelled it
+    int type_;
+    float effectValue_;
+    int icon_;
+    bool bought_ = false;
+    PlayerItem* item_ = nullptr; // not owning
 };
 
 } // namespace tapquest

@@ -85,17 +85,17 @@ ItemCatalogue::ItemCatalogue(ItemOwner& owner, int abilityIconCount) {
 }
 
 const std::vector<PlayerItem*>& ItemCatalogue::GetWeaponItems() {
-    if (!_CachedWeaponItems) {
-        _CachedWeaponItems = ItemsBoughtWith(PlayerItem::CURRENCY_COINS);
+    if (!cachedWeaponItems_) {
+        cachedWeaponItems_ = ItemsBoughtWith(PlayerItem::CURRENCY_COINS);
     }
-    return *_CachedWeaponItems;
+    return *cachedWeaponItems_;
 }
 
 const std::vector<PlayerItem*>& ItemCatalogue::GetSupportItems() {
-    if (!_CachedSupportItems) {
-        _CachedSupportItems = ItemsBoughtWith(PlayerItem::CURRENCY_CRYSTALS);
+    if (!cachedSupportItems_) {
+        cachedSupportItems_ = ItemsBoughtWith(PlayerItem::CURRENCY_CRYSTALS);
     }
-    return *_CachedSupportItems;
+    return *cachedSupportItems_;
 }
 
 std::vector<PlayerItem*> ItemCatalogue::GetReincarnationItems() const {
@@ -103,7 +103,7 @@ std::vector<PlayerItem*> ItemCatalogue::GetReincarnationItems() const {
 }
 
 PlayerItem* ItemCatalogue::FindItem(int id) const {
-    for (PlayerItem* item : _PlayerItems) {
+    for (PlayerItem* item : playerItems_) {
         if (item->GetId() == id) {
             return item;
         }
@@ -113,7 +113,7 @@ PlayerItem* ItemCatalogue::FindItem(int id) const {
 
 std::vector<PlayerItem*> ItemCatalogue::ItemsBoughtWith(int currency) const {
     std::vector<PlayerItem*> items;
-    for (PlayerItem* item : _PlayerItems) {
+    for (PlayerItem* item : playerItems_) {
         if (item->GetCurrency() == currency) {
             items.push_back(item);
         }
@@ -123,8 +123,8 @@ std::vector<PlayerItem*> ItemCatalogue::ItemsBoughtWith(int currency) const {
 
 void ItemCatalogue::Append(std::unique_ptr<PlayerItem> item, ItemOwner& owner) {
     item->SetOwner(owner);
-    _PlayerItems.push_back(item.get());
-    _Owned.push_back(std::move(item));
+    playerItems_.push_back(item.get());
+    owned_.push_back(std::move(item));
 }
 
 } // namespace tapquest

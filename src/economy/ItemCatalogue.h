@@ -22,7 +22,7 @@ public:
     ItemCatalogue& operator=(const ItemCatalogue&) = delete;
 
     // The whole catalogue in catalogue order.
-    const std::vector<PlayerItem*>& GetPlayerItems() const { return _PlayerItems; }
+    const std::vector<PlayerItem*>& GetPlayerItems() const { return playerItems_; }
     // The coin items (the weapons tab); built on the first call and kept.
     const std::vector<PlayerItem*>& GetWeaponItems();
     // The crystal items (the support tab); built on the first call and kept.
@@ -37,10 +37,10 @@ private:
     std::vector<PlayerItem*> ItemsBoughtWith(int currency) const;
     void Append(std::unique_ptr<PlayerItem> item, ItemOwner& owner);
 
-    std::vector<std::unique_ptr<PlayerItem>> _Owned;
-    std::vector<PlayerItem*> _PlayerItems;
-    std::optional<std::vector<PlayerItem*>> _CachedWeaponItems;
-    std::optional<std::vector<PlayerItem*>> _CachedSupportItems;
+    std::vector<std::unique_ptr<PlayerItem>> owned_;
+    std::vector<PlayerItem*> playerItems_;
+    std::optional<std::vector<PlayerItem*>> cachedWeaponItems_;
+    std::optional<std::vector<PlayerItem*>> cachedSupportItems_;
 };
 
 } // namespace tapquest

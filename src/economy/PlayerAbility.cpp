@@ -11,68 +11,68 @@ namespace tapquest {
 
 PlayerAbility::PlayerAbility(AbilityOwner& owner, int type, int durationInSeconds,
                              int cooldownInSeconds)
-    : _Owner(&owner), _AbilityType(type),
+    : owner_(&owner), abilityType_(type),
       // One cooldown in the past: ready as soon as it unlocks.
-      _LastActiveTime(-static_cast<double>(cooldownInSeconds)), _Duration(durationInSeconds),
-      _Cooldown(cooldownInSeconds), _LevelToUnlock(type * 5 - 1) {}
+      lastActiveTime_(-static_cast<double>(cooldownInSeconds)), duration_(durationInSeconds),
+      cooldown_(cooldownInSeconds), levelToUnlock_(type * 5 - 1) {}
 
 void PlayerAbility::Update() {
     CheckUnlocked();
-    if (_IsActive && Elapsed() > _Duration) {
-        _IsActive = false;
+    if (isActive_ && Elapsed() > duration_) {
+        isActive_ = false;
     }
 }
 
 void PlayerAbility::CheckUnlocked() {
-    if (_IsLocked && _Owner->GetMaximumReachedLevel() >= _LevelToUnlock) {
-        _IsLocked = false;
+    if (isLocked_ && owner_->GetMaximumReachedLevel() >= levelToUnlock_) {
+        isLocked_ = false;
     }
 }
 
 bool PlayerAbility::IsUnlocked() const {
-    return !_IsLocked || _Owner->GetMaximumReachedLevel() >= _LevelToUnlock;
+    return !isLocked_ || owner_->GetMaximumReachedLevel() >= levelToUnlock_;
 }
 
 bool PlayerAbility::CanActivate() const {
-    if (_IsLocked) {
+    if (isLocked_) {
         return false;
     }
     // The cooldown counts from the activation, not from the end of the boost.
-    return Elapsed() >= _Cooldown;
+    return Elapsed() >= cooldown_;
 }
 
 void PlayerAbility::Activate() {
-    _IsActive = true;
-    _LastActiveTime = _Owner->GetTotalSeconds();
-    _Owner->StorePlayerAbility(*this);
+    isActive_ = true;
+    lastActiveTime_ = owner_->GetTotalSeconds();
+    owner_->StorePlayerAbility(*this);
 }
 
 int PlayerAbility::GetActiveTimeLeft() const {
-    if (!_IsActive) {
+    if (!isActive_) {
         return 0;
     }
-    return Tools::TruncateToInt(_Duration - Elapsed());
+    return Tools::TruncateToInt(duration_ - Elapsed());
 }
 
 int PlayerAbility::GetTimeToActivate() const {
-    return Tools::TruncateToInt(std::max(0.0, _Cooldown - Elapsed()));
+    return Tools::TruncateToInt(std::max(0.0, cooldown_ - Elapsed()));
 }
 
 int PlayerAbility::GetDuration() const {
-    return Tools::TruncateToInt(_Duration);
+    return Tools::TruncateToInt(duration_);
 }
 
 int PlayerAbility::GetCooldown() const {
-    return Tools::TruncateToInt(_Cooldown);
+    return Tools::TruncateToInt(cooldown_);
 }
 
 int PlayerAbility::GetIconIndex(int iconCount) const {
-    const int index = _AbilityType - 1;
+    const int index = abilityType_ - 1;
     return index >= 0 && index < iconCount ? index : -1;
 }
 
 std::string PlayerAbility::GetDescription() const {
-    switch (_AbilityType) {
+    switch (abilityType_) {
     case ABILITY_AUTOCLICK:
         return TextWithNumber::Fill(Vocab::GetString("PlayerAbilityAutoClick"), "10");
     case ABILITY_CRIT_CHANCE:
@@ -83,7 +83,7 @@ std::string PlayerAbility::GetDescription() const {
         return TextWithNumber::Fill(Vocab::GetString("PlayerAbilityCoinBoost"), "100");
     case ABILITY_COIN_CLICK: {
         // The coin-doubling video doubles the share of a tap's damage paid as coins.
-        const bool doubled = _Owner->IsX2CoinsRewardedVideoActive();
+        const bool doubled = owner_->IsX2CoinsRewardedVideoActive();
         return TextWithNumber::Fill(Vocab::GetString("PlayerAbilityCoinClick"),
                                     doubled ? "10" : "5");
     }
@@ -93,7 +93,7 @@ std::string PlayerAbility::GetDescription() const {
 }
 
 double PlayerAbility::Elapsed() const {
-    return _Owner->GetTotalSeconds() - _LastActiveTime;
+    return owner_->GetTotalSeconds() - lastActiveTime_;
 }
 
 } // namespace tapquest

@@ -32,10 +32,10 @@ public:
     // Unlocks the ability once the highest reached level gets to its unlock level; it then
     // stays unlocked in memory even if that level falls.
     void CheckUnlocked();
-    void SetUnlocked() { _IsLocked = false; }
+    void SetUnlocked() { isLocked_ = false; }
     // Unlocked in memory or by the highest reached level now; does not change the flag.
     bool IsUnlocked() const;
-    int GetLevelToUnlock() const { return _LevelToUnlock; }
+    int GetLevelToUnlock() const { return levelToUnlock_; }
 
     // Unlocked and a full cooldown since the last activation.
     bool CanActivate() const;
@@ -43,7 +43,7 @@ public:
     // CanActivate() first.
     void Activate();
 
-    bool IsActive() const { return _IsActive; }
+    bool IsActive() const { return isActive_; }
     // Whole seconds the boost still runs, 0 when not active.
     int GetActiveTimeLeft() const;
     // Whole seconds until the ability can be activated again, 0 when it can.
@@ -51,11 +51,11 @@ public:
     int GetDuration() const;
     int GetCooldown() const;
 
-    double GetLastActiveTime() const { return _LastActiveTime; }
+    double GetLastActiveTime() const { return lastActiveTime_; }
     // Does not store; the load uses it.
-    void SetLastActiveTime(double time) { _LastActiveTime = time; }
+    void SetLastActiveTime(double time) { lastActiveTime_ = time; }
 
-    int GetAbilityType() const { return _AbilityType; }
+    int GetAbilityType() const { return abilityType_; }
     // Index of the ability's icon among `iconCount` player-ability icon sprites, or −1 when the
     // array is too short.
     int GetIconIndex(int iconCount) const;
@@ -65,14 +65,14 @@ public:
 private:
     double Elapsed() const;
 
-    AbilityOwner* _Owner;
-    int _AbilityType = ABILITY_AUTOCLICK;
-    bool _IsActive = false;
-    double _LastActiveTime;
-    double _Duration;
-    double _Cooldown;
-    bool _IsLocked = true;
-    int _LevelToUnlock;
+    AbilityOwner* owner_;
+    int abilityType_ = ABILITY_AUTOCLICK;
+    bool isActive_ = false;
+    double lastActiveTime_;
+    double duration_;
+    double cooldown_;
+    bool isLocked_ = true;
+    int levelToUnlock_;
 };
 
 } // namespace tapquest

@@ -54,41 +54,41 @@ std::optional<DescriptionRule> DescriptionOf(int type) {
 
 } // namespace
 
-PlayerItem::PlayerItem(int id, int type) : _Id(id), _Type(type) {}
+PlayerItem::PlayerItem(int id, int type) : id_(id), type_(type) {}
 
 void PlayerItem::SetCost(int cost, int costIncrement) {
-    _Cost = cost;
-    _CostIncrement = costIncrement;
+    cost_ = cost;
+    costIncrement_ = costIncrement;
 }
 
 void PlayerItem::Initialize(float effectValue, float effectValueInc, int power) {
-    _EffectValue = effectValue;
-    _EffectValueIncrement = effectValueInc;
-    _Power = power;
+    effectValue_ = effectValue;
+    effectValueIncrement_ = effectValueInc;
+    power_ = power;
 }
 
 std::string PlayerItem::GetKey() const {
-    return "playeritem" + std::to_string(_Id);
+    return "playeritem" + std::to_string(id_);
 }
 
 bool PlayerItem::IsAtMaxLevel() const {
-    return _MaxLevel > 0 && _Level >= _MaxLevel;
+    return maxLevel_ > 0 && level_ >= maxLevel_;
 }
 
 void PlayerItem::IncreaseLevels(int count) {
     Owner().IncreasePlayerStat("stat_total_item_level_ups", count);
-    _Level += count;
+    level_ += count;
     Store();
 }
 
 void PlayerItem::IncreaseRank(int count) {
-    _Rank += count;
+    rank_ += count;
     Store();
 }
 
 void PlayerItem::Reset() {
-    _Level = 0;
-    for (ItemAbility& ability : _Abilities) {
+    level_ = 0;
+    for (ItemAbility& ability : abilities_) {
         ability.SetBought(false, false);
     }
     Store();
@@ -99,11 +99,11 @@ void PlayerItem::Store() const {
 }
 
 void PlayerItem::AddItemAbility(ItemAbility ability, int iconSpriteCount) {
-    _Abilities.push_back(ability);
-    ItemAbility& added = _Abilities.back();
+    abilities_.push_back(ability);
+    ItemAbility& added = abilities_.back();
     added.SetItem(this);
     const int icon =
-        ItemSprites::AbilityIconIndex(_Power, static_cast<int>(_Abilities.size()), iconSpriteCount);
+        ItemSprites::AbilityIconIndex(power_, static_cast<int>(abilities_.size()), iconSpriteCount);
     if (icon != ItemAbility::NO_ICON) {
         added.SetIcon(icon);
     }
@@ -114,14 +114,14 @@ double PlayerItem::CalculateEffectValue(int forLevel) const {
         return 0.0;
     }
     double base = 0.0;
-    if (_Type == TYPE_AUTO_ATTACK) {
-        base = Economics::CalculateAutoAttackItemDamage(_Power, forLevel);
+    if (type_ == TYPE_AUTO_ATTACK) {
+        base = Economics::CalculateAutoAttackItemDamage(power_, forLevel);
     } else {
         // The linear curve is computed in single precision, as the effect values are floats.
-        const float linear = _EffectValue + _EffectValueIncrement * static_cast<float>(forLevel);
+        const float linear = effectValue_ + effectValueIncrement_ * static_cast<float>(forLevel);
         base = static_cast<double>(linear);
     }
-    if (_Type == TYPE_ATTACK || _Type == TYPE_AUTO_ATTACK) {
+    if (type_ == TYPE_ATTACK || type_ == TYPE_AUTO_ATTACK) {
         return ApplyBonusDamageModifiers(base);
     }
     return base;
@@ -130,16 +130,16 @@ double PlayerItem::CalculateEffectValue(int forLevel) const {
 double PlayerItem::ApplyBonusDamageModifiers(double baseValue) const {
     ItemOwner& owner = Owner();
     double value = baseValue;
-    for (const ItemAbility& ability : _Abilities) {
+    for (const ItemAbility& ability : abilities_) {
         if (ability.GetAbilityType() == ItemAbility::TYPE_ABILITY_BONUS_DAMAGE &&
             ability.IsBought()) {
             value *= static_cast<double>(ability.GetEffectValue() + 1.0f);
         }
     }
-    if (_Type == TYPE_AUTO_ATTACK) {
+    if (type_ == TYPE_AUTO_ATTACK) {
         value *= owner.CalculateTotalDamageToAutoAttackItemsMultiplier();
     }
-    const float rankFactor = static_cast<float>(_Rank) * DAMAGE_PER_RANK_INCREMENT_COEF + 1.0f;
+    const float rankFactor = static_cast<float>(rank_) * DAMAGE_PER_RANK_INCREMENT_COEF + 1.0f;
     value *= static_cast<double>(rankFactor);
     value *= owner.CalculateTotalDamageToAllItemsByItemAbilityMultiplier();
     value *= owner.CalculateTotalDamageMultiplier();
@@ -151,7 +151,7 @@ double PlayerItem::ApplyBonusDamageModifiers(double baseValue) const {
 
 double PlayerItem::CalculateTotalItemAbilityEffectMultiplied(int itemAbilityType) const {
     double product = 1.0;
-    for (const ItemAbility& ability : _Abilities) {
+    for (const ItemAbility& ability : abilities_) {
         if (ability.GetAbilityType() == itemAbilityType && ability.IsBought()) {
             product *= static_cast<double>(ability.GetEffectValue() + 1.0f);
         }
@@ -161,7 +161,7 @@ double PlayerItem::CalculateTotalItemAbilityEffectMultiplied(int itemAbilityType
 
 double PlayerItem::CalculateTotalItemAbilityEffectSum(int itemAbilityType) const {
     double sum = 0.0;
-    for (const ItemAbility& ability : _Abilities) {
+    for (const ItemAbility& ability : abilities_) {
         if (ability.GetAbilityType() == itemAbilityType && ability.IsBought()) {
             sum += static_cast<double>(ability.GetEffectValue());
         }
@@ -170,23 +170,23 @@ double PlayerItem::CalculateTotalItemAbilityEffectSum(int itemAbilityType) const
 }
 
 double PlayerItem::CalculateCost(int level) const {
-    if (_Cost != 0) {
+    if (cost_ != 0) {
         // In 64 bits: a stored level far out of range must not wrap the price around.
-        return static_cast<double>(static_cast<std::int64_t>(_Cost) +
-                                   static_cast<std::int64_t>(level) * _CostIncrement);
+        return static_cast<double>(static_cast<std::int64_t>(cost_) +
+                                   static_cast<std::int64_t>(level) * costIncrement_);
     }
-    if (_Type == TYPE_AUTO_ATTACK) {
-        return Economics::CalculateAutoAttackItemCost(_Power, level);
+    if (type_ == TYPE_AUTO_ATTACK) {
+        return Economics::CalculateAutoAttackItemCost(power_, level);
     }
     return Economics::CalculateClickAttackItemCost(level);
 }
 
 double PlayerItem::CalculateCostOfLevels(int fromLevel, int count) const {
     double sum = 0.0;
-    if (_Cost == 0 && _Type == TYPE_AUTO_ATTACK) {
+    if (cost_ == 0 && type_ == TYPE_AUTO_ATTACK) {
         // The base term is the same for every level; computing it once halves the work of a
         // large multiple without changing a bit of any level's price.
-        const double base = Economics::CalculateAutoAttackItemBaseCost(_Power);
+        const double base = Economics::CalculateAutoAttackItemBaseCost(power_);
         for (int k = 0; k < count; ++k) {
             sum += Economics::CalculateAutoAttackItemCost(base, fromLevel + k);
         }
@@ -199,18 +199,18 @@ double PlayerItem::CalculateCostOfLevels(int fromLevel, int count) const {
 }
 
 int PlayerItem::LimitLevelsToBuy(int count) const {
-    if (_MaxLevel > 0) {
-        count = std::min(count, _MaxLevel - _Level);
+    if (maxLevel_ > 0) {
+        count = std::min(count, maxLevel_ - level_);
     }
     return std::max(count, 0);
 }
 
 std::string PlayerItem::GetDescription() const {
-    const std::optional<DescriptionRule> rule = DescriptionOf(_Type);
+    const std::optional<DescriptionRule> rule = DescriptionOf(type_);
     if (!rule) {
         return "error_get_description_player_item";
     }
-    const double effect = CalculateEffectValue(_Level != 0 ? _Level : 1);
+    const double effect = CalculateEffectValue(level_ != 0 ? level_ : 1);
     // The percentage types have single-precision effects (0.02 is 0.0199999995...); rounding
     // the percentage back to single precision keeps the shown whole number from dropping to 1.
     const double shown =
@@ -219,10 +219,10 @@ std::string PlayerItem::GetDescription() const {
 }
 
 ItemOwner& PlayerItem::Owner() const {
-    if (_Owner == nullptr) {
+    if (owner_ == nullptr) {
         throw std::logic_error("Item " + GetKey() + " belongs to no player data");
     }
-    return *_Owner;
+    return *owner_;
 }
 
 } // namespace tapquest

@@ -54,27 +54,27 @@ public:
 
     // The player data the item stores itself through and takes its damage factors from. The
     // catalogue sets it; storing or damage without one throws std::logic_error.
-    void SetOwner(ItemOwner& owner) { _Owner = &owner; }
+    void SetOwner(ItemOwner& owner) { owner_ = &owner; }
 
-    int GetId() const { return _Id; }
-    int GetItemType() const { return _Type; }
-    int GetItemPower() const { return _Power; }
-    int GetCurrency() const { return _Currency; }
-    void SetCurrency(int currency) { _Currency = currency; }
-    int GetMaxLevel() const { return _MaxLevel; }
-    void SetMaxLevel(int maxLevel) { _MaxLevel = maxLevel; }
-    int GetLevel() const { return _Level; }
+    int GetId() const { return id_; }
+    int GetItemType() const { return type_; }
+    int GetItemPower() const { return power_; }
+    int GetCurrency() const { return currency_; }
+    void SetCurrency(int currency) { currency_ = currency; }
+    int GetMaxLevel() const { return maxLevel_; }
+    void SetMaxLevel(int maxLevel) { maxLevel_ = maxLevel; }
+    int GetLevel() const { return level_; }
     // Does not store; the load and the snapshot import use it.
-    void SetLevel(int level) { _Level = level; }
-    int GetRank() const { return _Rank; }
+    void SetLevel(int level) { level_ = level; }
+    int GetRank() const { return rank_; }
     // Does not store; the load and the snapshot import use it.
-    void SetRank(int rank) { _Rank = rank; }
-    float GetEffectValue() const { return _EffectValue; }
-    float GetEffectValueIncrement() const { return _EffectValueIncrement; }
-    int GetCost() const { return _Cost; }
-    int GetCostIncrement() const { return _CostIncrement; }
-    std::vector<ItemAbility>& GetItemAbilities() { return _Abilities; }
-    const std::vector<ItemAbility>& GetItemAbilities() const { return _Abilities; }
+    void SetRank(int rank) { rank_ = rank; }
+    float GetEffectValue() const { return effectValue_; }
+    float GetEffectValueIncrement() const { return effectValueIncrement_; }
+    int GetCost() const { return cost_; }
+    int GetCostIncrement() const { return costIncrement_; }
+    std::vector<ItemAbility>& GetItemAbilities() { return abilities_; }
+    const std::vector<ItemAbility>& GetItemAbilities() const { return abilities_; }
     // A fixed price for the first level and what each further level adds; 0 means the price
     // comes from the economy formulas.
     void SetCost(int cost, int costIncrement);
@@ -102,7 +102,7 @@ public:
 
     // The item's effect at its own level, or at `forLevel`: 0 at level 0; damage of a click or
     // automatic-attack item goes through the damage chain.
-    double CalculateEffectValue() const { return CalculateEffectValue(_Level); }
+    double CalculateEffectValue() const { return CalculateEffectValue(level_); }
     double CalculateEffectValue(int forLevel) const;
 
     // Damage of this click or automatic-attack item from its base value: its own bonus-damage
@@ -116,7 +116,7 @@ public:
     double CalculateTotalItemAbilityEffectSum(int itemAbilityType) const;
 
     // Price of going from the item's level, or from `level`, to the next level.
-    double CalculateCost() const { return CalculateCost(_Level); }
+    double CalculateCost() const { return CalculateCost(level_); }
     double CalculateCost(int level) const;
 
     // Price of buying `count` levels at once from `fromLevel`: the floor of the summed prices of
@@ -132,19 +132,19 @@ public:
 private:
     ItemOwner& Owner() const;
 
-    int _Id;
-    int _Type;
-    int _Level = 0;
-    int _MaxLevel = 0;
-    int _Power = 0;
-    int _Rank = 0;
-    float _EffectValue = 0.0f;
-    float _EffectValueIncrement = 0.0f;
-    int _Currency = 0;
-    int _Cost = 0;
-    int _CostIncrement = 0;
-    std::vector<ItemAbility> _Abilities;
-    ItemOwner* _Owner = nullptr;
+    int id_;
+    int type_;
+    int level_ = 0;
+    int maxLevel_ = 0;
+    int power_ = 0;
+    int rank_ = 0;
+    float effectValue_ = 0.0f;
+    float effectValueIncrement_ = 0.0f;
+    int currency_ = 0;
+    int cost_ = 0;
+    int costIncrement_ = 0;
+    std::vector<ItemAbility> abilities_;
+    ItemOwner* owner_ = nullptr;
 };
 
 } // namespace tapquest

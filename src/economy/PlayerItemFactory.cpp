@@ -61,7 +61,7 @@ std::unique_ptr<PlayerItem> PlayerItemFactory::CreateAutoAttackItem(int power) c
         hasRow ? ABILITY_ROWS[static_cast<std::size_t>(power - 1)] : DEFAULT_ROW;
     for (std::size_t i = 0; i < row.size(); ++i) {
         item->AddItemAbility(ItemAbility(row[i].type, ABILITY_LEVELS[i], row[i].effect),
-                             _AbilityIconCount);
+                             abilityIconCount_);
     }
     return item;
 }

@@ -11,14 +11,14 @@ namespace tapquest {
 class PlayerItemFactory {
 public:
     // `abilityIconCount` is the number of ability icon sprites the abilities pick theirs from.
-    explicit PlayerItemFactory(int abilityIconCount) : _AbilityIconCount(abilityIconCount) {}
+    explicit PlayerItemFactory(int abilityIconCount) : abilityIconCount_(abilityIconCount) {}
 
     // The item of `power` (id 100 + power) with its abilities for levels 10, 25, 50, 75 and 100.
     // Powers 1 to 25 have their own abilities; any other power gets five bonus-damage ones.
     std::unique_ptr<PlayerItem> CreateAutoAttackItem(int power) const;
 
 private:
-    int _AbilityIconCount;
+    int abilityIconCount_;
 };
 
 } // namespace tapquest

@@ -108,7 +108,7 @@ void Logic::Initialize() {
     FindHud();
     LayOutAbilityButtons();
     InitializeItemShop(GetScene());
-    _Initialized = true;
+    initialized_ = true;
     platform::Log::Write("Finish initialization");
 }
 
@@ -119,34 +119,34 @@ void Logic::FindHud() {
     if (healthBar == nullptr) {
         throw std::runtime_error("The scene object EnemyHealthBar has no PanelFillScript");
     }
-    _EnemyHealthBar = healthBar;
-    _PlayerAttackBar = FindLabel(scene, "PlayerAttackBar");
-    _PlayerAutoAttackBar = FindLabel(scene, "PlayerAutoAttackBar");
-    _PlayerCoinsBar = FindLabel(scene, "PlayerCoinsBar");
-    _PlayerCrystalsBar = FindLabel(scene, "PlayerCrystalsBar");
-    _PlayerSoulsBar = FindLabel(scene, "PlayerSoulsBar");
-    _LevelNumLabel = FindLabel(scene, "TextLevelNum");
-    _LabelBossTimer = FindLabel(scene, "LabelBossTimer");
+    enemyHealthBar_ = healthBar;
+    playerAttackBar_ = FindLabel(scene, "PlayerAttackBar");
+    playerAutoAttackBar_ = FindLabel(scene, "PlayerAutoAttackBar");
+    playerCoinsBar_ = FindLabel(scene, "PlayerCoinsBar");
+    playerCrystalsBar_ = FindLabel(scene, "PlayerCrystalsBar");
+    playerSoulsBar_ = FindLabel(scene, "PlayerSoulsBar");
+    levelNumLabel_ = FindLabel(scene, "TextLevelNum");
+    labelBossTimer_ = FindLabel(scene, "LabelBossTimer");
 }
 
 void Logic::LayOutAbilityButtons() {
     std::vector<PlayerAbility>& abilities = PlayerData::Get().GetPlayerAbilities();
     const platform::Scene& scene = GetScene();
-    if (_AbilityButtons.empty()) {
+    if (abilityButtons_.empty()) {
         platform::GameObject& first = FindRequired(scene, "ButtonAbility");
         platform::GameObject& canvas = FindRequired(scene, "GuiCanvas");
-        _AbilityButtons.emplace_back(first);
+        abilityButtons_.emplace_back(first);
         const float height = first.GetRectTransform()->Size().y;
         for (std::size_t i = 1; i < abilities.size(); ++i) {
             platform::GameObject& copy = GetScene().Copy(first, &canvas);
             // Numbered from the second, so scripts and look-ups reach each button by name.
             copy.SetName(first.Name() + std::to_string(i + 1));
             copy.GetRectTransform()->anchoredPosition.y -= static_cast<float>(i) * height;
-            _AbilityButtons.emplace_back(copy);
+            abilityButtons_.emplace_back(copy);
         }
     }
-    for (std::size_t i = 0; i < _AbilityButtons.size() && i < abilities.size(); ++i) {
-        platform::GameObject* button = _AbilityButtons[i].Get();
+    for (std::size_t i = 0; i < abilityButtons_.size() && i < abilities.size(); ++i) {
+        platform::GameObject* button = abilityButtons_[i].Get();
         auto* script = button == nullptr ? nullptr : button->GetComponent<ButtonAbilityScript>();
         if (script == nullptr) {
             throw std::runtime_error("The ability button has no ButtonAbilityScript");
@@ -160,7 +160,7 @@ void Logic::CreateEnemy() {
         throw std::logic_error("Logic has no enemy template");
     }
     platform::GameObject& enemy = GetScene().Instantiate(EnemyPrefab);
-    _CurrentEnemy = enemy;
+    currentEnemy_ = enemy;
     auto* script = enemy.GetComponent<EnemyScript>();
     if (script == nullptr) {
         throw std::logic_error("The enemy template builds no EnemyScript");
@@ -170,7 +170,7 @@ void Logic::CreateEnemy() {
 }
 
 EnemyScript* Logic::GetCurrentEnemy() const {
-    platform::GameObject* enemy = _CurrentEnemy.Get();
+    platform::GameObject* enemy = currentEnemy_.Get();
     if (enemy == nullptr || enemy->IsDestroying()) {
         return nullptr;
     }
@@ -183,8 +183,8 @@ void Logic::SetLevel(int level) {
     if (level < 0) {
         level = 0;
     }
-    _CurrentLevel = level;
-    if (platform::GameObject* enemy = _CurrentEnemy.Get()) {
+    currentLevel_ = level;
+    if (platform::GameObject* enemy = currentEnemy_.Get()) {
         try {
             GetScene().Tweens().CompleteAll();
         } catch (const std::exception& error) {
@@ -195,7 +195,7 @@ void Logic::SetLevel(int level) {
     PlayerData& player = PlayerData::Get();
     player.SetCurrentGameLevel(level);
     if (IsBossLevel(player.GetCurrentGameLevel())) {
-        _BossTimer = BOSS_TIMER;
+        bossTimer_ = BOSS_TIMER;
     }
     CreateEnemy();
 }
@@ -210,12 +210,12 @@ void Logic::OnReincarnation() {
 
 void Logic::OnPlayerDataLoaded() {
     platform::Log::Write("On Player Data Loaded");
-    if (!_Initialized) {
+    if (!initialized_) {
         platform::Log::Write("Still not initialized, skip");
         return;
     }
     const int stored = PlayerData::Get().GetCurrentGameLevel();
-    if (stored != _CurrentLevel) {
+    if (stored != currentLevel_) {
         platform::Log::Write("Reinitialize level");
         SetLevel(stored);
     }
@@ -226,7 +226,7 @@ void Logic::OnPlayerDataLoaded() {
 // Frame loop
 
 void Logic::Update() {
-    if (!_Initialized) {
+    if (!initialized_) {
         return;
     }
     WindowGui::Get().Update();
@@ -239,24 +239,24 @@ void Logic::Update() {
 void Logic::UpdateBossTimer() {
     const int level = PlayerData::Get().GetCurrentGameLevel();
     if (!IsBossLevel(level)) {
-        _LabelBossTimer->SetText("");
+        labelBossTimer_->SetText("");
         return;
     }
     // Frame time: the timer stands still while the game is paused, but runs behind windows.
-    _BossTimer -= static_cast<float>(GetScene().Clock().DeltaTime());
-    if (_BossTimer <= 0.0f) {
+    bossTimer_ -= static_cast<float>(GetScene().Clock().DeltaTime());
+    if (bossTimer_ <= 0.0f) {
         // The boss won: back to the level before it, which the player then farms.
         SetLevel(level - 1);
         WindowGui::Get().CreateWindowText(Tools::GetString("Info"),
                                           Tools::GetString("BossTimeout"));
     }
-    _LabelBossTimer->SetText(FormatBossTimer());
+    labelBossTimer_->SetText(FormatBossTimer());
 }
 
 std::string Logic::FormatBossTimer() const {
     char buffer[32];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, _BossTimer, std::chars_format::fixed, 2);
+        std::to_chars(buffer, buffer + sizeof buffer, bossTimer_, std::chars_format::fixed, 2);
     std::string seconds(buffer, result.ptr);
     for (char& c : seconds) {
         if (c == '.') {
@@ -318,24 +318,24 @@ void Logic::UpdateHud() {
     PlayerData& player = PlayerData::Get();
     if (const EnemyScript* enemy = GetCurrentEnemy()) {
         const double health = enemy->GetHealth();
-        if (health != __cached_health) {
-            __cached_health = health;
-            _EnemyHealthBar->SetText(Tools::NumberToString(std::ceil(health)));
-            _EnemyHealthBar->SetFillCoef(static_cast<float>(health / enemy->GetBaseHealth()));
+        if (health != cached_health_) {
+            cached_health_ = health;
+            enemyHealthBar_->SetText(Tools::NumberToString(std::ceil(health)));
+            enemyHealthBar_->SetFillCoef(static_cast<float>(health / enemy->GetBaseHealth()));
         }
     }
-    Refresh(*_PlayerAttackBar, player.CalculateTotalClickBaseAttack(), __cached_click_base_attack);
-    Refresh(*_PlayerAutoAttackBar,
+    Refresh(*playerAttackBar_, player.CalculateTotalClickBaseAttack(), cached_click_base_attack_);
+    Refresh(*playerAutoAttackBar_,
             player.CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_AUTO_ATTACK),
-            __cached_total_auto_attack);
-    Refresh(*_PlayerCoinsBar, player.GetCurrency(PlayerItem::CURRENCY_COINS), __cached_coins);
-    Refresh(*_PlayerCrystalsBar, player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS),
-            __cached_diamonds);
-    Refresh(*_PlayerSoulsBar, player.GetCurrency(PlayerItem::CURRENCY_SOULS), __cached_souls);
+            cached_total_auto_attack_);
+    Refresh(*playerCoinsBar_, player.GetCurrency(PlayerItem::CURRENCY_COINS), cached_coins_);
+    Refresh(*playerCrystalsBar_, player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS),
+            cached_diamonds_);
+    Refresh(*playerSoulsBar_, player.GetCurrency(PlayerItem::CURRENCY_SOULS), cached_souls_);
     const int level = player.GetCurrentGameLevel();
-    if (level != __cached_level) {
-        __cached_level = level;
-        _LevelNumLabel->SetText(std::to_string(level + 1));
+    if (level != cached_level_) {
+        cached_level_ = level;
+        levelNumLabel_->SetText(std::to_string(level + 1));
     }
 }
 

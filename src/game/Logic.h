@@ -52,8 +52,8 @@ public:
 
     // The live enemy, or null once it has removed itself.
     EnemyScript* GetCurrentEnemy() const;
-    float GetBossTimer() const { return _BossTimer; }
-    bool IsInitialized() const { return _Initialized; }
+    float GetBossTimer() const { return bossTimer_; }
+    bool IsInitialized() const { return initialized_; }
 
     // Scene data: the enemy's template.
     std::shared_ptr<const platform::ObjectTemplate> EnemyPrefab;
@@ -74,28 +74,28 @@ private:
     void PlayNewLevelSound();
     std::string FormatBossTimer() const;
 
-    platform::Ref<PanelFillScript> _EnemyHealthBar;
-    platform::Ref<platform::Text> _PlayerAttackBar;
-    platform::Ref<platform::Text> _PlayerAutoAttackBar;
-    platform::Ref<platform::Text> _PlayerCoinsBar;
-    platform::Ref<platform::Text> _PlayerCrystalsBar;
-    platform::Ref<platform::Text> _PlayerSoulsBar;
-    platform::Ref<platform::Text> _LevelNumLabel;
-    platform::Ref<platform::Text> _LabelBossTimer;
-    platform::Ref<platform::GameObject> _CurrentEnemy;
+    platform::Ref<PanelFillScript> enemyHealthBar_;
+    platform::Ref<platform::Text> playerAttackBar_;
+    platform::Ref<platform::Text> playerAutoAttackBar_;
+    platform::Ref<platform::Text> playerCoinsBar_;
+    platform::Ref<platform::Text> playerCrystalsBar_;
+    platform::Ref<platform::Text> playerSoulsBar_;
+    platform::Ref<platform::Text> levelNumLabel_;
+    platform::Ref<platform::Text> labelBossTimer_;
+    platform::Ref<platform::GameObject> currentEnemy_;
     // The ability buttons, top to bottom; empty until the first layout.
-    std::vector<platform::Ref<platform::GameObject>> _AbilityButtons;
-    float _BossTimer = BOSS_TIMER;
-    bool _Initialized = false;
-    double __cached_health = -1.0;
-    double __cached_click_base_attack = -1.0;
-    double __cached_total_auto_attack = -1.0;
-    double __cached_coins = -1.0;
-    double __cached_diamonds = -1.0;
-    double __cached_souls = -1.0;
-    int __cached_level = -1;
+    std::vector<platform::Ref<platform::GameObject>> abilityButtons_;
+    float bossTimer_ = BOSS_TIMER;
+    bool initialized_ = false;
+    double cached_health_ = -1.0;
+    double cached_click_base_attack_ = -1.0;
+    double cached_total_auto_attack_ = -1.0;
+    double cached_coins_ = -1.0;
+    double cached_diamonds_ = -1.0;
+    double cached_souls_ = -1.0;
+    int cached_level_ = -1;
     float lastAutoclickTime = 0.0f;
-    int _CurrentLevel = 0;
+    int currentLevel_ = 0;
 };
 
 } // namespace tapquest

@@ -23,7 +23,7 @@ constexpr float SHIMMER_PER_MS = 0.002f;
 } // namespace
 
 void GachaFrameScript::InitializePlayerItem(PlayerItem& playerItem) {
-    _PlayerItem = &playerItem;
+    playerItem_ = &playerItem;
     std::optional<platform::Sprite> sprite;
     try {
         sprite = ItemPictures::GetSprite(playerItem);
@@ -31,7 +31,7 @@ void GachaFrameScript::InitializePlayerItem(PlayerItem& playerItem) {
         // A scene without its sprite sets shows the result without a picture.
         platform::Log::Write(std::string("Gacha picture error ") + error.what());
     }
-    for (const platform::Ref<platform::GameObject>& picture : _GachaImages) {
+    for (const platform::Ref<platform::GameObject>& picture : gachaImages_) {
         if (!picture) {
             continue;
         }
@@ -39,34 +39,34 @@ void GachaFrameScript::InitializePlayerItem(PlayerItem& playerItem) {
         const bool chosen = sprite && image != nullptr && image->sprite == sprite;
         picture->SetActive(chosen);
         if (chosen) {
-            _GachaObject = picture;
-            image->material = _GachaMaterial;
+            gachaObject_ = picture;
+            image->material = gachaMaterial_;
         }
     }
 }
 
 void GachaFrameScript::ShowAppearAnimation() {
-    _ColorDt = 0.0f;
-    if (!_StarParticle) {
+    colorDt_ = 0.0f;
+    if (!starParticle_) {
         return;
     }
     for (int i = 0; i < STAR_COUNT; ++i) {
-        GetScene().Instantiate(_StarParticle, &GetGameObject());
+        GetScene().Instantiate(starParticle_, &GetGameObject());
     }
 }
 
 void GachaFrameScript::Update() {
-    if (!_GachaObject) {
+    if (!gachaObject_) {
         return;
     }
-    auto* image = _GachaObject->GetComponent<platform::Image>();
+    auto* image = gachaObject_->GetComponent<platform::Image>();
     if (image == nullptr) {
         return;
     }
     const platform::FrameClock& clock = GetScene().Clock();
-    _ColorDt += BRIGHTEN_PER_SECOND * static_cast<float>(clock.DeltaTime());
+    colorDt_ += BRIGHTEN_PER_SECOND * static_cast<float>(clock.DeltaTime());
     // Colour channels end at full brightness, where the picture then stays.
-    const float brightness = std::min(_ColorDt, 1.0f);
+    const float brightness = std::min(colorDt_, 1.0f);
     image->color = {brightness, brightness, brightness, 1.0f};
     if (image->material) {
         image->material->SetFloat("dt", static_cast<float>(clock.Milliseconds()) * SHIMMER_PER_MS);

@@ -35,17 +35,17 @@ public:
     void Update() override;
 
     // Scene data, set by the frame's template.
-    std::vector<platform::Ref<platform::GameObject>> _GachaImages;
-    platform::Ref<platform::GameObject> _GachaBackground;
-    std::shared_ptr<platform::Material> _GachaMaterial;
-    platform::ObjectTemplate _StarParticle;
+    std::vector<platform::Ref<platform::GameObject>> gachaImages_;
+    platform::Ref<platform::GameObject> gachaBackground_;
+    std::shared_ptr<platform::Material> gachaMaterial_;
+    platform::ObjectTemplate starParticle_;
 
     // The item shown; it belongs to the player data, which outlives the window.
-    PlayerItem* _PlayerItem = nullptr;
+    PlayerItem* playerItem_ = nullptr;
     // The picture shown, none until initialized or when no picture matches.
-    platform::Ref<platform::GameObject> _GachaObject;
+    platform::Ref<platform::GameObject> gachaObject_;
     // Brightness of the picture.
-    float _ColorDt = 1.0f;
+    float colorDt_ = 1.0f;
 };
 
 } // namespace tapquest

@@ -11,8 +11,8 @@
 namespace tapquest {
 
 void PanelShopGachaScript::Start() {
-    if (_ButtonBuy) {
-        _ButtonBuy->AddListener([self = platform::Ref<PanelShopGachaScript>(this)] {
+    if (buttonBuy_) {
+        buttonBuy_->AddListener([self = platform::Ref<PanelShopGachaScript>(this)] {
             if (self) {
                 self->BuyGacha();
             }
@@ -26,24 +26,24 @@ void PanelShopGachaScript::Update() {
 }
 
 void PanelShopGachaScript::WriteLabels() {
-    if (_ButtonBuy) {
+    if (buttonBuy_) {
         if (auto* price =
-                _ButtonBuy->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
-            price->SetText(std::to_string(_Cost));
+                buttonBuy_->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
+            price->SetText(std::to_string(cost_));
         }
     }
-    if (_TextReward) {
-        _TextReward->SetText(std::to_string(_GachaReward));
+    if (textReward_) {
+        textReward_->SetText(std::to_string(gachaReward_));
     }
 }
 
 void PanelShopGachaScript::BuyGacha() {
     PlayerData& player = PlayerData::Get();
-    if (player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS) < _Cost) {
+    if (player.GetCurrency(PlayerItem::CURRENCY_CRYSTALS) < cost_) {
         return;
     }
-    player.RemoveCurrency(PlayerItem::CURRENCY_CRYSTALS, _Cost);
-    player.AddGachaCount(_GachaReward);
+    player.RemoveCurrency(PlayerItem::CURRENCY_CRYSTALS, cost_);
+    player.AddGachaCount(gachaReward_);
 }
 
 } // namespace tapquest

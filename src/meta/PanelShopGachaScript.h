@@ -25,12 +25,12 @@ public:
     void BuyGacha();
 
     // Price in crystals and pulls bought, set by the offer's template.
-    int _Cost = 0;
-    int _GachaReward = 0;
-    platform::Ref<platform::GameObject> _Flag;
-    platform::Ref<platform::Text> _TextReward;
+    int cost_ = 0;
+    int gachaReward_ = 0;
+    platform::Ref<platform::GameObject> flag_;
+    platform::Ref<platform::Text> textReward_;
     // The buy button; a text label among its children shows the price.
-    platform::Ref<platform::Button> _ButtonBuy;
+    platform::Ref<platform::Button> buttonBuy_;
 
 private:
     void WriteLabels();

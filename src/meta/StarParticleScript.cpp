@@ -34,13 +34,13 @@ float RandomSpeed(float height) {
 } // namespace
 
 void StarParticleScript::Start() {
-    _Color = platform::Color::Clear();
+    color_ = platform::Color::Clear();
     ShowAlpha();
-    _Lifetime += Tools::GetRandom() * LIFETIME_SPREAD;
+    lifetime_ += Tools::GetRandom() * LIFETIME_SPREAD;
 
     const auto height = static_cast<float>(GetScene().GetScreen().Height());
-    _MoveSpeed.x = RandomSpeed(height);
-    _MoveSpeed.y = RandomSpeed(height);
+    moveSpeed_.x = RandomSpeed(height);
+    moveSpeed_.y = RandomSpeed(height);
 
     platform::Transform& transform = GetTransform();
     const float scaleX = Tools::GetRandom(SCALE_MINIMUM, SCALE_MAXIMUM);
@@ -50,33 +50,33 @@ void StarParticleScript::Start() {
     static_cast<void>(Tools::GetRandom(SCALE_MINIMUM, SCALE_MAXIMUM));
     transform.localScale = {scaleX, scaleY};
     if (platform::RectTransform* rect = GetGameObject().GetRectTransform()) {
-        rect->anchoredPosition += _MoveSpeed * HEAD_START_TICKS;
+        rect->anchoredPosition += moveSpeed_ * HEAD_START_TICKS;
     }
 }
 
 void StarParticleScript::Update() {
     const float ticks = Tools::GetDt();
-    switch (_State) {
+    switch (state_) {
     case STATE_FADING_IN:
-        _Color.a += ticks * FADE_IN_PER_TICK;
-        if (_Color.a >= 1.0f) {
-            _Color.a = 1.0f;
-            _State = STATE_LIVING;
+        color_.a += ticks * FADE_IN_PER_TICK;
+        if (color_.a >= 1.0f) {
+            color_.a = 1.0f;
+            state_ = STATE_LIVING;
         }
         ShowAlpha();
         break;
     case STATE_LIVING:
-        _Lifetime -= ticks;
-        if (_Lifetime <= 0.0f) {
-            _State = STATE_FADING_OUT;
+        lifetime_ -= ticks;
+        if (lifetime_ <= 0.0f) {
+            state_ = STATE_FADING_OUT;
         }
         break;
     case STATE_FADING_OUT:
-        _Color.a -= ticks * FADE_OUT_PER_TICK;
-        if (_Color.a <= 0.0f) {
-            _Color.a = 0.0f;
+        color_.a -= ticks * FADE_OUT_PER_TICK;
+        if (color_.a <= 0.0f) {
+            color_.a = 0.0f;
             GetScene().Destroy(GetGameObject());
-            _State = STATE_FINISHED;
+            state_ = STATE_FINISHED;
         }
         ShowAlpha();
         break;
@@ -86,18 +86,18 @@ void StarParticleScript::Update() {
 
     const auto height = static_cast<float>(GetScene().GetScreen().Height());
     if (platform::RectTransform* rect = GetGameObject().GetRectTransform()) {
-        rect->anchoredPosition += _MoveSpeed * ticks;
+        rect->anchoredPosition += moveSpeed_ * ticks;
     }
-    _MoveSpeed.y -= height * GRAVITY_PER_HEIGHT * ticks;
+    moveSpeed_.y -= height * GRAVITY_PER_HEIGHT * ticks;
     platform::Transform& transform = GetTransform();
     transform.localScale += {GROWTH_PER_FRAME, GROWTH_PER_FRAME};
     // Turns by the horizontal speed's number of degrees, the way the burst was tuned.
-    transform.localRotation += _MoveSpeed.x;
+    transform.localRotation += moveSpeed_.x;
 }
 
 void StarParticleScript::ShowAlpha() {
-    if (_Image) {
-        _Image->color = _Color;
+    if (image_) {
+        image_->color = color_;
     }
 }
 

@@ -26,15 +26,15 @@ public:
     void Update() override;
 
     // Scene data: the star's own image.
-    platform::Ref<platform::Image> _Image;
+    platform::Ref<platform::Image> image_;
 
-    int _State = STATE_FADING_IN;
+    int state_ = STATE_FADING_IN;
     // White with the current alpha.
-    platform::Color _Color = platform::Color::White();
+    platform::Color color_ = platform::Color::White();
     // Life left in 1/60-second ticks.
-    float _Lifetime = 30.0f;
+    float lifetime_ = 30.0f;
     // Interface units per 1/60 second.
-    platform::Vector2 _MoveSpeed;
+    platform::Vector2 moveSpeed_;
 
 private:
     void ShowAlpha();

@@ -14,33 +14,33 @@
 namespace tapquest {
 
 void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank) {
-    _PlayerItem = &playerItem;
-    _PlusRank = plusRank;
-    if (_GachaFrame) {
-        if (auto* frame = _GachaFrame->GetComponent<GachaFrameScript>()) {
+    playerItem_ = &playerItem;
+    plusRank_ = plusRank;
+    if (gachaFrame_) {
+        if (auto* frame = gachaFrame_->GetComponent<GachaFrameScript>()) {
             frame->InitializePlayerItem(playerItem);
             frame->ShowAppearAnimation();
         }
     }
-    if (_TextRankTo) {
-        _TextRankTo->SetText(std::to_string(playerItem.GetRank() + plusRank));
+    if (textRankTo_) {
+        textRankTo_->SetText(std::to_string(playerItem.GetRank() + plusRank));
     }
-    if (_TextRankFrom) {
-        _TextRankFrom->SetText(std::to_string(playerItem.GetRank()));
+    if (textRankFrom_) {
+        textRankFrom_->SetText(std::to_string(playerItem.GetRank()));
     }
-    if (_TextBonusDamage) {
-        _TextBonusDamage->SetText("+" + std::to_string(plusRank * BONUS_DAMAGE_PERCENT_PER_RANK) +
+    if (textBonusDamage_) {
+        textBonusDamage_->SetText("+" + std::to_string(plusRank * BONUS_DAMAGE_PERCENT_PER_RANK) +
                                   "%");
     }
 }
 
 void WindowGachaGainScript::SetAdditionalText(const std::string& text) {
     try {
-        if (!_AdditionalTextFrame) {
+        if (!additionalTextFrame_) {
             throw std::logic_error("the window has no additional text frame");
         }
-        _AdditionalTextFrame->SetActive(true);
-        auto* label = _AdditionalTextFrame->GetComponentInChildren<platform::Text>(true);
+        additionalTextFrame_->SetActive(true);
+        auto* label = additionalTextFrame_->GetComponentInChildren<platform::Text>(true);
         if (label == nullptr) {
             throw std::logic_error("the additional text frame has no label");
         }
@@ -53,12 +53,12 @@ void WindowGachaGainScript::SetAdditionalText(const std::string& text) {
 void WindowGachaGainScript::Update() {
     // Updates run only while the window shows: created hidden, it plays its sound when the
     // window manager first shows it.
-    if (_PlayedSound) {
+    if (playedSound_) {
         return;
     }
-    _PlayedSound = true;
+    playedSound_ = true;
     if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
-        sound->PlaySound(sound->_SoundAchievement);
+        sound->PlaySound(sound->soundAchievement_);
     }
 }
 

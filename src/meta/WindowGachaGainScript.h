@@ -31,16 +31,16 @@ public:
     void Update() override;
 
     // Scene data, set by the window's template.
-    platform::Ref<platform::GameObject> _GachaFrame;
-    platform::Ref<platform::GameObject> _AdditionalTextFrame;
-    platform::Ref<platform::Text> _TextRankFrom;
-    platform::Ref<platform::Text> _TextRankTo;
-    platform::Ref<platform::Text> _TextBonusDamage;
+    platform::Ref<platform::GameObject> gachaFrame_;
+    platform::Ref<platform::GameObject> additionalTextFrame_;
+    platform::Ref<platform::Text> textRankFrom_;
+    platform::Ref<platform::Text> textRankTo_;
+    platform::Ref<platform::Text> textBonusDamage_;
 
     // The item whose rank rises; it belongs to the player data, which outlives the window.
-    PlayerItem* _PlayerItem = nullptr;
-    int _PlusRank = 0;
-    bool _PlayedSound = false;
+    PlayerItem* playerItem_ = nullptr;
+    int plusRank_ = 0;
+    bool playedSound_ = false;
 };
 
 } // namespace tapquest

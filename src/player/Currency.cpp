@@ -18,11 +18,11 @@ std::optional<platform::Sprite> Currency::GetCurrencySprite(int currency) {
     }
     switch (currency) {
     case PlayerItem::CURRENCY_COINS:
-        return textures->_CoinsSprite;
+        return textures->coinsSprite_;
     case PlayerItem::CURRENCY_CRYSTALS:
-        return textures->_DiamondsSprite;
+        return textures->diamondsSprite_;
     case PlayerItem::CURRENCY_SOULS:
-        return textures->_SoulsSprite;
+        return textures->soulsSprite_;
     default:
         return std::nullopt;
     }

@@ -37,7 +37,7 @@ int AbilityIconSpriteCount(const GameSession& session) {
     const platform::Scene* scene = session.GetScene();
     const TexturesScript* textures =
         scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
-    return textures == nullptr ? 0 : static_cast<int>(textures->_IconSprites.size());
+    return textures == nullptr ? 0 : static_cast<int>(textures->iconSprites_.size());
 }
 
 const std::string CURRENCY_KEY = "currency";
@@ -59,7 +59,7 @@ float ToFloat(double value) {
 
 } // namespace
 
-PlayerData::PlayerData(GameSession& session) : _Session(session) {
+PlayerData::PlayerData(GameSession& session) : session_(session) {
     Load();
 }
 
@@ -70,51 +70,51 @@ PlayerData& PlayerData::Get() {
 void PlayerData::Load() {
     LoadCurrencies();
 
-    _PlayerStats.clear();
+    playerStats_.clear();
     for (const std::string& stat : PlayerStat::GetListOfStats()) {
-        _PlayerStats[stat] = LoadDouble(STAT_KEY + stat);
+        playerStats_[stat] = LoadDouble(STAT_KEY + stat);
     }
 
-    _DailyRewardStreak = LoadInt("dailyrewstreak");
-    _DailyRewardAddedDay = LoadInt("drewadday");
+    dailyRewardStreak_ = LoadInt("dailyrewstreak");
+    dailyRewardAddedDay_ = LoadInt("drewadday");
 
     for (int i = 0; i < TUTORIAL_SLOTS; ++i) {
-        _PlayerTutorials[i] = LoadInt(TUTORIAL_KEY + std::to_string(i));
+        playerTutorials_[i] = LoadInt(TUTORIAL_KEY + std::to_string(i));
     }
 
-    _Catalogue = std::make_unique<ItemCatalogue>(*this, AbilityIconSpriteCount(_Session));
+    catalogue_ = std::make_unique<ItemCatalogue>(*this, AbilityIconSpriteCount(session_));
     IndexCatalogue();
-    _RatedGame = LoadInt("rated_game") != 0;
-    _X2RewardedVideoCoinsActiveTime = LoadDouble("x2rewvideo");
-    for (PlayerItem* item : _Catalogue->GetPlayerItems()) {
+    ratedGame_ = LoadInt("rated_game") != 0;
+    x2RewardedVideoCoinsActiveTime_ = LoadDouble("x2rewvideo");
+    for (PlayerItem* item : catalogue_->GetPlayerItems()) {
         LoadPlayerItem(*item);
     }
 
-    _PlayerAbilities.clear();
+    playerAbilities_.clear();
     for (int type = PlayerAbility::ABILITY_AUTOCLICK; type <= PlayerAbility::ABILITY_COIN_CLICK;
          ++type) {
-        _PlayerAbilities.emplace_back(*this, type, PlayerAbility::DURATION_SECONDS,
+        playerAbilities_.emplace_back(*this, type, PlayerAbility::DURATION_SECONDS,
                                       PlayerAbility::COOLDOWN_SECONDS);
     }
-    for (PlayerAbility& ability : _PlayerAbilities) {
+    for (PlayerAbility& ability : playerAbilities_) {
         LoadPlayerAbility(ability);
     }
 
-    _CurrentGameLevel = LoadInt("current_game_level");
-    _MaximumReachedLevel = LoadInt("maximum_game_level");
-    _MaximumReachedLevelTotal = LoadInt("maximum_game_level_total");
+    currentGameLevel_ = LoadInt("current_game_level");
+    maximumReachedLevel_ = LoadInt("maximum_game_level");
+    maximumReachedLevelTotal_ = LoadInt("maximum_game_level_total");
 
     platform::Log::Write("Loaded local player data");
 }
 
 void PlayerData::IndexCatalogue() {
-    _ItemsOfType.clear();
-    _ItemsWithAbilityType.clear();
-    for (const PlayerItem* item : _Catalogue->GetPlayerItems()) {
-        _ItemsOfType[item->GetItemType()].push_back(item);
+    itemsOfType_.clear();
+    itemsWithAbilityType_.clear();
+    for (const PlayerItem* item : catalogue_->GetPlayerItems()) {
+        itemsOfType_[item->GetItemType()].push_back(item);
         for (const ItemAbility& ability : item->GetItemAbilities()) {
             std::vector<const PlayerItem*>& carriers =
-                _ItemsWithAbilityType[ability.GetAbilityType()];
+                itemsWithAbilityType_[ability.GetAbilityType()];
             if (carriers.empty() || carriers.back() != item) {
                 carriers.push_back(item);
             }
@@ -122,15 +122,15 @@ void PlayerData::IndexCatalogue() {
     }
 }
 
-PlayerData::ReadOnlyScope::ReadOnlyScope(const PlayerData& data) : _Data(data) {
-    ++_Data._ReadOnlyDepth;
+PlayerData::ReadOnlyScope::ReadOnlyScope(const PlayerData& data) : data_(data) {
+    ++data_.readOnlyDepth_;
 }
 
 PlayerData::ReadOnlyScope::~ReadOnlyScope() {
-    if (--_Data._ReadOnlyDepth == 0) {
-        _Data._MemoDamageToAllItems.reset();
-        _Data._MemoDamageToAutoAttackItems.reset();
-        _Data._MemoTotalDamage.reset();
+    if (--data_.readOnlyDepth_ == 0) {
+        data_.memoDamageToAllItems_.reset();
+        data_.memoDamageToAutoAttackItems_.reset();
+        data_.memoTotalDamage_.reset();
     }
 }
 
@@ -147,10 +147,10 @@ double& PlayerData::CurrencySlot(int currency) {
 }
 
 const double& PlayerData::CurrencySlot(int currency) const {
-    if (currency < 0 || currency >= static_cast<int>(_Currencies.size())) {
+    if (currency < 0 || currency >= static_cast<int>(currencies_.size())) {
         throw std::out_of_range("No currency with id " + std::to_string(currency));
     }
-    return _Currencies[currency];
+    return currencies_[currency];
 }
 
 double PlayerData::GetCurrency(int currency) const {
@@ -194,45 +194,45 @@ void PlayerData::SetCurrency(int currency, double value) {
 // Levels and waves
 
 void PlayerData::SetCurrentGameLevel(int level) {
-    _CurrentGameLevel = level;
-    Store("current_game_level", _CurrentGameLevel);
-    if (_MaximumReachedLevel < level) {
-        _MaximumReachedLevel = level;
-        Store("maximum_game_level", _MaximumReachedLevel);
+    currentGameLevel_ = level;
+    Store("current_game_level", currentGameLevel_);
+    if (maximumReachedLevel_ < level) {
+        maximumReachedLevel_ = level;
+        Store("maximum_game_level", maximumReachedLevel_);
     }
-    if (_MaximumReachedLevelTotal < _MaximumReachedLevel) {
-        _MaximumReachedLevelTotal = _MaximumReachedLevel;
-        Store("maximum_game_level_total", _MaximumReachedLevelTotal);
+    if (maximumReachedLevelTotal_ < maximumReachedLevel_) {
+        maximumReachedLevelTotal_ = maximumReachedLevel_;
+        Store("maximum_game_level_total", maximumReachedLevelTotal_);
     }
 }
 
 bool PlayerData::IsAtMaxWave() const {
-    return _CurrentLevelWave > 8 || IsAtBossLevel();
+    return currentLevelWave_ > 8 || IsAtBossLevel();
 }
 
 bool PlayerData::IsAtBossLevel() const {
-    return _CurrentGameLevel % 5 == 4;
+    return currentGameLevel_ % 5 == 4;
 }
 
 bool PlayerData::IsAtMaximumReachedLevel() const {
-    return _CurrentGameLevel == _MaximumReachedLevel;
+    return currentGameLevel_ == maximumReachedLevel_;
 }
 
 // Reincarnation and gacha
 
 int PlayerData::CalculateRewardForReincarnation() const {
-    return std::max(0, _CurrentGameLevel - REINCARNATION_SOULS_LEVEL);
+    return std::max(0, currentGameLevel_ - REINCARNATION_SOULS_LEVEL);
 }
 
 void PlayerData::Reincarnate() {
-    if (_MaximumReachedLevel < REINCARNATION_LEVEL) {
+    if (maximumReachedLevel_ < REINCARNATION_LEVEL) {
         return;
     }
     AddCurrency(PlayerItem::CURRENCY_SOULS, CalculateRewardForReincarnation());
     SetCurrency(PlayerItem::CURRENCY_COINS, 0.0);
-    _CurrentGameLevel = 0;
-    _MaximumReachedLevel = 0;
-    _CurrentLevelWave = 0;
+    currentGameLevel_ = 0;
+    maximumReachedLevel_ = 0;
+    currentLevelWave_ = 0;
     Store("current_game_level", 0);
     Store("maximum_game_level", 0);
     IncreasePlayerStat("stat_total_reincarnations", 1.0);
@@ -242,7 +242,7 @@ void PlayerData::Reincarnate() {
         }
     }
     // Without a game scene (the rules alone) there is no screen to restart.
-    if (platform::Scene* scene = _Session.GetScene()) {
+    if (platform::Scene* scene = session_.GetScene()) {
         if (Logic* logic = scene->FindObjectOfType<Logic>(true)) {
             logic->OnReincarnation();
         }
@@ -287,18 +287,18 @@ void PlayerData::AddGachaCount(int count, const std::string& additionalText) {
 // Statistics
 
 double PlayerData::GetPlayerStat(const std::string& playerStat) const {
-    const auto found = _PlayerStats.find(playerStat);
-    return found != _PlayerStats.end() ? found->second : 0.0;
+    const auto found = playerStats_.find(playerStat);
+    return found != playerStats_.end() ? found->second : 0.0;
 }
 
 void PlayerData::IncreasePlayerStat(const std::string& playerStat, double value) {
-    double& stat = _PlayerStats[playerStat];
+    double& stat = playerStats_[playerStat];
     stat += value;
     StoreDouble(STAT_KEY + playerStat, stat);
 }
 
 void PlayerData::SetPlayerStat(const std::string& playerStat, double value) {
-    _PlayerStats[playerStat] = value;
+    playerStats_[playerStat] = value;
     StoreDouble(STAT_KEY + playerStat, value);
 }
 
@@ -310,7 +310,7 @@ bool PlayerData::CheckPlayerTutorial(int playerTutorialId) const {
                              std::to_string(playerTutorialId));
         return true;
     }
-    return _PlayerTutorials[playerTutorialId] != 0;
+    return playerTutorials_[playerTutorialId] != 0;
 }
 
 void PlayerData::SetPlayerTutorialCompleted(int playerTutorialId) {
@@ -319,32 +319,32 @@ void PlayerData::SetPlayerTutorialCompleted(int playerTutorialId) {
                              std::to_string(playerTutorialId));
         return;
     }
-    _PlayerTutorials[playerTutorialId] = 1;
+    playerTutorials_[playerTutorialId] = 1;
     Store(TUTORIAL_KEY + std::to_string(playerTutorialId), 1);
 }
 
 // Daily reward, review, pause time
 
 void PlayerData::SetDailyRewardAddedDay(int day) {
-    _DailyRewardAddedDay = day;
+    dailyRewardAddedDay_ = day;
     Store("drewadday", day);
 }
 
 void PlayerData::SetDailyRewardStreak(int streak) {
-    _DailyRewardStreak = streak;
+    dailyRewardStreak_ = streak;
     Store("dailyrewstreak", streak);
 }
 
 void PlayerData::RateGame() {
-    if (_RatedGame) {
+    if (ratedGame_) {
         return;
     }
-    _RatedGame = true;
+    ratedGame_ = true;
     Store("rated_game", 1);
     // The review runs over later frames on the game controller; the game counts as rated
     // whether or not it can start.
     try {
-        platform::Scene* scene = _Session.GetScene();
+        platform::Scene* scene = session_.GetScene();
         Logic* host = scene == nullptr ? nullptr : scene->FindObjectOfType<Logic>();
         if (host == nullptr) {
             throw std::logic_error("no game controller to run the review on");
@@ -366,15 +366,15 @@ double PlayerData::GetPauseTime() const {
 // Store and load
 
 void PlayerData::Store(const std::string& key, int value) {
-    _Session.Store().SetInt(key, value);
+    session_.Store().SetInt(key, value);
 }
 
 void PlayerData::StoreDouble(const std::string& key, double value) {
-    _Session.Store().SetString(key, StoredNumber::Format(value));
+    session_.Store().SetString(key, StoredNumber::Format(value));
 }
 
 void PlayerData::StorePlayerItem(const PlayerItem& item) {
-    platform::KeyValueStore& store = _Session.Store();
+    platform::KeyValueStore& store = session_.Store();
     const std::string key = item.GetKey();
     store.SetInt(key + "lvl", item.GetLevel());
     store.SetInt(key + "rank", item.GetRank());
@@ -390,16 +390,16 @@ void PlayerData::StorePlayerAbility(const PlayerAbility& ability) {
 }
 
 double PlayerData::LoadDouble(const std::string& key) const {
-    return StoredNumber::Parse(_Session.Store().GetString(key, "0"));
+    return StoredNumber::Parse(session_.Store().GetString(key, "0"));
 }
 
 int PlayerData::LoadInt(const std::string& key) const {
-    return _Session.Store().GetInt(key, 0);
+    return session_.Store().GetInt(key, 0);
 }
 
 void PlayerData::LoadCurrencies() {
-    for (std::size_t id = 0; id < _Currencies.size(); ++id) {
-        _Currencies[id] = LoadDouble(CURRENCY_KEY + std::to_string(id));
+    for (std::size_t id = 0; id < currencies_.size(); ++id) {
+        currencies_[id] = LoadDouble(CURRENCY_KEY + std::to_string(id));
     }
 }
 
@@ -423,27 +423,27 @@ void PlayerData::LoadPlayerAbility(PlayerAbility& ability) const {
 // Catalogue and abilities
 
 const std::vector<PlayerItem*>& PlayerData::GetPlayerItems() const {
-    return _Catalogue->GetPlayerItems();
+    return catalogue_->GetPlayerItems();
 }
 
 const std::vector<PlayerItem*>& PlayerData::GetWeaponItems() {
-    return _Catalogue->GetWeaponItems();
+    return catalogue_->GetWeaponItems();
 }
 
 const std::vector<PlayerItem*>& PlayerData::GetSupportItems() {
-    return _Catalogue->GetSupportItems();
+    return catalogue_->GetSupportItems();
 }
 
 std::vector<PlayerItem*> PlayerData::GetReincarnationItems() const {
-    return _Catalogue->GetReincarnationItems();
+    return catalogue_->GetReincarnationItems();
 }
 
 PlayerItem* PlayerData::FindItem(int id) const {
-    return _Catalogue->FindItem(id);
+    return catalogue_->FindItem(id);
 }
 
 bool PlayerData::IsPlayerAbilityActive(int ability) {
-    for (const PlayerAbility& playerAbility : _PlayerAbilities) {
+    for (const PlayerAbility& playerAbility : playerAbilities_) {
         if (playerAbility.IsActive() && playerAbility.GetAbilityType() == ability) {
             return true;
         }
@@ -465,7 +465,7 @@ int PlayerData::CalculateAutoClickCount() {
 double PlayerData::CalculateTotalItemTypeEffectValue(int type) const {
     const ReadOnlyScope reading(*this);
     double total = 0.0;
-    for (const PlayerItem* item : ItemsUnder(_ItemsOfType, type)) {
+    for (const PlayerItem* item : ItemsUnder(itemsOfType_, type)) {
         total += item->CalculateEffectValue();
     }
     return total;
@@ -473,7 +473,7 @@ double PlayerData::CalculateTotalItemTypeEffectValue(int type) const {
 
 double PlayerData::CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const {
     double product = 1.0;
-    for (const PlayerItem* item : ItemsUnder(_ItemsWithAbilityType, abilityType)) {
+    for (const PlayerItem* item : ItemsUnder(itemsWithAbilityType_, abilityType)) {
         product *= item->CalculateTotalItemAbilityEffectMultiplied(abilityType);
     }
     return product;
@@ -481,7 +481,7 @@ double PlayerData::CalculateTotalItemsAbilityEffectMultiplied(int abilityType) c
 
 double PlayerData::CalculateTotalItemsAbilityEffectSum(int abilityType) const {
     double sum = 0.0;
-    for (const PlayerItem* item : ItemsUnder(_ItemsWithAbilityType, abilityType)) {
+    for (const PlayerItem* item : ItemsUnder(itemsWithAbilityType_, abilityType)) {
         sum += item->CalculateTotalItemAbilityEffectSum(abilityType);
     }
     return sum;
@@ -508,9 +508,9 @@ double PlayerData::CalculateTotalAutoAttack() const {
 // Attack and critical hits
 
 double PlayerData::CalculateTotalClickBaseAttack() {
-    --__cache_timer;
-    if (__cache_timer >= 1 && __cached_total_click_base_attack != NOTHING_CACHED) {
-        return __cached_total_click_base_attack;
+    --cache_timer_;
+    if (cache_timer_ >= 1 && cached_total_click_base_attack_ != NOTHING_CACHED) {
+        return cached_total_click_base_attack_;
     }
     const ReadOnlyScope reading(*this);
     const double clickDamage = CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_ATTACK);
@@ -519,10 +519,10 @@ double PlayerData::CalculateTotalClickBaseAttack() {
     const double autoAttack = CalculateTotalAutoAttack();
     const double clickBonus =
         CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_CLICK_ATTACK_DAMAGE) + 1.0;
-    __cached_total_click_base_attack = (clickDamage + 1.0 + shareOfAutoAttack * autoAttack) *
-                                       clickBonus * CalculateTotalDamageMultiplier();
-    __cache_timer = CACHE_COUNTDOWN;
-    return __cached_total_click_base_attack;
+    cached_total_click_base_attack_ = (clickDamage + 1.0 + shareOfAutoAttack * autoAttack) *
+                                      clickBonus * CalculateTotalDamageMultiplier();
+    cache_timer_ = CACHE_COUNTDOWN;
+    return cached_total_click_base_attack_;
 }
 
 double PlayerData::CalculateTotalClickAttack() {
@@ -535,7 +535,7 @@ double PlayerData::CalculateTotalClickAttack() {
 }
 
 double PlayerData::CalculateCritChance() {
-    double chance = _CritChance;
+    double chance = critChance_;
     if (IsPlayerAbilityActive(PlayerAbility::ABILITY_CRIT_CHANCE)) {
         chance += CRIT_CHANCE_ABILITY_BONUS;
     }
@@ -545,7 +545,7 @@ double PlayerData::CalculateCritChance() {
 
 double PlayerData::CalculateCritDamageMultiplier() const {
     return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_CRIT_DAMAGE_MULTIPLIER) +
-           _CritDamageMultiplier +
+           critDamageMultiplier_ +
            CalculateTotalItemsAbilityEffectSum(
                ItemAbility::TYPE_ABILITY_BONUS_CRIT_DAMAGE_MULTIPLIER);
 }
@@ -557,7 +557,7 @@ double PlayerData::CalculateAbilityCoinClickCoef() {
 }
 
 float PlayerData::CalculateCoinOnClickRewardCoef() {
-    float coef = (IsX2CoinsRewardedVideoActive() ? 2.0f : 1.0f) * _GenerateCoinOnClickRewardCoef;
+    float coef = (IsX2CoinsRewardedVideoActive() ? 2.0f : 1.0f) * generateCoinOnClickRewardCoef_;
     if (IsAtBossLevel()) {
         coef /= 10.0f;
     }
@@ -592,12 +592,12 @@ double PlayerData::GetEnemyRewardModifier() const {
 // Coin-doubling video
 
 void PlayerData::ActivateX2CoinsForRewardedVideo() {
-    _X2RewardedVideoCoinsActiveTime = Tools::GetTotalSeconds();
-    StoreDouble("x2rewvideo", _X2RewardedVideoCoinsActiveTime);
+    x2RewardedVideoCoinsActiveTime_ = Tools::GetTotalSeconds();
+    StoreDouble("x2rewvideo", x2RewardedVideoCoinsActiveTime_);
 }
 
 float PlayerData::GetX2CoinsRewardedVideoTimeLeft() {
-    const float elapsed = ToFloat(Tools::GetTotalSeconds() - _X2RewardedVideoCoinsActiveTime);
+    const float elapsed = ToFloat(Tools::GetTotalSeconds() - x2RewardedVideoCoinsActiveTime_);
     return static_cast<float>(X2_COINS_VIDEO_SECONDS) - elapsed;
 }
 

@@ -58,18 +58,18 @@ public:
     void SetCurrency(int currency, double value);
 
     // Levels (0-based) and waves.
-    int GetCurrentGameLevel() const { return _CurrentGameLevel; }
-    int GetMaximumReachedLevel() override { return _MaximumReachedLevel; }
-    int GetMaximumReachedLevelTotal() const { return _MaximumReachedLevelTotal; }
+    int GetCurrentGameLevel() const { return currentGameLevel_; }
+    int GetMaximumReachedLevel() override { return maximumReachedLevel_; }
+    int GetMaximumReachedLevelTotal() const { return maximumReachedLevelTotal_; }
     // Enters `level` and raises both maxima to it where they are lower; the caller clamps the
     // level at 0.
     void SetCurrentGameLevel(int level);
-    int GetCurrentWave() const { return _CurrentLevelWave; }
+    int GetCurrentWave() const { return currentLevelWave_; }
     int GetWavesCount() const { return WAVES_COUNT; }
     // The last wave of an ordinary level, or any wave of a boss level (one wave only).
     bool IsAtMaxWave() const;
-    void IncrementWave() { ++_CurrentLevelWave; }
-    void ResetWave() { _CurrentLevelWave = 0; }
+    void IncrementWave() { ++currentLevelWave_; }
+    void ResetWave() { currentLevelWave_ = 0; }
     bool IsAtBossLevel() const;
     bool IsAtMaximumReachedLevel() const;
 
@@ -101,13 +101,13 @@ public:
 
     // Daily reward: the day of the year the reward window last opened, and the position in the
     // seven-day cycle.
-    int GetDailyRewardAddedDay() const { return _DailyRewardAddedDay; }
-    int GetDailyRewardStreak() const { return _DailyRewardStreak; }
+    int GetDailyRewardAddedDay() const { return dailyRewardAddedDay_; }
+    int GetDailyRewardStreak() const { return dailyRewardStreak_; }
     void SetDailyRewardAddedDay(int day);
     void SetDailyRewardStreak(int streak);
 
     // The store review is asked for once; later calls do nothing.
-    bool CanRate() const { return !_RatedGame; }
+    bool CanRate() const { return !ratedGame_; }
     void RateGame();
 
     // Wall-clock seconds of the last pause; kept only in the store.
@@ -142,7 +142,7 @@ public:
     PlayerItem* FindItem(int id) const;
 
     // The five timed abilities in type order; the ability buttons are bound to them by position.
-    std::vector<PlayerAbility>& GetPlayerAbilities() { return _PlayerAbilities; }
+    std::vector<PlayerAbility>& GetPlayerAbilities() { return playerAbilities_; }
     bool IsPlayerAbilityActive(int ability) override;
     // Automatic taps per second: the automatic-tap item's level, 10 more while the ability runs.
     int CalculateAutoClickCount();
@@ -172,7 +172,7 @@ public:
     // Share of a tap's damage the coins-per-tap ability pays, doubled during the video reward.
     double CalculateAbilityCoinClickCoef();
 
-    float CalculateChanceToGenerateCoinOnClick() const { return _ChanceToGenerateCoinOnClick; }
+    float CalculateChanceToGenerateCoinOnClick() const { return chanceToGenerateCoinOnClick_; }
     // Share of the enemy reward a tap coin is worth: doubled during the video reward, a tenth of
     // it on boss levels.
     float CalculateCoinOnClickRewardCoef();
@@ -194,15 +194,15 @@ public:
     double GetTotalSeconds() override;
 
     // Read and written directly by the frame loop, reincarnation and the interface.
-    int _CurrentGameLevel = 0;
-    int _MaximumReachedLevel = 0;
-    int _MaximumReachedLevelTotal = 0;
-    int _CurrentLevelWave = 0;
-    std::vector<PlayerAbility> _PlayerAbilities;
-    float _ChanceToGenerateCoinOnClick = 0.05f;
-    bool _RatedGame = false;
-    int _DailyRewardAddedDay = 0;
-    int _DailyRewardStreak = 0;
+    int currentGameLevel_ = 0;
+    int maximumReachedLevel_ = 0;
+    int maximumReachedLevelTotal_ = 0;
+    int currentLevelWave_ = 0;
+    std::vector<PlayerAbility> playerAbilities_;
+    float chanceToGenerateCoinOnClick_ = 0.05f;
+    bool ratedGame_ = false;
+    int dailyRewardAddedDay_ = 0;
+    int dailyRewardStreak_ = 0;
 
 private:
     using ItemIndex = std::map<int, std::vector<const PlayerItem*>>;
@@ -218,12 +218,12 @@ private:
         ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
 
     private:
-        const PlayerData& _Data;
+        const PlayerData& data_;
     };
 
     // `compute` once per read-only computation; every time outside one.
     template <class Compute> double Memoized(std::optional<double>& slot, Compute compute) const {
-        if (_ReadOnlyDepth == 0) {
+        if (readOnlyDepth_ == 0) {
             return compute();
         }
         if (!slot) {
@@ -238,26 +238,26 @@ private:
     void IndexCatalogue();
     static const std::vector<const PlayerItem*>& ItemsUnder(const ItemIndex& index, int key);
 
-    GameSession& _Session;
-    std::unique_ptr<ItemCatalogue> _Catalogue;
+    GameSession& session_;
+    std::unique_ptr<ItemCatalogue> catalogue_;
     // The catalogue never changes after the load, so the items that can add to a total are
     // known once: by item type, and by the item-ability types they carry. The totals walk only
     // those, in catalogue order, which gives the same sums and products as walking them all.
-    ItemIndex _ItemsOfType;
-    ItemIndex _ItemsWithAbilityType;
-    mutable int _ReadOnlyDepth = 0;
-    mutable std::optional<double> _MemoDamageToAllItems;
-    mutable std::optional<double> _MemoDamageToAutoAttackItems;
-    mutable std::optional<double> _MemoTotalDamage;
-    std::array<double, 3> _Currencies{};
-    std::map<std::string, double> _PlayerStats;
-    std::array<int, TUTORIAL_SLOTS> _PlayerTutorials{};
-    float _CritChance = 0.0f;
-    float _CritDamageMultiplier = 10.0f;
-    float _GenerateCoinOnClickRewardCoef = 0.05f;
-    double _X2RewardedVideoCoinsActiveTime = 0.0;
-    double __cached_total_click_base_attack = -1.0;
-    int __cache_timer = 10;
+    ItemIndex itemsOfType_;
+    ItemIndex itemsWithAbilityType_;
+    mutable int readOnlyDepth_ = 0;
+    mutable std::optional<double> memoDamageToAllItems_;
+    mutable std::optional<double> memoDamageToAutoAttackItems_;
+    mutable std::optional<double> memoTotalDamage_;
+    std::array<double, 3> currencies_{};
+    std::map<std::string, double> playerStats_;
+    std::array<int, TUTORIAL_SLOTS> playerTutorials_{};
+    float critChance_ = 0.0f;
+    float critDamageMultiplier_ = 10.0f;
+    float generateCoinOnClickRewardCoef_ = 0.05f;
+    double x2RewardedVideoCoinsActiveTime_ = 0.0;
+    double cached_total_click_base_attack_ = -1.0;
+    int cache_timer_ = 10;
 };
 
 } // namespace tapquest

@@ -10,7 +10,7 @@
 namespace tapquest {
 
 void ButtonRewardedVideoCrystalsScript::Start() {
-    if (auto* caption = _LabelReward->GetComponentInChildren<platform::Text>(true)) {
+    if (auto* caption = labelReward_->GetComponentInChildren<platform::Text>(true)) {
         caption->SetText("+" + std::to_string(WebApi::CRYSTALS_FOR_VIDEO));
     }
 }

@@ -21,7 +21,7 @@ public:
     void OnClick();
 
     // The reward caption.
-    platform::Ref<platform::GameObject> _LabelReward;
+    platform::Ref<platform::GameObject> labelReward_;
 };
 
 } // namespace tapquest

@@ -30,7 +30,7 @@ void ButtonRewardedVideoX2CoinsScript::Update() {
         if (button != nullptr) {
             button->interactable = false;
         }
-        _LabelTimer->SetText(Tools::GetTimeString(player.GetX2CoinsRewardedVideoTimeLeft()));
+        labelTimer_->SetText(Tools::GetTimeString(player.GetX2CoinsRewardedVideoTimeLeft()));
         return;
     }
     if (cachedx2) {
@@ -40,10 +40,10 @@ void ButtonRewardedVideoX2CoinsScript::Update() {
     if (button != nullptr) {
         button->interactable = true;
     }
-    if (auto* caption = _LabelReward->GetComponentInChildren<platform::Text>(true)) {
+    if (auto* caption = labelReward_->GetComponentInChildren<platform::Text>(true)) {
         caption->SetText("x2");
     }
-    _LabelTimer->SetText("");
+    labelTimer_->SetText("");
 }
 
 void ButtonRewardedVideoX2CoinsScript::OnClick() {

@@ -24,9 +24,9 @@ public:
     void OnClick();
 
     // The reward caption, "x2".
-    platform::Ref<platform::GameObject> _LabelReward;
+    platform::Ref<platform::GameObject> labelReward_;
     // The time left of the bonus; empty while none runs.
-    platform::Ref<platform::Text> _LabelTimer;
+    platform::Ref<platform::Text> labelTimer_;
     // The idle look has been applied since the bonus last ran.
     bool cachedx2 = false;
 };

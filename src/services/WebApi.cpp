@@ -51,15 +51,15 @@ WebApiState& WebApi::State() {
 }
 
 void WebApi::Configure(platform::ServiceSettings settings) {
-    State()._Settings = std::move(settings);
+    State().settings_ = std::move(settings);
 }
 
 const platform::ServiceSettings& WebApi::Settings() {
-    return State()._Settings;
+    return State().settings_;
 }
 
 void WebApi::SetLanguage(const std::string& language) {
-    State()._Language = language == "ru" ? "ru" : "en";
+    State().language_ = language == "ru" ? "ru" : "en";
 }
 
 void WebApi::InitBanner() {}
@@ -69,12 +69,12 @@ void WebApi::InitRewardedAds() {
 }
 
 void WebApi::ShowRewardedVideo(int type) {
-    State()._LastRewardedVideoType = type;
+    State().lastRewardedVideoType_ = type;
     SceneAdsRewarded().ShowRewardedAd();
 }
 
 void WebApi::OnRewarded() {
-    switch (State()._LastRewardedVideoType) {
+    switch (State().lastRewardedVideoType_) {
     case REWARDED_VIDEO_X2_COINS:
         PlayerData::Get().ActivateX2CoinsForRewardedVideo();
         WindowGui::Get().CreateWindowText(
@@ -94,23 +94,23 @@ void WebApi::OnRewarded() {
 }
 
 void WebApi::ShowInterstitial() {
-    if (PlayerData::Get()._CurrentGameLevel < INTERSTITIAL_MIN_LEVEL) {
+    if (PlayerData::Get().currentGameLevel_ < INTERSTITIAL_MIN_LEVEL) {
         return;
     }
     WebApiState& state = State();
     const double now = Tools::GetTotalSeconds();
-    if (state._LastInterstitialTime == 0.0) {
-        state._LastInterstitialTime = now;
+    if (state.lastInterstitialTime_ == 0.0) {
+        state.lastInterstitialTime_ = now;
     }
-    if (now - state._LastInterstitialTime < INTERSTITIAL_INTERVAL_SECONDS) {
+    if (now - state.lastInterstitialTime_ < INTERSTITIAL_INTERVAL_SECONDS) {
         return;
     }
-    state._LastInterstitialTime = now;
+    state.lastInterstitialTime_ = now;
     platform::Log::Write("Interstitial gate open");
 }
 
 std::string WebApi::GetLanguage() {
-    return State()._Language;
+    return State().language_;
 }
 
 std::string WebApi::AnalyticsParameters(const std::string& event_param,

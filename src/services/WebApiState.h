@@ -11,13 +11,13 @@ namespace tapquest {
 // the game session, so every run, and every test, starts from the start values.
 struct WebApiState {
     // Decides what the next rewarded video pays.
-    int _LastRewardedVideoType = 0;
+    int lastRewardedVideoType_ = 0;
     // Game-epoch seconds when the interstitial gate last opened; 0 until the first call at a
     // level high enough for it.
-    double _LastInterstitialTime = 0.0;
+    double lastInterstitialTime_ = 0.0;
     // "ru" or "en".
-    std::string _Language = "en";
-    platform::ServiceSettings _Settings;
+    std::string language_ = "en";
+    platform::ServiceSettings settings_;
 };
 
 } // namespace tapquest

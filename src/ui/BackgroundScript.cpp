@@ -30,7 +30,7 @@ platform::SpriteRenderer& RendererOf(const platform::Ref<platform::GameObject>& 
 } // namespace
 
 void BackgroundScript::Start() {
-    if (_BackgroundSprites.empty()) {
+    if (backgroundSprites_.empty()) {
         // There is no picture to choose: a content error, reported once.
         platform::Log::Write("BackgroundScript has no background sprites");
         SetEnabled(false);
@@ -40,31 +40,31 @@ void BackgroundScript::Start() {
 }
 
 void BackgroundScript::Update() {
-    const int count = static_cast<int>(_BackgroundSprites.size());
-    const int target = PlayerData::Get()._CurrentGameLevel % count;
-    if (target != _CurrentBackgroundSpriteId) {
-        _CurrentBackgroundSpriteId = target;
-        if (_InnerBackground) {
-            if (auto* inner = _InnerBackground->GetComponent<platform::SpriteRenderer>()) {
-                inner->sprite = _BackgroundSprites[target];
+    const int count = static_cast<int>(backgroundSprites_.size());
+    const int target = PlayerData::Get().currentGameLevel_ % count;
+    if (target != currentBackgroundSpriteId_) {
+        currentBackgroundSpriteId_ = target;
+        if (innerBackground_) {
+            if (auto* inner = innerBackground_->GetComponent<platform::SpriteRenderer>()) {
+                inner->sprite = backgroundSprites_[target];
             }
         }
-        __cached_w = -1;
+        cached_w_ = -1;
         Fit();
     }
     Fit();
 }
 
 void BackgroundScript::Fit() {
-    if (__first_frames > 0) {
-        --__first_frames;
+    if (first_frames_ > 0) {
+        --first_frames_;
     }
     const platform::Screen& screen = GetScene().GetScreen();
-    if (screen.Width() == __cached_w && screen.Height() == __cached_h && __first_frames == 0) {
+    if (screen.Width() == cached_w_ && screen.Height() == cached_h_ && first_frames_ == 0) {
         return;
     }
-    __cached_w = screen.Width();
-    __cached_h = screen.Height();
+    cached_w_ = screen.Width();
+    cached_h_ = screen.Height();
     const platform::Camera* camera = platform::Camera::Main(GetScene());
     if (camera == nullptr) {
         throw std::logic_error("BackgroundScript: the scene has no camera");
@@ -76,7 +76,7 @@ void BackgroundScript::Fit() {
     const float cx = corner.x;
     const float cy = corner.y;
 
-    platform::SpriteRenderer& outer = RendererOf(_OuterBackground, "outer");
+    platform::SpriteRenderer& outer = RendererOf(outerBackground_, "outer");
     const platform::Rect bounds = outer.WorldBounds();
     const platform::Vector2 scale = outer.GetTransform().localScale;
     const float s =
@@ -91,7 +91,7 @@ void BackgroundScript::Fit() {
 }
 
 void BackgroundScript::FitInner(platform::Vector2 centre, float cx, float cy) {
-    platform::SpriteRenderer& inner = RendererOf(_InnerBackground, "inner");
+    platform::SpriteRenderer& inner = RendererOf(innerBackground_, "inner");
     const platform::Rect bounds = inner.WorldBounds();
     platform::Transform& transform = inner.GetTransform();
     const platform::Vector2 scale = transform.localScale;
@@ -102,7 +102,7 @@ void BackgroundScript::FitInner(platform::Vector2 centre, float cx, float cy) {
     if (bounds.height * g / scale.y < 2.0f * cy) {
         g = INNER_MARGIN * std::max(a, b);
     }
-    inner.sprite = _BackgroundSprites.at(static_cast<std::size_t>(_CurrentBackgroundSpriteId));
+    inner.sprite = backgroundSprites_.at(static_cast<std::size_t>(currentBackgroundSpriteId_));
     transform.localScale = {g, g};
     transform.SetPosition(centre + platform::Vector2{0.0f, INNER_Y});
 }

@@ -30,15 +30,15 @@ public:
     void Update() override;
 
     // The pictures, one per level in turn; must not be empty.
-    std::vector<platform::Sprite> _BackgroundSprites;
+    std::vector<platform::Sprite> backgroundSprites_;
     // Objects with sprite renderers: the fitted front layer and the covering back layer.
-    platform::Ref<platform::GameObject> _InnerBackground;
-    platform::Ref<platform::GameObject> _OuterBackground;
-    int _CurrentBackgroundSpriteId = 0;
-    int __cached_w = -1;
-    int __cached_h = -1;
+    platform::Ref<platform::GameObject> innerBackground_;
+    platform::Ref<platform::GameObject> outerBackground_;
+    int currentBackgroundSpriteId_ = 0;
+    int cached_w_ = -1;
+    int cached_h_ = -1;
     // Fits still forced whatever the cache says.
-    int __first_frames = 3;
+    int first_frames_ = 3;
 
 private:
     void Fit();

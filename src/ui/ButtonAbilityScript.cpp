@@ -33,18 +33,18 @@ void ButtonAbilityScript::Start() {
 }
 
 void ButtonAbilityScript::Initialize(PlayerAbility& ability) {
-    _PlayerAbility = &ability;
-    if (!_Icon) {
+    playerAbility_ = &ability;
+    if (!icon_) {
         return;
     }
-    auto* icon = _Icon->GetComponent<platform::Image>();
+    auto* icon = icon_->GetComponent<platform::Image>();
     if (icon == nullptr) {
         return;
     }
     const auto* textures = GetScene().FindObjectOfType<TexturesScript>(true);
     const std::vector<platform::Sprite> none;
     const std::vector<platform::Sprite>& icons =
-        textures != nullptr ? textures->_AbilityIconSprites : none;
+        textures != nullptr ? textures->abilityIconSprites_ : none;
     const int index = ability.GetIconIndex(static_cast<int>(icons.size()));
     // An image without a sprite would draw a plain square: without an icon it stays empty.
     if (index >= 0) {
@@ -56,42 +56,42 @@ void ButtonAbilityScript::Initialize(PlayerAbility& ability) {
 }
 
 void ButtonAbilityScript::Update() {
-    if (_PlayerAbility == nullptr) {
+    if (playerAbility_ == nullptr) {
         return;
     }
-    PlayerAbility& ability = *_PlayerAbility;
+    PlayerAbility& ability = *playerAbility_;
     ability.Update();
     platform::Image* image = OwnImage();
     if (ability.IsUnlocked()) {
         if (image != nullptr) {
             image->color = UNLOCKED_COLOR;
         }
-        if (_Label) {
+        if (label_) {
             if (ability.IsActive()) {
-                _Label->SetText(std::to_string(ability.GetActiveTimeLeft()));
+                label_->SetText(std::to_string(ability.GetActiveTimeLeft()));
             } else if (ability.CanActivate()) {
-                _Label->SetText("");
+                label_->SetText("");
             } else {
-                _Label->SetText(std::to_string(ability.GetTimeToActivate()));
+                label_->SetText(std::to_string(ability.GetTimeToActivate()));
             }
         }
         return;
     }
     // The locked look does not change while the ability stays locked: it is drawn once.
-    if (__cached_unlocked) {
+    if (cached_unlocked_) {
         return;
     }
-    __cached_unlocked = true;
+    cached_unlocked_ = true;
     if (image != nullptr) {
         image->color = LOCKED_COLOR;
     }
-    if (_Label) {
-        _Label->SetText(std::to_string(ability.GetLevelToUnlock() + 1));
+    if (label_) {
+        label_->SetText(std::to_string(ability.GetLevelToUnlock() + 1));
     }
 }
 
 void ButtonAbilityScript::OnClickAbility() {
-    if (_PlayerAbility == nullptr) {
+    if (playerAbility_ == nullptr) {
         return;
     }
     platform::Scene& scene = GetScene();
@@ -100,14 +100,14 @@ void ButtonAbilityScript::OnClickAbility() {
          scene.FindObjectsOfType<PanelActivateAbilityScript>(true)) {
         scene.Destroy(open->GetGameObject());
     }
-    if (!_PanelActivateAbility) {
+    if (!panelActivateAbility_) {
         platform::Log::Write("ButtonAbility has no activation panel template");
         return;
     }
     platform::GameObject& panel =
-        scene.Instantiate(_PanelActivateAbility, GetGameObject().Parent());
+        scene.Instantiate(panelActivateAbility_, GetGameObject().Parent());
     if (auto* script = panel.GetComponent<PanelActivateAbilityScript>()) {
-        script->Initialize(*_PlayerAbility);
+        script->Initialize(*playerAbility_);
     }
     platform::Log::Write("Instantiate panel onClick");
 }

@@ -31,20 +31,20 @@ public:
     void OnClickAbility();
 
     // The ability shown, or null before Initialize.
-    PlayerAbility* GetPlayerAbility() const { return _PlayerAbility; }
+    PlayerAbility* GetPlayerAbility() const { return playerAbility_; }
 
     // Scene data, set by the button's template.
-    platform::Ref<platform::Text> _Label;
-    platform::Ref<platform::GameObject> _Icon;
-    platform::ObjectTemplate _PanelActivateAbility;
+    platform::Ref<platform::Text> label_;
+    platform::Ref<platform::GameObject> icon_;
+    platform::ObjectTemplate panelActivateAbility_;
 
 private:
     // The image on the button's own object, which the locked look fades.
     platform::Image* OwnImage() const;
 
     // The ability belongs to the player data, which outlives the scene's buttons.
-    PlayerAbility* _PlayerAbility = nullptr;
-    bool __cached_unlocked = false;
+    PlayerAbility* playerAbility_ = nullptr;
+    bool cached_unlocked_ = false;
 };
 
 } // namespace tapquest

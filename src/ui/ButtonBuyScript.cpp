@@ -7,14 +7,14 @@
 namespace tapquest {
 
 void ButtonBuyScript::Initialize(int currency, double price, OnBuyDelegate onBuyListener) {
-    _Currency = currency;
-    _Price = price;
-    _OnBuyListener = std::move(onBuyListener);
+    currency_ = currency;
+    price_ = price;
+    onBuyListener_ = std::move(onBuyListener);
     auto* button = GetGameObject().GetComponent<platform::Button>();
     if (GetGameObject().Parent() == nullptr || button == nullptr) {
         return;
     }
-    _Initialized = true;
+    initialized_ = true;
     button->AddListener([self = platform::Ref<ButtonBuyScript>(this)] {
         if (self) {
             self->OnBuyListener();
@@ -24,19 +24,19 @@ void ButtonBuyScript::Initialize(int currency, double price, OnBuyDelegate onBuy
 
 void ButtonBuyScript::OnBuyListener() {
     PlayerData& player = PlayerData::Get();
-    if (!_OnBuyListener || !player.EnoughCurrency(_Currency, _Price)) {
+    if (!onBuyListener_ || !player.EnoughCurrency(currency_, price_)) {
         return;
     }
-    player.RemoveCurrency(_Currency, _Price);
-    _OnBuyListener();
+    player.RemoveCurrency(currency_, price_);
+    onBuyListener_();
 }
 
 void ButtonBuyScript::Update() {
-    if (!_Initialized) {
+    if (!initialized_) {
         return;
     }
     if (auto* button = GetGameObject().GetComponent<platform::Button>()) {
-        button->interactable = PlayerData::Get().EnoughCurrency(_Currency, _Price) && _Interactable;
+        button->interactable = PlayerData::Get().EnoughCurrency(currency_, price_) && interactable_;
     }
 }
 

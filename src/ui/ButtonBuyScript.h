@@ -22,16 +22,16 @@ public:
     // Enables the button exactly while the price can be paid and no one disabled it.
     void Update() override;
     // Lets the owner disable the button whatever the player holds.
-    void SetInteractable(bool state) { _Interactable = state; }
-    bool IsInitialized() const { return _Initialized; }
+    void SetInteractable(bool state) { interactable_ = state; }
+    bool IsInitialized() const { return initialized_; }
 
-    OnBuyDelegate _OnBuyListener;
-    int _Currency = 0;
-    double _Price = 0.0;
+    OnBuyDelegate onBuyListener_;
+    int currency_ = 0;
+    double price_ = 0.0;
 
 private:
-    bool _Initialized = false;
-    bool _Interactable = true;
+    bool initialized_ = false;
+    bool interactable_ = true;
 };
 
 } // namespace tapquest

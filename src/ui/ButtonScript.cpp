@@ -11,7 +11,7 @@ void ButtonScript::SetOnClickListener(OnClickDelegate onClick) {
     if (object.Parent() == nullptr || button == nullptr) {
         return;
     }
-    _OnClickListener = std::move(onClick);
+    onClickListener_ = std::move(onClick);
     // The button may outlive this component; the handle tells.
     button->AddListener([self = platform::Ref<ButtonScript>(this)] {
         if (self) {
@@ -21,8 +21,8 @@ void ButtonScript::SetOnClickListener(OnClickDelegate onClick) {
 }
 
 void ButtonScript::OnClickListener() {
-    if (_OnClickListener) {
-        _OnClickListener();
+    if (onClickListener_) {
+        onClickListener_();
     }
 }
 

@@ -19,7 +19,7 @@ public:
     // Runs the remembered callback, if there is one; the button calls it on a click.
     void OnClickListener();
 
-    OnClickDelegate _OnClickListener;
+    OnClickDelegate onClickListener_;
 };
 
 } // namespace tapquest

@@ -22,9 +22,9 @@ platform::Image* ImageOf(const platform::Ref<platform::GameObject>& object) {
 } // namespace
 
 void ButtonShopAbilityScript::Initialize(PanelShopItem& panelShopItem, ItemAbility& ability) {
-    _ParentPanelShopItem = panelShopItem;
-    _ItemAbility = &ability;
-    if (platform::Image* icon = ImageOf(_Icon)) {
+    parentPanelShopItem_ = panelShopItem;
+    itemAbility_ = &ability;
+    if (platform::Image* icon = ImageOf(icon_)) {
         icon->sprite = ItemPictures::GetAbilityIcon(ability);
         // Without a picture the image would draw a plain square.
         icon->SetEnabled(icon->sprite.has_value());
@@ -45,48 +45,48 @@ void ButtonShopAbilityScript::Start() {
 }
 
 bool ButtonShopAbilityScript::IsUnlocked() const {
-    return _ParentPanelShopItem &&
-           _ParentPanelShopItem->GetItemLevel() >= _ItemAbility->GetLevelRequired();
+    return parentPanelShopItem_ &&
+           parentPanelShopItem_->GetItemLevel() >= itemAbility_->GetLevelRequired();
 }
 
 void ButtonShopAbilityScript::Update() {
-    if (_ItemAbility == nullptr || !IsUnlocked()) {
+    if (itemAbility_ == nullptr || !IsUnlocked()) {
         return;
     }
-    if (_ItemAbility->IsBought()) {
+    if (itemAbility_->IsBought()) {
         SetColors(platform::Color::White(), platform::Color::White());
         return;
     }
-    const bool affordable = PlayerData::Get().GetCoins() >= _ItemAbility->GetCost();
+    const bool affordable = PlayerData::Get().GetCoins() >= itemAbility_->GetCost();
     SetColors(FADED, affordable ? AFFORDABLE : TOO_DEAR);
 }
 
 void ButtonShopAbilityScript::OnClickBuy() {
-    if (_ItemAbility == nullptr || _ItemAbility->IsBought() || !IsUnlocked()) {
+    if (itemAbility_ == nullptr || itemAbility_->IsBought() || !IsUnlocked()) {
         return;
     }
     PlayerData& player = PlayerData::Get();
-    const double cost = _ItemAbility->GetCost();
+    const double cost = itemAbility_->GetCost();
     if (player.GetCoins() < cost) {
         return;
     }
     player.IncreasePlayerStat("stat_total_item_abilities_bought", 1.0);
-    _ItemAbility->SetBought();
+    itemAbility_->SetBought();
     player.RemoveCoins(cost);
-    if (_SoundBuy.name.empty()) {
+    if (soundBuy_.name.empty()) {
         return;
     }
-    if (_SoundSource == nullptr) {
-        _SoundSource = GetScene().GetEngine().Audio().CreateSource();
+    if (soundSource_ == nullptr) {
+        soundSource_ = GetScene().GetEngine().Audio().CreateSource();
     }
-    _SoundSource->PlayOneShot(_SoundBuy, 1.0f);
+    soundSource_->PlayOneShot(soundBuy_, 1.0f);
 }
 
 void ButtonShopAbilityScript::SetColors(platform::Color icon, platform::Color border) {
-    if (platform::Image* image = ImageOf(_Icon)) {
+    if (platform::Image* image = ImageOf(icon_)) {
         image->color = icon;
     }
-    if (platform::Image* image = ImageOf(_BorderImage)) {
+    if (platform::Image* image = ImageOf(borderImage_)) {
         image->color = border;
     }
 }

@@ -37,22 +37,22 @@ public:
     // the coins; refused silently otherwise.
     void OnClickBuy();
 
-    ItemAbility* GetItemAbility() const { return _ItemAbility; }
+    ItemAbility* GetItemAbility() const { return itemAbility_; }
 
     // Scene data, set by the button template.
-    platform::AudioClip _SoundBuy;
-    platform::Ref<platform::GameObject> _Icon;
-    platform::Ref<platform::GameObject> _BorderImage;
+    platform::AudioClip soundBuy_;
+    platform::Ref<platform::GameObject> icon_;
+    platform::Ref<platform::GameObject> borderImage_;
 
 private:
     // Whether the row's item has reached the ability's level.
     bool IsUnlocked() const;
     void SetColors(platform::Color icon, platform::Color border);
 
-    ItemAbility* _ItemAbility = nullptr;
-    platform::Ref<PanelShopItem> _ParentPanelShopItem;
+    ItemAbility* itemAbility_ = nullptr;
+    platform::Ref<PanelShopItem> parentPanelShopItem_;
     // The button's own sound source, made on its first purchase.
-    std::unique_ptr<platform::AudioSource> _SoundSource;
+    std::unique_ptr<platform::AudioSource> soundSource_;
 };
 
 } // namespace tapquest

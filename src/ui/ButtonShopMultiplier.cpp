@@ -9,13 +9,13 @@
 namespace tapquest {
 
 void ButtonShopMultiplier::OnClick() {
-    if (_IsLocked) {
+    if (isLocked_) {
         return;
     }
     // A value outside the cycle starts it again from the first.
     int next = MULTIPLIERS[0];
     for (std::size_t i = 0; i + 1 < std::size(MULTIPLIERS); ++i) {
-        if (_CurrentMultiplier == MULTIPLIERS[i]) {
+        if (currentMultiplier_ == MULTIPLIERS[i]) {
             next = MULTIPLIERS[i + 1];
         }
     }
@@ -23,27 +23,27 @@ void ButtonShopMultiplier::OnClick() {
 }
 
 void ButtonShopMultiplier::SetMultiplier(int multiplier) {
-    _CurrentMultiplier = multiplier;
-    if (_Label) {
+    currentMultiplier_ = multiplier;
+    if (label_) {
         // Appended rather than concatenated: g++ 12 at -O3 misreads "x" + string as an
         // overlapping copy.
         std::string label = "x";
         label += std::to_string(multiplier);
-        _Label->SetText(std::move(label));
+        label_->SetText(std::move(label));
     }
 }
 
 void ButtonShopMultiplier::SetLocked() {
-    _IsLocked = true;
+    isLocked_ = true;
     SetMultiplier(1);
     SetInteractable(false);
 }
 
 void ButtonShopMultiplier::SetUnlocked() {
-    if (!_IsLocked) {
+    if (!isLocked_) {
         return;
     }
-    _IsLocked = false;
+    isLocked_ = false;
     SetInteractable(true);
 }
 

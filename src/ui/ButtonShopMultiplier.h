@@ -24,16 +24,16 @@ public:
     void SetLocked();
     // Enables the button again, keeping its value.
     void SetUnlocked();
-    int GetCurrentMultiplier() const { return _CurrentMultiplier; }
-    bool IsLocked() const { return _IsLocked; }
+    int GetCurrentMultiplier() const { return currentMultiplier_; }
+    bool IsLocked() const { return isLocked_; }
 
-    int _CurrentMultiplier = 1;
-    platform::Ref<platform::Text> _Label;
+    int currentMultiplier_ = 1;
+    platform::Ref<platform::Text> label_;
 
 private:
     void SetInteractable(bool interactable);
 
-    bool _IsLocked = false;
+    bool isLocked_ = false;
 };
 
 } // namespace tapquest

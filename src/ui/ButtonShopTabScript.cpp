@@ -26,9 +26,9 @@ platform::RectTransform& RectOf(const platform::GameObject* object) {
 } // namespace
 
 void ButtonShopTabScript::Start() {
-    _StartY = RectOf(&GetGameObject()).anchoredPosition.y;
-    _ItemShop = GetScene().FindObjectOfType<ItemShop>(true);
-    const std::string state = std::to_string(_ItemShopState);
+    startY_ = RectOf(&GetGameObject()).anchoredPosition.y;
+    itemShop_ = GetScene().FindObjectOfType<ItemShop>(true);
+    const std::string state = std::to_string(itemShopState_);
     platform::Log::Write("ITEM SHOP STATE A " + state);
     try {
         ShowIcon();
@@ -39,19 +39,19 @@ void ButtonShopTabScript::Start() {
 }
 
 void ButtonShopTabScript::ShowIcon() {
-    auto* image = _Icon ? _Icon->GetComponent<platform::Image>() : nullptr;
+    auto* image = icon_ ? icon_->GetComponent<platform::Image>() : nullptr;
     if (image == nullptr) {
         throw std::logic_error("the shop tab has no icon image");
     }
-    switch (_ItemShopState) {
+    switch (itemShopState_) {
     case ItemShop::STATE_SOULS:
-        image->sprite = _SpriteStateSouls;
+        image->sprite = spriteStateSouls_;
         break;
     case ItemShop::STATE_SUPPORT:
-        image->sprite = _SpriteStateSupport;
+        image->sprite = spriteStateSupport_;
         break;
     default:
-        image->sprite = _SpriteStateWeapons;
+        image->sprite = spriteStateWeapons_;
         break;
     }
 }
@@ -60,10 +60,10 @@ void ButtonShopTabScript::Update() {
     try {
         platform::RectTransform& rect = RectOf(&GetGameObject());
         const float raise = RAISE * rect.Size().y;
-        const bool shown = _ItemShop && _ItemShop->GetShopState() == _ItemShopState;
-        rect.anchoredPosition.y = shown ? _StartY + raise : _StartY;
-        if (_Icon) {
-            RectOf(_Icon.Get()).anchoredPosition = {0.0f, shown ? 0.5f * raise : raise};
+        const bool shown = itemShop_ && itemShop_->GetShopState() == itemShopState_;
+        rect.anchoredPosition.y = shown ? startY_ + raise : startY_;
+        if (icon_) {
+            RectOf(icon_.Get()).anchoredPosition = {0.0f, shown ? 0.5f * raise : raise};
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Exception: ") + error.what());
@@ -71,13 +71,13 @@ void ButtonShopTabScript::Update() {
 }
 
 void ButtonShopTabScript::OnClick() {
-    if (!_ItemShop) {
+    if (!itemShop_) {
         return;
     }
-    _ItemShop->SetShopState(_ItemShopState);
+    itemShop_->SetShopState(itemShopState_);
     try {
         if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
-            sound->PlaySound(sound->_SoundOpenWindow);
+            sound->PlaySound(sound->soundOpenWindow_);
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Tab sound error ") + error.what());

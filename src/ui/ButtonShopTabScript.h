@@ -28,18 +28,18 @@ public:
     void OnClick();
 
     // Scene data, set by the shop template.
-    int _ItemShopState = 0;
-    platform::Sprite _SpriteStateWeapons;
-    platform::Sprite _SpriteStateSupport;
-    platform::Sprite _SpriteStateSouls;
-    platform::Ref<platform::GameObject> _Icon;
+    int itemShopState_ = 0;
+    platform::Sprite spriteStateWeapons_;
+    platform::Sprite spriteStateSupport_;
+    platform::Sprite spriteStateSouls_;
+    platform::Ref<platform::GameObject> icon_;
 
-    float _StartY = 0.0f;
+    float startY_ = 0.0f;
 
 private:
     void ShowIcon();
 
-    platform::Ref<ItemShop> _ItemShop;
+    platform::Ref<ItemShop> itemShop_;
 };
 
 } // namespace tapquest

@@ -24,20 +24,20 @@ std::optional<platform::Sprite> At(const std::vector<platform::Sprite>& sprites,
 const std::vector<platform::Sprite>& SetOf(const TexturesScript& textures, ItemSprites::Set set) {
     switch (set) {
     case ItemSprites::Set::InappItems:
-        return textures._IconInappItems;
+        return textures.iconInappItems_;
     case ItemSprites::Set::Reborns:
-        return textures._IconReborns;
+        return textures.iconReborns_;
     case ItemSprites::Set::Allies:
         break;
     }
-    return textures._IconAllies;
+    return textures.iconAllies_;
 }
 
 } // namespace
 
 const TexturesScript& ItemPictures::Textures() {
     GameSession& session = GameSession::Current();
-    platform::Ref<TexturesScript>& textures = session.Get<ItemPictures>()._Textures;
+    platform::Ref<TexturesScript>& textures = session.Get<ItemPictures>().textures_;
     if (!textures || textures->IsDestroying()) {
         platform::Scene* scene = session.GetScene();
         textures = scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
@@ -51,7 +51,7 @@ const TexturesScript& ItemPictures::Textures() {
 std::optional<platform::Sprite> ItemPictures::GetSprite(const PlayerItem& item) {
     const TexturesScript& textures = Textures();
     const std::optional<ItemSprites::Index> index =
-        ItemSprites::SpriteOf(item, static_cast<int>(textures._IconAllies.size()));
+        ItemSprites::SpriteOf(item, static_cast<int>(textures.iconAllies_.size()));
     if (!index) {
         return std::nullopt;
     }
@@ -65,7 +65,7 @@ std::optional<platform::Sprite> ItemPictures::GetIcon(const PlayerItem& item) {
     }
     const TexturesScript& textures = Textures();
     const std::optional<ItemSprites::Index> icon =
-        ItemSprites::IconAfter(textures._IconAllies, textures._IconReborns, *sprite);
+        ItemSprites::IconAfter(textures.iconAllies_, textures.iconReborns_, *sprite);
     if (!icon) {
         return sprite;
     }
@@ -73,7 +73,7 @@ std::optional<platform::Sprite> ItemPictures::GetIcon(const PlayerItem& item) {
 }
 
 std::optional<platform::Sprite> ItemPictures::GetAbilityIcon(const ItemAbility& ability) {
-    return At(Textures()._IconSprites, ability.GetIcon());
+    return At(Textures().iconSprites_, ability.GetIcon());
 }
 
 } // namespace tapquest

@@ -30,7 +30,7 @@ private:
     // The scene's textures, found on first need and again once they are gone.
     static const TexturesScript& Textures();
 
-    platform::Ref<TexturesScript> _Textures;
+    platform::Ref<TexturesScript> textures_;
 };
 
 } // namespace tapquest

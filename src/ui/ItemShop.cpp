@@ -22,10 +22,10 @@ void ItemShop::Start() {
 }
 
 ButtonShopMultiplier* ItemShop::GetButtonShopMultiplier() {
-    if (!_ButtonShopMultiplier) {
-        _ButtonShopMultiplier = GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
+    if (!buttonShopMultiplier_) {
+        buttonShopMultiplier_ = GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
     }
-    return _ButtonShopMultiplier.Get();
+    return buttonShopMultiplier_.Get();
 }
 
 void ItemShop::Initialize() {
@@ -33,7 +33,7 @@ void ItemShop::Initialize() {
 }
 
 void ItemShop::SetShopState(int state) {
-    _CurrentShopState = state;
+    currentShopState_ = state;
     switch (state) {
     case STATE_WEAPONS:
         InitWeaponShop();
@@ -50,16 +50,16 @@ void ItemShop::SetShopState(int state) {
 }
 
 void ItemShop::InitWeaponShop() {
-    _CurrentShopState = STATE_WEAPONS;
-    _CurrentWeaponItems = GetUnlockedWeapons();
-    InitShopItems(_CurrentWeaponItems);
+    currentShopState_ = STATE_WEAPONS;
+    currentWeaponItems_ = GetUnlockedWeapons();
+    InitShopItems(currentWeaponItems_);
     if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
         multiplier->SetUnlocked();
     }
 }
 
 void ItemShop::InitSupportShop() {
-    _CurrentShopState = STATE_SUPPORT;
+    currentShopState_ = STATE_SUPPORT;
     InitShopItems(PlayerData::Get().GetSupportItems());
     // Crystal items are bought one level at a time.
     if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
@@ -68,7 +68,7 @@ void ItemShop::InitSupportShop() {
 }
 
 void ItemShop::InitReincarnationShop() {
-    _CurrentShopState = STATE_SOULS;
+    currentShopState_ = STATE_SOULS;
     InitShopItems(PlayerData::Get().GetReincarnationItems());
     if (ButtonShopMultiplier* multiplier = GetButtonShopMultiplier()) {
         multiplier->SetUnlocked();
@@ -99,7 +99,7 @@ std::vector<PlayerItem*> ItemShop::GetUnlockedWeapons() const {
 
 std::vector<PanelShopItem*> ItemShop::GetCurrentPanelShopItems() const {
     std::vector<PanelShopItem*> rows;
-    for (const platform::Ref<PanelShopItem>& row : _CurrentPanelShopItems) {
+    for (const platform::Ref<PanelShopItem>& row : currentPanelShopItems_) {
         if (row) {
             rows.push_back(row.Get());
         }
@@ -113,22 +113,22 @@ void ItemShop::CleanShopItems() {
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Kill all error ") + error.what());
     }
-    for (const platform::Ref<platform::GameObject>& row : _CurrentShopItems) {
+    for (const platform::Ref<platform::GameObject>& row : currentShopItems_) {
         if (row) {
             GetScene().Destroy(*row);
         }
     }
-    _CurrentShopItems.clear();
-    _CurrentPanelShopItems.clear();
+    currentShopItems_.clear();
+    currentPanelShopItems_.clear();
 }
 
 void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
     CleanShopItems();
-    if (!_PanelShopItem) {
+    if (!panelShopItem_) {
         throw std::logic_error("ItemShop has no row template");
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        platform::GameObject& row = GetScene().Instantiate(_PanelShopItem, &GetGameObject());
+        platform::GameObject& row = GetScene().Instantiate(panelShopItem_, &GetGameObject());
         auto* panel = row.GetComponent<PanelShopItem>();
         platform::RectTransform* rect = row.GetRectTransform();
         if (panel == nullptr || rect == nullptr) {
@@ -136,8 +136,8 @@ void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
             throw std::logic_error("ItemShop's row template has no PanelShopItem");
         }
         const float height = rect->Size().y;
-        if (i == 0 && _ContentLayout && _ContentLayout->GetRectTransform() != nullptr) {
-            _ContentLayout->GetRectTransform()->sizeDelta.y =
+        if (i == 0 && contentLayout_ && contentLayout_->GetRectTransform() != nullptr) {
+            contentLayout_->GetRectTransform()->sizeDelta.y =
                 height * static_cast<float>(items.size());
         }
         // Rows hang from the top of the content, which rests at the top of the visible
@@ -147,8 +147,8 @@ void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
                                   -(static_cast<float>(i) * (1.0f - ROW_OVERLAP) + 0.5f) * height};
         panel->Initialize(*items[i]);
         panel->SetItemShop(*this);
-        _CurrentShopItems.emplace_back(row);
-        _CurrentPanelShopItems.emplace_back(panel);
+        currentShopItems_.emplace_back(row);
+        currentPanelShopItems_.emplace_back(panel);
     }
 }
 
@@ -156,7 +156,7 @@ void ItemShop::OnItemBought(const PlayerItem& item) {
     if (item.GetCurrency() != PlayerItem::CURRENCY_COINS) {
         return;
     }
-    if (_CurrentWeaponItems.size() < GetUnlockedWeapons().size()) {
+    if (currentWeaponItems_.size() < GetUnlockedWeapons().size()) {
         InitWeaponShop();
     }
 }

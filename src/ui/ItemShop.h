@@ -41,7 +41,7 @@ public:
     void Initialize();
     // Shows the tab `state` (an unknown value is only stored).
     void SetShopState(int state);
-    int GetShopState() const { return _CurrentShopState; }
+    int GetShopState() const { return currentShopState_; }
 
     void InitWeaponShop();
     void InitSupportShop();
@@ -64,16 +64,16 @@ public:
     ButtonShopMultiplier* GetButtonShopMultiplier();
 
     // Scene data, set by the shop template.
-    std::shared_ptr<const platform::ObjectTemplate> _PanelShopItem;
-    platform::Ref<platform::GameObject> _ContentLayout;
+    std::shared_ptr<const platform::ObjectTemplate> panelShopItem_;
+    platform::Ref<platform::GameObject> contentLayout_;
 
-    int _CurrentShopState = STATE_WEAPONS;
+    int currentShopState_ = STATE_WEAPONS;
 
 private:
-    platform::Ref<ButtonShopMultiplier> _ButtonShopMultiplier;
-    std::vector<platform::Ref<platform::GameObject>> _CurrentShopItems;
-    std::vector<platform::Ref<PanelShopItem>> _CurrentPanelShopItems;
-    std::vector<PlayerItem*> _CurrentWeaponItems;
+    platform::Ref<ButtonShopMultiplier> buttonShopMultiplier_;
+    std::vector<platform::Ref<platform::GameObject>> currentShopItems_;
+    std::vector<platform::Ref<PanelShopItem>> currentPanelShopItems_;
+    std::vector<PlayerItem*> currentWeaponItems_;
 };
 
 } // namespace tapquest

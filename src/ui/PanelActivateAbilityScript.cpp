@@ -18,20 +18,20 @@
 namespace tapquest {
 
 void PanelActivateAbilityScript::Initialize(PlayerAbility& playerAbility) {
-    _GameSound = GetScene().FindObjectOfType<GameSound>();
-    if (_GameSound) {
-        _GameSound->PlaySound(_GameSound->_SoundOpenWindow);
+    gameSound_ = GetScene().FindObjectOfType<GameSound>();
+    if (gameSound_) {
+        gameSound_->PlaySound(gameSound_->soundOpenWindow_);
     }
-    _PlayerAbility = &playerAbility;
+    playerAbility_ = &playerAbility;
 
-    if (_TextAbilityDescription) {
+    if (textAbilityDescription_) {
         if (playerAbility.IsUnlocked()) {
-            _TextAbilityDescription->SetText(
+            textAbilityDescription_->SetText(
                 playerAbility.GetDescription() + "\n" + Vocab::GetString("Duration") + ": " +
                 std::to_string(playerAbility.GetDuration()) + "\n" + Vocab::GetString("Cooldown") +
                 ": " + std::to_string(playerAbility.GetCooldown()));
         } else {
-            _TextAbilityDescription->SetText(
+            textAbilityDescription_->SetText(
                 TextWithNumber::Fill(Vocab::GetString("UnlockAbilityAtLevel"),
                                      std::to_string(playerAbility.GetLevelToUnlock() + 1)));
         }
@@ -41,8 +41,8 @@ void PanelActivateAbilityScript::Initialize(PlayerAbility& playerAbility) {
     }
 
     const platform::Ref<PanelActivateAbilityScript> self(this);
-    if (_ButtonActivateAbility) {
-        if (auto* button = _ButtonActivateAbility->GetComponent<platform::Button>()) {
+    if (buttonActivateAbility_) {
+        if (auto* button = buttonActivateAbility_->GetComponent<platform::Button>()) {
             button->AddListener([self] {
                 if (self) {
                     self->ActivateAbility();
@@ -50,8 +50,8 @@ void PanelActivateAbilityScript::Initialize(PlayerAbility& playerAbility) {
             });
         }
     }
-    if (_ButtonClose) {
-        if (auto* button = _ButtonClose->GetComponent<platform::Button>()) {
+    if (buttonClose_) {
+        if (auto* button = buttonClose_->GetComponent<platform::Button>()) {
             button->AddListener([self] {
                 if (self) {
                     self->Close();
@@ -63,40 +63,40 @@ void PanelActivateAbilityScript::Initialize(PlayerAbility& playerAbility) {
 }
 
 void PanelActivateAbilityScript::Start() {
-    if (_PlayerAbility == nullptr || !_ButtonActivateAbility) {
+    if (playerAbility_ == nullptr || !buttonActivateAbility_) {
         return;
     }
-    if (auto* button = _ButtonActivateAbility->GetComponent<platform::Button>()) {
-        button->interactable = _PlayerAbility->CanActivate();
+    if (auto* button = buttonActivateAbility_->GetComponent<platform::Button>()) {
+        button->interactable = playerAbility_->CanActivate();
     }
 }
 
 void PanelActivateAbilityScript::Update() {
-    if (_PlayerAbility == nullptr) {
+    if (playerAbility_ == nullptr) {
         return;
     }
     if (platform::Text* label = ActivateLabel()) {
-        label->SetText(Vocab::GetString(_PlayerAbility->IsActive() ? "Active" : "Activate"));
+        label->SetText(Vocab::GetString(playerAbility_->IsActive() ? "Active" : "Activate"));
     }
     const platform::Input& input = GetScene().GetInput();
-    if (!input.GetButton(platform::Input::PRIMARY) || !_ButtonActivateAbility) {
+    if (!input.GetButton(platform::Input::PRIMARY) || !buttonActivateAbility_) {
         return;
     }
-    const platform::RectTransform* activate = _ButtonActivateAbility->GetRectTransform();
+    const platform::RectTransform* activate = buttonActivateAbility_->GetRectTransform();
     // A press anywhere but on the activate button dismisses the panel; its edges count as on it.
     if (activate != nullptr && !activate->ContainsScreenPoint(input.PointerPosition())) {
-        PlaySoundGuarded(&GameSound::_SoundCloseWindow);
+        PlaySoundGuarded(&GameSound::soundCloseWindow_);
         Close();
     }
 }
 
 void PanelActivateAbilityScript::ActivateAbility() {
-    if (_PlayerAbility == nullptr || !_PlayerAbility->IsUnlocked() ||
-        !_PlayerAbility->CanActivate()) {
+    if (playerAbility_ == nullptr || !playerAbility_->IsUnlocked() ||
+        !playerAbility_->CanActivate()) {
         return;
     }
-    _PlayerAbility->Activate();
-    PlaySoundGuarded(&GameSound::_SoundUseAbility);
+    playerAbility_->Activate();
+    PlaySoundGuarded(&GameSound::soundUseAbility_);
     Close();
 }
 
@@ -106,8 +106,8 @@ void PanelActivateAbilityScript::Close() {
 
 void PanelActivateAbilityScript::PlaySoundGuarded(platform::AudioClip GameSound::*clip) {
     try {
-        if (_GameSound) {
-            _GameSound->PlaySound((*_GameSound).*clip);
+        if (gameSound_) {
+            gameSound_->PlaySound((*gameSound_).*clip);
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Ability panel sound error ") + error.what());
@@ -115,10 +115,10 @@ void PanelActivateAbilityScript::PlaySoundGuarded(platform::AudioClip GameSound:
 }
 
 platform::Text* PanelActivateAbilityScript::ActivateLabel() const {
-    if (!_ButtonActivateAbility) {
+    if (!buttonActivateAbility_) {
         return nullptr;
     }
-    return _ButtonActivateAbility->GetComponentInChildren<platform::Text>(true);
+    return buttonActivateAbility_->GetComponentInChildren<platform::Text>(true);
 }
 
 void PanelActivateAbilityScript::PlaceAtPointerHeight() {

@@ -36,9 +36,9 @@ public:
 
     // Scene data, set by the panel's template. The activate button has a label among its
     // children.
-    platform::Ref<platform::GameObject> _ButtonActivateAbility;
-    platform::Ref<platform::GameObject> _ButtonClose;
-    platform::Ref<platform::Text> _TextAbilityDescription;
+    platform::Ref<platform::GameObject> buttonActivateAbility_;
+    platform::Ref<platform::GameObject> buttonClose_;
+    platform::Ref<platform::Text> textAbilityDescription_;
 
 private:
     // Plays the sound player's `clip`, if there is a sound player; a failure is logged and
@@ -47,8 +47,8 @@ private:
     platform::Text* ActivateLabel() const;
     void PlaceAtPointerHeight();
 
-    PlayerAbility* _PlayerAbility = nullptr;
-    platform::Ref<GameSound> _GameSound;
+    PlayerAbility* playerAbility_ = nullptr;
+    platform::Ref<GameSound> gameSound_;
 };
 
 } // namespace tapquest

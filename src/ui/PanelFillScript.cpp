@@ -22,36 +22,36 @@ constexpr float REFILL_STEP = 0.05f;
 void PanelFillScript::Update() {
     // 1 at 60 frames per second.
     const float frames = static_cast<float>(GetScene().Clock().DeltaTime()) * 60.0f;
-    if (_CurrentFill > _TargetFill) {
-        const float step = std::max((_CurrentFill - _TargetFill) / (frames * DRAIN_DIVISOR),
+    if (currentFill_ > targetFill_) {
+        const float step = std::max((currentFill_ - targetFill_) / (frames * DRAIN_DIVISOR),
                                     frames * DRAIN_MIN_STEP);
-        _CurrentFill = std::max(_CurrentFill - step, _TargetFill);
+        currentFill_ = std::max(currentFill_ - step, targetFill_);
         UpdateFillTexture();
     }
-    if (_CurrentFill < _TargetFill) {
+    if (currentFill_ < targetFill_) {
         // Divided by the frame length, not multiplied: a slower frame rate climbs slower per
         // second. This is the bar's established feel.
-        _CurrentFill = std::min(_CurrentFill + REFILL_STEP / frames, _TargetFill);
+        currentFill_ = std::min(currentFill_ + REFILL_STEP / frames, targetFill_);
         UpdateFillTexture();
     }
 }
 
 void PanelFillScript::SetText(const std::string& text) {
-    if (_Text) {
-        if (auto* label = _Text->GetComponent<platform::Text>()) {
+    if (text_) {
+        if (auto* label = text_->GetComponent<platform::Text>()) {
             label->SetText(text);
         }
     }
 }
 
 void PanelFillScript::SetFillCoef(float coef) {
-    _TargetFill = coef;
+    targetFill_ = coef;
 }
 
 void PanelFillScript::UpdateFillTexture() {
-    if (_Fill) {
-        if (auto* image = _Fill->GetComponent<platform::Image>()) {
-            image->fillAmount = _CurrentFill;
+    if (fill_) {
+        if (auto* image = fill_->GetComponent<platform::Image>()) {
+            image->fillAmount = currentFill_;
         }
     }
 }

@@ -26,13 +26,13 @@ public:
     void UpdateFillTexture();
 
     // The object carrying the label.
-    platform::Ref<platform::GameObject> _Text;
+    platform::Ref<platform::GameObject> text_;
     // The object carrying the fill image, whose fill amount is what the bar shows.
-    platform::Ref<platform::GameObject> _Fill;
+    platform::Ref<platform::GameObject> fill_;
     // The bar's backdrop; nothing reads it.
-    platform::Ref<platform::GameObject> _Background;
-    float _TargetFill = 1.0f;
-    float _CurrentFill = 1.0f;
+    platform::Ref<platform::GameObject> background_;
+    float targetFill_ = 1.0f;
+    float currentFill_ = 1.0f;
 };
 
 } // namespace tapquest

@@ -21,20 +21,20 @@
 namespace tapquest {
 
 void PanelItemAbility::Initialize(ItemAbility& ability) {
-    _Ability = &ability;
-    if (_TextDescription) {
-        if (auto* text = _TextDescription->GetComponent<platform::Text>()) {
+    ability_ = &ability;
+    if (textDescription_) {
+        if (auto* text = textDescription_->GetComponent<platform::Text>()) {
             text->SetText(ability.GetDescription());
         }
     }
-    if (_Icon) {
-        if (auto* image = _Icon->GetComponent<platform::Image>()) {
+    if (icon_) {
+        if (auto* image = icon_->GetComponent<platform::Image>()) {
             image->sprite = ItemPictures::GetAbilityIcon(ability);
             // Without a picture the image would draw a plain square.
             image->SetEnabled(image->sprite.has_value());
         }
     }
-    platform::GameObject* button = _ButtonBuy.Get();
+    platform::GameObject* button = buttonBuy_.Get();
     if (button == nullptr) {
         return;
     }
@@ -63,13 +63,13 @@ void PanelItemAbility::Initialize(ItemAbility& ability) {
 }
 
 void PanelItemAbility::OnBought() {
-    if (_Ability == nullptr || _Ability->GetItemLevel() < _Ability->GetLevelRequired()) {
+    if (ability_ == nullptr || ability_->GetItemLevel() < ability_->GetLevelRequired()) {
         return;
     }
-    _Ability->SetBought();
+    ability_->SetBought();
     try {
         if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
-            sound->PlaySound(sound->_SoundBuyAbilities);
+            sound->PlaySound(sound->soundBuyAbilities_);
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Buy ability sound error ") + error.what());
@@ -78,9 +78,9 @@ void PanelItemAbility::OnBought() {
 }
 
 void PanelItemAbility::Update() {
-    if (_ButtonBuy && _Ability != nullptr && _Ability->IsBought()) {
-        GetScene().Destroy(*_ButtonBuy);
-        _ButtonBuy.Reset();
+    if (buttonBuy_ && ability_ != nullptr && ability_->IsBought()) {
+        GetScene().Destroy(*buttonBuy_);
+        buttonBuy_.Reset();
     }
 }
 

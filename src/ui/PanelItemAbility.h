@@ -22,15 +22,15 @@ public:
     void Update() override;
 
     // Scene data, set by the panel template.
-    platform::Ref<platform::GameObject> _ButtonBuy;
-    platform::Ref<platform::GameObject> _TextDescription;
-    platform::Ref<platform::GameObject> _Icon;
+    platform::Ref<platform::GameObject> buttonBuy_;
+    platform::Ref<platform::GameObject> textDescription_;
+    platform::Ref<platform::GameObject> icon_;
 
 private:
     // Runs once the pay button has taken the price.
     void OnBought();
 
-    ItemAbility* _Ability = nullptr;
+    ItemAbility* ability_ = nullptr;
 };
 
 } // namespace tapquest

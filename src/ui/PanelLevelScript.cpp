@@ -24,11 +24,11 @@ constexpr float PULSE_SECONDS = 1.0f;
 } // namespace
 
 void PanelLevelScript::Start() {
-    if (!_IndicatorLastLevel) {
+    if (!indicatorLastLevel_) {
         return;
     }
     platform::TweenService& tweens = GetScene().Tweens();
-    platform::Transform& marker = _IndicatorLastLevel->GetTransform();
+    platform::Transform& marker = indicatorLastLevel_->GetTransform();
     tweens.NewSequence()
         .Append(tweens.Scale(marker, {PULSE_SCALE, PULSE_SCALE}, PULSE_SECONDS))
         .Append(tweens.Scale(marker, {1.0f, 1.0f}, PULSE_SECONDS))
@@ -37,22 +37,22 @@ void PanelLevelScript::Start() {
 
 void PanelLevelScript::Update() {
     PlayerData& player = PlayerData::Get();
-    if (_LabelLevel) {
-        _LabelLevel->SetText(Vocab::GetString("Level"));
+    if (labelLevel_) {
+        labelLevel_->SetText(Vocab::GetString("Level"));
     }
-    if (_IndicatorLastLevel) {
-        _IndicatorLastLevel->SetActive(!player.IsAtMaximumReachedLevel());
+    if (indicatorLastLevel_) {
+        indicatorLastLevel_->SetActive(!player.IsAtMaximumReachedLevel());
     }
-    if (_LabelWave) {
-        _LabelWave->SetText(player.IsAtBossLevel()
+    if (labelWave_) {
+        labelWave_->SetText(player.IsAtBossLevel()
                                 ? Vocab::GetString("Boss")
-                                : std::to_string(player._CurrentLevelWave + 1) + "/" +
+                                : std::to_string(player.currentLevelWave_ + 1) + "/" +
                                       std::to_string(player.GetWavesCount()));
     }
 }
 
 void PanelLevelScript::OnButtonBackClicked() {
-    const int level = PlayerData::Get()._CurrentGameLevel;
+    const int level = PlayerData::Get().currentGameLevel_;
     if (level <= 0) {
         return;
     }
@@ -61,10 +61,10 @@ void PanelLevelScript::OnButtonBackClicked() {
 
 void PanelLevelScript::OnButtonForwardClicked() {
     const PlayerData& player = PlayerData::Get();
-    if (player._CurrentGameLevel >= player._MaximumReachedLevel) {
+    if (player.currentGameLevel_ >= player.maximumReachedLevel_) {
         return;
     }
-    GoToLevel(player._CurrentGameLevel + 1);
+    GoToLevel(player.currentGameLevel_ + 1);
 }
 
 void PanelLevelScript::GoToLevel(int level) {
@@ -79,7 +79,7 @@ void PanelLevelScript::GoToLevel(int level) {
         if (sound == nullptr) {
             throw std::logic_error("no GameSound in the scene");
         }
-        sound->PlaySound(sound->_SoundClick);
+        sound->PlaySound(sound->soundClick_);
     } catch (const std::exception& error) {
         platform::Log::Write(error.what());
     }

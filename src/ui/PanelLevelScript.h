@@ -25,9 +25,9 @@ public:
     // One level forward, unless at the highest level reached; plays the click sound.
     void OnButtonForwardClicked();
 
-    platform::Ref<platform::Text> _LabelWave;
-    platform::Ref<platform::Text> _LabelLevel;
-    platform::Ref<platform::GameObject> _IndicatorLastLevel;
+    platform::Ref<platform::Text> labelWave_;
+    platform::Ref<platform::Text> labelLevel_;
+    platform::Ref<platform::GameObject> indicatorLastLevel_;
 
 private:
     // Moves the game to `level` through the scene's game controller, then clicks.

@@ -10,19 +10,19 @@
 namespace tapquest {
 
 void PanelShopInappScript::Start() {
-    if (auto* price = _ButtonBuy->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
-        price->SetText(InappApi::GetInappCost(_InappId));
+    if (auto* price = buttonBuy_->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
+        price->SetText(InappApi::GetInappCost(inappId_));
     }
-    _ButtonBuy->AddListener([self = platform::Ref<PanelShopInappScript>(this)] {
+    buttonBuy_->AddListener([self = platform::Ref<PanelShopInappScript>(this)] {
         if (self) {
             self->BuyInapp();
         }
     });
-    _TextReward->SetText(std::to_string(InappApi::GetInappReward(_InappId)));
+    textReward_->SetText(std::to_string(InappApi::GetInappReward(inappId_)));
 }
 
 void PanelShopInappScript::BuyInapp() {
-    InappApi::BuyInApp(_InappId);
+    InappApi::BuyInApp(inappId_);
 }
 
 } // namespace tapquest

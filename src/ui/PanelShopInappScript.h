@@ -25,15 +25,15 @@ public:
     void BuyInapp();
 
     // One of InappApi's product identifiers.
-    std::string _InappId;
+    std::string inappId_;
     // Template data only: the shown reward comes from InappApi.
-    int _InappReward = 0;
-    platform::Ref<platform::GameObject> _IconInapp;
-    platform::Ref<platform::GameObject> _Flag;
-    platform::Ref<platform::GameObject> _IconReward;
-    platform::Ref<platform::Text> _TextReward;
+    int inappReward_ = 0;
+    platform::Ref<platform::GameObject> iconInapp_;
+    platform::Ref<platform::GameObject> flag_;
+    platform::Ref<platform::GameObject> iconReward_;
+    platform::Ref<platform::Text> textReward_;
     // The buy button; a text label among its children shows the price.
-    platform::Ref<platform::Button> _ButtonBuy;
+    platform::Ref<platform::Button> buttonBuy_;
 };
 
 } // namespace tapquest

@@ -51,17 +51,17 @@ platform::Text* LabelOf(const platform::Ref<platform::GameObject>& object) {
 } // namespace
 
 void PanelShopItem::Initialize(PlayerItem& item) {
-    _Item = &item;
-    if (_IconButton) {
-        if (auto* currency = _IconButton->GetComponent<platform::Image>()) {
+    item_ = &item;
+    if (iconButton_) {
+        if (auto* currency = iconButton_->GetComponent<platform::Image>()) {
             currency->sprite = Currency::GetCurrencySprite(item.GetCurrency());
         }
     }
     const float rowWidth = GetGameObject().GetRectTransform()->Size().x;
     std::vector<ItemAbility>& abilities = item.GetItemAbilities();
-    for (std::size_t i = 0; i < abilities.size() && _ButtonShopAbilityPrefab; ++i) {
+    for (std::size_t i = 0; i < abilities.size() && buttonShopAbilityPrefab_; ++i) {
         platform::GameObject& button =
-            GetScene().Instantiate(_ButtonShopAbilityPrefab, &GetGameObject());
+            GetScene().Instantiate(buttonShopAbilityPrefab_, &GetGameObject());
         if (auto* script = button.GetComponent<ButtonShopAbilityScript>()) {
             script->Initialize(*this, abilities[i]);
         }
@@ -73,15 +73,15 @@ void PanelShopItem::Initialize(PlayerItem& item) {
     }
     if (platform::Image* icon = IconImage()) {
         icon->sprite = ItemPictures::GetIcon(item);
-        _MaterialMask = std::make_shared<platform::Material>(_ShaderMask);
-        icon->material = _MaterialMask;
-        _MaterialMask->SetTexture(MASK_TEXTURE, _MaskTexture);
+        materialMask_ = std::make_shared<platform::Material>(shaderMask_);
+        icon->material = materialMask_;
+        materialMask_->SetTexture(MASK_TEXTURE, maskTexture_);
         platform::Log::Write(ApplyFractions());
     }
-    if (abilities.empty() && _LabelDescription) {
+    if (abilities.empty() && labelDescription_) {
         // The description takes the room the ability buttons would have had; its left edge
         // stays where it was.
-        platform::RectTransform& rect = *_LabelDescription->GetRectTransform();
+        platform::RectTransform& rect = *labelDescription_->GetRectTransform();
         const float width = rect.Size().x;
         rect.sizeDelta.x += width;
         rect.anchoredPosition.x += 2.0f * width / 4.0f;
@@ -89,13 +89,13 @@ void PanelShopItem::Initialize(PlayerItem& item) {
 }
 
 void PanelShopItem::SetItemShop(ItemShop& shop) {
-    _ItemShop = shop;
+    itemShop_ = shop;
 }
 
 void PanelShopItem::Start() {
     const platform::Ref<PanelShopItem> self(this);
-    if (_ButtonBuy) {
-        if (auto* buy = _ButtonBuy->GetComponent<platform::Button>()) {
+    if (buttonBuy_) {
+        if (auto* buy = buttonBuy_->GetComponent<platform::Button>()) {
             buy->AddListener([self] {
                 if (self) {
                     self->OnClickBuy();
@@ -110,12 +110,12 @@ void PanelShopItem::Start() {
             }
         });
     }
-    _ButtonShopMultiplier = _ItemShop ? _ItemShop->GetButtonShopMultiplier()
+    buttonShopMultiplier_ = itemShop_ ? itemShop_->GetButtonShopMultiplier()
                                       : GetScene().FindObjectOfType<ButtonShopMultiplier>(true);
 }
 
 void PanelShopItem::Update() {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         return;
     }
     UpdateCurrentShopMultiplier();
@@ -126,128 +126,128 @@ void PanelShopItem::Update() {
 }
 
 int PanelShopItem::LevelsToBuy() const {
-    return _Item->LimitLevelsToBuy(_CurrentShopMultiplier);
+    return item_->LimitLevelsToBuy(currentShopMultiplier_);
 }
 
 double PanelShopItem::CalculateCurrentCost() {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         return 0.0;
     }
-    const int level = _Item->GetLevel();
-    if (level != __cachedItemLevel || _CurrentShopMultiplier != __cachedShopMultiplier) {
-        __cachedCost = _Item->CalculateCostOfLevels(level, LevelsToBuy());
-        __cachedItemLevel = level;
-        __cachedShopMultiplier = _CurrentShopMultiplier;
+    const int level = item_->GetLevel();
+    if (level != cachedItemLevel_ || currentShopMultiplier_ != cachedShopMultiplier_) {
+        cachedCost_ = item_->CalculateCostOfLevels(level, LevelsToBuy());
+        cachedItemLevel_ = level;
+        cachedShopMultiplier_ = currentShopMultiplier_;
     }
-    return __cachedCost;
+    return cachedCost_;
 }
 
 void PanelShopItem::OnClickBuy() {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         return;
     }
     PlayerData& player = PlayerData::Get();
-    const int currency = _Item->GetCurrency();
+    const int currency = item_->GetCurrency();
     const double cost = CalculateCurrentCost();
-    if (player.GetCurrency(currency) < cost || _Item->IsAtMaxLevel()) {
+    if (player.GetCurrency(currency) < cost || item_->IsAtMaxLevel()) {
         return;
     }
     player.RemoveCurrency(currency, cost);
     try {
         if (auto* sound = GetScene().FindObjectOfType<GameSound>()) {
             if (currency == PlayerItem::CURRENCY_CRYSTALS) {
-                sound->PlaySound(sound->_SoundBuyByCrystals);
+                sound->PlaySound(sound->soundBuyByCrystals_);
             } else {
-                sound->PlaySound(sound->_SoundBuyByCoins, 0.5f);
+                sound->PlaySound(sound->soundBuyByCoins_, 0.5f);
             }
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Buy sound error ") + error.what());
     }
-    _Item->IncreaseLevels(LevelsToBuy());
-    if (_ItemShop) {
-        _ItemShop->OnItemBought(*_Item);
+    item_->IncreaseLevels(LevelsToBuy());
+    if (itemShop_) {
+        itemShop_->OnItemBought(*item_);
     }
     UpdateLabels();
 }
 
 void PanelShopItem::AddWindowItem() {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         return;
     }
-    const int type = _Item->GetItemType();
+    const int type = item_->GetItemType();
     if (type == PlayerItem::TYPE_ATTACK || type == PlayerItem::TYPE_AUTO_ATTACK) {
-        WindowGui::Get().CreateWindowItem(*_Item);
+        WindowGui::Get().CreateWindowItem(*item_);
     } else {
-        WindowGui::Get().CreateWindowItemShort(*_Item);
+        WindowGui::Get().CreateWindowItemShort(*item_);
     }
 }
 
 void PanelShopItem::UpdateCurrentShopMultiplier() {
-    if (_ButtonShopMultiplier) {
-        _CurrentShopMultiplier = _ButtonShopMultiplier->GetCurrentMultiplier();
+    if (buttonShopMultiplier_) {
+        currentShopMultiplier_ = buttonShopMultiplier_->GetCurrentMultiplier();
     }
 }
 
 void PanelShopItem::UpdateLabels() {
-    if (_Item == nullptr) {
+    if (item_ == nullptr) {
         return;
     }
     // The level line is kept current at the maximum level too, or the row would go on showing
     // the level before the last purchase.
-    const int level = _Item->GetLevel();
-    std::string description = _Item->GetDescription();
-    if (level != __cached_level || description != __cached_description) {
-        if (platform::Text* label = LabelOf(_LabelDescription)) {
+    const int level = item_->GetLevel();
+    std::string description = item_->GetDescription();
+    if (level != cached_level_ || description != cached_description_) {
+        if (platform::Text* label = LabelOf(labelDescription_)) {
             label->SetText(Vocab::GetString("Lvl") + ". " + std::to_string(level) + "\n" +
                            description);
         }
-        __cached_level = level;
-        __cached_description = std::move(description);
+        cached_level_ = level;
+        cached_description_ = std::move(description);
     }
-    if (_Item->IsAtMaxLevel()) {
+    if (item_->IsAtMaxLevel()) {
         SetBuyInteractable(false);
         SetBuyLabel(Vocab::GetString("Max"));
         // Should the item drop below its maximum again (an imported save), the price is
         // written afresh.
-        __cachedCostLabel = -1.0;
+        cachedCostLabel_ = -1.0;
         return;
     }
     const double cost = CalculateCurrentCost();
-    if (cost != __cachedCostLabel) {
+    if (cost != cachedCostLabel_) {
         SetBuyLabel(Tools::NumberToString(cost));
-        __cachedCostLabel = cost;
+        cachedCostLabel_ = cost;
     }
 }
 
 void PanelShopItem::UpdateInteractableState() {
-    if (_Item == nullptr || _Item->IsAtMaxLevel()) {
+    if (item_ == nullptr || item_->IsAtMaxLevel()) {
         return;
     }
-    SetBuyInteractable(PlayerData::Get().GetCurrency(_Item->GetCurrency()) >=
+    SetBuyInteractable(PlayerData::Get().GetCurrency(item_->GetCurrency()) >=
                        CalculateCurrentCost());
 }
 
 void PanelShopItem::UpdatePanelRank() {
-    if (_Item == nullptr || !_PanelRank) {
+    if (item_ == nullptr || !panelRank_) {
         return;
     }
-    const int rank = _Item->GetRank();
+    const int rank = item_->GetRank();
     if (rank <= 0) {
-        _PanelRank->SetActive(false);
+        panelRank_->SetActive(false);
         return;
     }
-    _PanelRank->SetActive(true);
-    if (rank != __cached_rank) {
-        __cached_rank = rank;
-        if (platform::Text* label = LabelOf(_PanelRank)) {
+    panelRank_->SetActive(true);
+    if (rank != cached_rank_) {
+        cached_rank_ = rank;
+        if (platform::Text* label = LabelOf(panelRank_)) {
             label->SetText(std::to_string(rank));
         }
     }
 }
 
 void PanelShopItem::UpdateVisibility() {
-    platform::GameObject* icon = _IconImage.Get();
+    platform::GameObject* icon = iconImage_.Get();
     if (icon == nullptr) {
         return;
     }
@@ -255,36 +255,36 @@ void PanelShopItem::UpdateVisibility() {
     const float screenHeight = static_cast<float>(GetScene().GetScreen().Height());
     const float y = screenHeight - icon->GetTransform().Position().y;
     const bool visible = y > BAND_BOTTOM * screenHeight && y < BAND_TOP * screenHeight;
-    if (_Content) {
-        _Content->SetActive(visible);
+    if (content_) {
+        content_->SetActive(visible);
     }
     platform::Image* image = IconImage();
     if (visible) {
-        if (!__cached_material) {
+        if (!cached_material_) {
             platform::Log::Write("CACHE VISIBLE");
-            __cached_material = true;
+            cached_material_ = true;
             if (image != nullptr) {
-                image->material = _MaterialMask;
+                image->material = materialMask_;
                 platform::Log::Write("UV " + ApplyFractions());
             }
         }
         return;
     }
-    if (__cached_material) {
+    if (cached_material_) {
         platform::Log::Write("CACHE INVISIBLE");
     }
-    __cached_material = false;
+    cached_material_ = false;
     if (image != nullptr) {
         image->material.reset();
     }
 }
 
 int PanelShopItem::GetItemLevel() const {
-    return _Item != nullptr ? _Item->GetLevel() : 0;
+    return item_ != nullptr ? item_->GetLevel() : 0;
 }
 
 platform::Image* PanelShopItem::IconImage() const {
-    return _IconImage ? _IconImage->GetComponent<platform::Image>() : nullptr;
+    return iconImage_ ? iconImage_->GetComponent<platform::Image>() : nullptr;
 }
 
 std::optional<std::array<float, 4>> PanelShopItem::IconFractions() const {
@@ -306,12 +306,12 @@ std::optional<std::array<float, 4>> PanelShopItem::IconFractions() const {
 
 std::string PanelShopItem::ApplyFractions() {
     const std::optional<std::array<float, 4>> fractions = IconFractions();
-    if (!fractions || !_MaterialMask) {
+    if (!fractions || !materialMask_) {
         return {};
     }
     std::string line;
     for (std::size_t i = 0; i < fractions->size(); ++i) {
-        _MaterialMask->SetFloat(UV_NAMES[i], (*fractions)[i]);
+        materialMask_->SetFloat(UV_NAMES[i], (*fractions)[i]);
         if (i > 0) {
             line += ' ';
         }
@@ -321,14 +321,14 @@ std::string PanelShopItem::ApplyFractions() {
 }
 
 void PanelShopItem::SetBuyLabel(const std::string& text) {
-    if (platform::Text* label = LabelOf(_ButtonBuy)) {
+    if (platform::Text* label = LabelOf(buttonBuy_)) {
         label->SetText(text);
     }
 }
 
 void PanelShopItem::SetBuyInteractable(bool interactable) {
-    if (_ButtonBuy) {
-        if (auto* button = _ButtonBuy->GetComponent<platform::Button>()) {
+    if (buttonBuy_) {
+        if (auto* button = buttonBuy_->GetComponent<platform::Button>()) {
             button->interactable = interactable;
         }
     }

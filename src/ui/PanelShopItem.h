@@ -61,26 +61,26 @@ public:
     void UpdatePanelRank();
     void UpdateCurrentShopMultiplier();
 
-    PlayerItem* GetPlayerItem() const { return _Item; }
+    PlayerItem* GetPlayerItem() const { return item_; }
     int GetItemLevel() const;
-    platform::GameObject* GetIcon() const { return _IconImage.Get(); }
+    platform::GameObject* GetIcon() const { return iconImage_.Get(); }
     // Whether the row is within the visible band, as of its last frame.
-    bool IsShown() const { return __cached_material; }
+    bool IsShown() const { return cached_material_; }
 
     // Scene data, set by the row template.
     // The effect of the row's own masked icon material.
-    std::string _ShaderMask = MASK_EFFECT;
-    platform::Ref<platform::GameObject> _ButtonBuy;
-    platform::Ref<platform::GameObject> _LabelDescription;
-    platform::Ref<platform::GameObject> _IconImage;
-    std::shared_ptr<const platform::ObjectTemplate> _ButtonShopAbilityPrefab;
-    platform::Ref<platform::GameObject> _IconButton;
-    platform::Ref<platform::GameObject> _PanelRank;
-    platform::Ref<platform::GameObject> _Content;
+    std::string shaderMask_ = MASK_EFFECT;
+    platform::Ref<platform::GameObject> buttonBuy_;
+    platform::Ref<platform::GameObject> labelDescription_;
+    platform::Ref<platform::GameObject> iconImage_;
+    std::shared_ptr<const platform::ObjectTemplate> buttonShopAbilityPrefab_;
+    platform::Ref<platform::GameObject> iconButton_;
+    platform::Ref<platform::GameObject> panelRank_;
+    platform::Ref<platform::GameObject> content_;
     // The mask the icon is drawn through.
-    platform::Sprite _MaskTexture;
+    platform::Sprite maskTexture_;
 
-    int _CurrentShopMultiplier = 1;
+    int currentShopMultiplier_ = 1;
 
 private:
     // Levels the next purchase buys: the multiplier, cut at the item's maximum level.
@@ -94,19 +94,19 @@ private:
     void SetBuyLabel(const std::string& text);
     void SetBuyInteractable(bool interactable);
 
-    PlayerItem* _Item = nullptr;
-    platform::Ref<ItemShop> _ItemShop;
-    std::shared_ptr<platform::Material> _MaterialMask;
-    platform::Ref<ButtonShopMultiplier> _ButtonShopMultiplier;
+    PlayerItem* item_ = nullptr;
+    platform::Ref<ItemShop> itemShop_;
+    std::shared_ptr<platform::Material> materialMask_;
+    platform::Ref<ButtonShopMultiplier> buttonShopMultiplier_;
 
-    bool __cached_material = false;
-    int __cached_rank = -1;
-    double __cachedCostLabel = -1.0;
-    std::string __cached_description;
-    int __cached_level = -1;
-    int __cachedShopMultiplier = -1;
-    int __cachedItemLevel = -1;
-    double __cachedCost = -1.0;
+    bool cached_material_ = false;
+    int cached_rank_ = -1;
+    double cachedCostLabel_ = -1.0;
+    std::string cached_description_;
+    int cached_level_ = -1;
+    int cachedShopMultiplier_ = -1;
+    int cachedItemLevel_ = -1;
+    double cachedCost_ = -1.0;
 };
 
 } // namespace tapquest

@@ -13,24 +13,24 @@ namespace tapquest {
 // array belong to the part that reads it.
 class TexturesScript : public platform::Component {
 public:
-    platform::Sprite _CoinsSprite;
-    platform::Sprite _DiamondsSprite;
-    platform::Sprite _SoulsSprite;
+    platform::Sprite coinsSprite_;
+    platform::Sprite diamondsSprite_;
+    platform::Sprite soulsSprite_;
     // Item-ability icons.
-    std::vector<platform::Sprite> _IconSprites;
+    std::vector<platform::Sprite> iconSprites_;
     // Ordinary enemies.
-    std::vector<platform::Sprite> _MonsterSprites;
-    platform::Sprite _GoldenMonsterSprite;
+    std::vector<platform::Sprite> monsterSprites_;
+    platform::Sprite goldenMonsterSprite_;
     // Player-ability icons, by ability type minus 1.
-    std::vector<platform::Sprite> _AbilityIconSprites;
+    std::vector<platform::Sprite> abilityIconSprites_;
     // The click weapon and the automatic-damage items, with their icons.
-    std::vector<platform::Sprite> _IconAllies;
+    std::vector<platform::Sprite> iconAllies_;
     // The soul items, with their icons.
-    std::vector<platform::Sprite> _IconReborns;
+    std::vector<platform::Sprite> iconReborns_;
     // The crystal items.
-    std::vector<platform::Sprite> _IconInappItems;
+    std::vector<platform::Sprite> iconInappItems_;
     // The noise texture of the enemy's dissolve effect.
-    platform::Sprite _Displacement;
+    platform::Sprite displacement_;
 };
 
 } // namespace tapquest

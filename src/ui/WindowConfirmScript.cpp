@@ -19,8 +19,8 @@ void SetButtonLabel(platform::GameObject& button, const std::string& text) {
 } // namespace
 
 void WindowConfirmScript::Start() {
-    if (_ButtonCancel) {
-        if (auto* button = _ButtonCancel->GetComponent<platform::Button>()) {
+    if (buttonCancel_) {
+        if (auto* button = buttonCancel_->GetComponent<platform::Button>()) {
             button->AddListener([window = platform::Ref<platform::GameObject>(GetGameObject())] {
                 if (window) {
                     if (auto* script = window->GetComponent<WindowScript>()) {
@@ -29,19 +29,19 @@ void WindowConfirmScript::Start() {
                 }
             });
         }
-        SetButtonLabel(*_ButtonCancel, Vocab::GetString("No"));
+        SetButtonLabel(*buttonCancel_, Vocab::GetString("No"));
     }
-    if (_ButtonConfirm) {
-        SetButtonLabel(*_ButtonConfirm, Vocab::GetString("Yes"));
+    if (buttonConfirm_) {
+        SetButtonLabel(*buttonConfirm_, Vocab::GetString("Yes"));
     }
 }
 
 void WindowConfirmScript::SetOnConfirmListener(ButtonScript::OnClickDelegate onClick) {
-    if (!_ButtonConfirm) {
+    if (!buttonConfirm_) {
         return;
     }
-    _ButtonConfirm->AddComponent<ButtonScript>();
-    _ButtonConfirm->GetComponent<ButtonScript>()->SetOnClickListener(std::move(onClick));
+    buttonConfirm_->AddComponent<ButtonScript>();
+    buttonConfirm_->GetComponent<ButtonScript>()->SetOnClickListener(std::move(onClick));
 }
 
 } // namespace tapquest

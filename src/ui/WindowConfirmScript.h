@@ -21,8 +21,8 @@ public:
     // calls it right after creating the window.
     void SetOnConfirmListener(ButtonScript::OnClickDelegate onClick);
 
-    platform::Ref<platform::GameObject> _ButtonConfirm;
-    platform::Ref<platform::GameObject> _ButtonCancel;
+    platform::Ref<platform::GameObject> buttonConfirm_;
+    platform::Ref<platform::GameObject> buttonCancel_;
 };
 
 } // namespace tapquest

@@ -63,35 +63,35 @@ void WindowGui::Initialize() {
     if (scene == nullptr) {
         throw std::logic_error("WindowGui::Initialize: the game session has no scene");
     }
-    _WindowGuiCanvas = scene->Find(WINDOW_CANVAS, true);
-    _TutorialCanvas = scene->Find(TUTORIAL_CANVAS, true);
+    windowGuiCanvas_ = scene->Find(WINDOW_CANVAS, true);
+    tutorialCanvas_ = scene->Find(TUTORIAL_CANVAS, true);
 }
 
 void WindowGui::SetWindowPrefabs(WindowPrefabs& prefabs) {
-    _WindowPrefabs = prefabs;
+    windowPrefabs_ = prefabs;
 }
 
 bool WindowGui::IsEmpty() const {
     // A hidden canvas shows nothing: its windows do not count either.
-    return !ShowsAny<WindowScript>(_WindowGuiCanvas) && !ShowsAny<ModalOverlay>(_TutorialCanvas);
+    return !ShowsAny<WindowScript>(windowGuiCanvas_) && !ShowsAny<ModalOverlay>(tutorialCanvas_);
 }
 
 void WindowGui::Update() {
-    if (!_WindowGuiCanvas || _WindowGuiCanvas->Children().empty()) {
+    if (!windowGuiCanvas_ || windowGuiCanvas_->Children().empty()) {
         return;
     }
-    platform::GameObject* newest = _WindowGuiCanvas->Children().back();
+    platform::GameObject* newest = windowGuiCanvas_->Children().back();
     if (!newest->ActiveSelf()) {
         newest->SetActive(true);
     }
 }
 
 const WindowPrefabs& WindowGui::Prefabs() const {
-    if (!_WindowPrefabs) {
+    if (!windowPrefabs_) {
         throw std::logic_error("WindowGui has no WindowPrefabs: the scene's registry has not "
                                "started");
     }
-    return *_WindowPrefabs;
+    return *windowPrefabs_;
 }
 
 platform::GameObject& WindowGui::Create(const platform::ObjectTemplate& slot,
@@ -108,37 +108,37 @@ platform::GameObject& WindowGui::Create(const platform::ObjectTemplate& slot,
 }
 
 platform::GameObject& WindowGui::CreateWindowItem(PlayerItem& item) {
-    platform::GameObject& window = Create(Prefabs().WindowItem, "WindowItem", _WindowGuiCanvas);
+    platform::GameObject& window = Create(Prefabs().WindowItem, "WindowItem", windowGuiCanvas_);
     Require<WindowItem>(window, "WindowItem", "WindowItem").Initialize(item);
     return window;
 }
 
 platform::GameObject& WindowGui::CreateWindowItemShort(PlayerItem& item) {
     platform::GameObject& window =
-        Create(Prefabs().WindowItemShort, "WindowItemShort", _WindowGuiCanvas);
+        Create(Prefabs().WindowItemShort, "WindowItemShort", windowGuiCanvas_);
     Require<WindowItemShort>(window, "WindowItemShort", "WindowItemShort").Initialize(item);
     return window;
 }
 
 platform::GameObject& WindowGui::CreateWindowReward(const std::string& description, int currency,
                                                     double value, bool disableAd) {
-    platform::GameObject& window = Create(Prefabs().WindowReward, "WindowReward", _WindowGuiCanvas);
+    platform::GameObject& window = Create(Prefabs().WindowReward, "WindowReward", windowGuiCanvas_);
     Require<WindowReward>(window, "WindowReward", "WindowReward")
         .Initialize(description, currency, value, disableAd);
     return window;
 }
 
 platform::GameObject& WindowGui::CreateWindowShop() {
-    return Create(Prefabs().WindowShop, "WindowShop", _WindowGuiCanvas);
+    return Create(Prefabs().WindowShop, "WindowShop", windowGuiCanvas_);
 }
 
 platform::GameObject& WindowGui::CreateWindowAchievements() {
-    return Create(Prefabs().WindowAchievements, "WindowAchievements", _WindowGuiCanvas);
+    return Create(Prefabs().WindowAchievements, "WindowAchievements", windowGuiCanvas_);
 }
 
 platform::GameObject& WindowGui::CreateWindowText(const std::string& title,
                                                   const std::string& description) {
-    platform::GameObject& window = Create(Prefabs().WindowText, "WindowText", _WindowGuiCanvas);
+    platform::GameObject& window = Create(Prefabs().WindowText, "WindowText", windowGuiCanvas_);
     auto& text = Require<WindowTextScript>(window, "WindowText", "WindowTextScript");
     text.SetTitle(title);
     text.SetDescription(description);
@@ -149,7 +149,7 @@ platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
                                                      const std::string& description,
                                                      ButtonScript::OnClickDelegate onClickConfirm) {
     platform::GameObject& window =
-        Create(Prefabs().WindowConfirm, "WindowConfirm", _WindowGuiCanvas);
+        Create(Prefabs().WindowConfirm, "WindowConfirm", windowGuiCanvas_);
     auto& text = Require<WindowTextScript>(window, "WindowConfirm", "WindowTextScript");
     auto& confirm = Require<WindowConfirmScript>(window, "WindowConfirm", "WindowConfirmScript");
     text.SetTitle(title);
@@ -161,7 +161,7 @@ platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
 platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
     const std::string title = Vocab::GetString("Reincarnation");
     PlayerData& player = PlayerData::Get();
-    if (player._MaximumReachedLevel < PlayerData::REINCARNATION_LEVEL) {
+    if (player.maximumReachedLevel_ < PlayerData::REINCARNATION_LEVEL) {
         return CreateWindowText(title, Vocab::GetString("ReincarnationRequirement"));
     }
     const std::string description =
@@ -171,12 +171,12 @@ platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
 }
 
 platform::GameObject& WindowGui::CreateWindowSettings() {
-    return Create(Prefabs().WindowSettings, "WindowSettings", _WindowGuiCanvas);
+    return Create(Prefabs().WindowSettings, "WindowSettings", windowGuiCanvas_);
 }
 
 platform::GameObject& WindowGui::CreateWindowGachaGain(PlayerItem& item, int plusRank) {
     platform::GameObject& window =
-        Create(Prefabs().WindowGachaGain, "WindowGachaGain", _WindowGuiCanvas);
+        Create(Prefabs().WindowGachaGain, "WindowGachaGain", windowGuiCanvas_);
     Require<WindowGachaGainScript>(window, "WindowGachaGain", "WindowGachaGainScript")
         .InitializePlayerItem(item, plusRank);
     return window;

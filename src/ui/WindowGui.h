@@ -71,7 +71,7 @@ public:
     platform::GameObject& CreateWindowGachaGain(PlayerItem& item, int plusRank);
 
     // The window canvas, once found; its children are the windows, bottom to top.
-    platform::GameObject* WindowCanvas() const { return _WindowGuiCanvas.Get(); }
+    platform::GameObject* WindowCanvas() const { return windowGuiCanvas_.Get(); }
 
 private:
     // Builds the template of `slot` (named `slotName` in errors) under `canvas`.
@@ -80,9 +80,9 @@ private:
     // The registry, or std::logic_error when none has registered.
     const WindowPrefabs& Prefabs() const;
 
-    platform::Ref<WindowPrefabs> _WindowPrefabs;
-    platform::Ref<platform::GameObject> _WindowGuiCanvas;
-    platform::Ref<platform::GameObject> _TutorialCanvas;
+    platform::Ref<WindowPrefabs> windowPrefabs_;
+    platform::Ref<platform::GameObject> windowGuiCanvas_;
+    platform::Ref<platform::GameObject> tutorialCanvas_;
 };
 
 } // namespace tapquest

@@ -12,18 +12,18 @@ namespace tapquest {
 
 void WindowItem::Initialize(PlayerItem& item) {
     SetUpIcon(item);
-    if (_TextLevel) {
-        _TextLevel->SetText(Vocab::GetString("Level") + " " + std::to_string(item.GetLevel()));
+    if (textLevel_) {
+        textLevel_->SetText(Vocab::GetString("Level") + " " + std::to_string(item.GetLevel()));
     }
-    if (_TextDamage) {
-        _TextDamage->SetText(Vocab::GetString("Damage") + " " +
+    if (textDamage_) {
+        textDamage_->SetText(Vocab::GetString("Damage") + " " +
                              Tools::NumberToString(item.CalculateEffectValue()));
     }
-    if (_TextRank) {
-        _TextRank->SetText(Vocab::GetString("Rank") + " " + std::to_string(item.GetRank()));
+    if (textRank_) {
+        textRank_->SetText(Vocab::GetString("Rank") + " " + std::to_string(item.GetRank()));
     }
-    if (_TextBonusRankDamage) {
-        _TextBonusRankDamage->SetText(RankBonusText(item.GetRank()));
+    if (textBonusRankDamage_) {
+        textBonusRankDamage_->SetText(RankBonusText(item.GetRank()));
     }
     AddAbilityPanels(item);
 }
@@ -37,13 +37,13 @@ std::string WindowItem::RankBonusText(int rank) {
 }
 
 void WindowItem::AddAbilityPanels(PlayerItem& item) {
-    platform::GameObject* list = _ScrollPanelItems.Get();
-    if (list == nullptr || !_PanelItemAbility) {
+    platform::GameObject* list = scrollPanelItems_.Get();
+    if (list == nullptr || !panelItemAbility_) {
         return;
     }
     std::vector<ItemAbility>& abilities = item.GetItemAbilities();
     for (std::size_t i = 0; i < abilities.size(); ++i) {
-        platform::GameObject& panel = GetScene().Instantiate(_PanelItemAbility, list);
+        platform::GameObject& panel = GetScene().Instantiate(panelItemAbility_, list);
         platform::RectTransform& rect = *panel.GetRectTransform();
         const float height = rect.Size().y;
         // Panels hang from the top of the list, which rests at the top of the visible area.

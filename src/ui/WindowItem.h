@@ -33,12 +33,12 @@ public:
     static std::string RankBonusText(int rank);
 
     // Scene data, set by the window template.
-    std::shared_ptr<const platform::ObjectTemplate> _PanelItemAbility;
-    platform::Ref<platform::GameObject> _ScrollPanelItems;
-    platform::Ref<platform::Text> _TextLevel;
-    platform::Ref<platform::Text> _TextDamage;
-    platform::Ref<platform::Text> _TextRank;
-    platform::Ref<platform::Text> _TextBonusRankDamage;
+    std::shared_ptr<const platform::ObjectTemplate> panelItemAbility_;
+    platform::Ref<platform::GameObject> scrollPanelItems_;
+    platform::Ref<platform::Text> textLevel_;
+    platform::Ref<platform::Text> textDamage_;
+    platform::Ref<platform::Text> textRank_;
+    platform::Ref<platform::Text> textBonusRankDamage_;
 
 private:
     void AddAbilityPanels(PlayerItem& item);

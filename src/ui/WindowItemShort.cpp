@@ -12,7 +12,7 @@ void WindowItemShort::Initialize(PlayerItem& item) {
 }
 
 void WindowItemShort::SetUpIcon(const PlayerItem& item) {
-    platform::GameObject* icon = _IconItem.Get();
+    platform::GameObject* icon = iconItem_.Get();
     if (icon == nullptr) {
         return;
     }
@@ -26,18 +26,18 @@ void WindowItemShort::SetUpIcon(const PlayerItem& item) {
         icon->GetRectTransform()->anchoredPosition.x +=
             0.5f * width - image->sprite->pivot.x * width;
     }
-    _BaseScale = icon->GetTransform().localScale;
+    baseScale_ = icon->GetTransform().localScale;
 }
 
 void WindowItemShort::Update() {
-    _BaseEffectScale += _CurrentEffectScaleSpeed * Tools::GetDt();
-    if ((_BaseEffectScale > 1.0f && _CurrentEffectScaleSpeed > 0.0f) ||
-        (_BaseEffectScale < _MinEffectScale && _CurrentEffectScaleSpeed < 0.0f)) {
-        _CurrentEffectScaleSpeed = -_CurrentEffectScaleSpeed;
+    baseEffectScale_ += currentEffectScaleSpeed_ * Tools::GetDt();
+    if ((baseEffectScale_ > 1.0f && currentEffectScaleSpeed_ > 0.0f) ||
+        (baseEffectScale_ < minEffectScale_ && currentEffectScaleSpeed_ < 0.0f)) {
+        currentEffectScaleSpeed_ = -currentEffectScaleSpeed_;
     }
-    _CurrentScaleVector = {_BaseScale.x, _BaseEffectScale * _BaseScale.y * _CurrentScaleCoef};
-    if (_IconItem) {
-        _IconItem->GetTransform().localScale = _CurrentScaleVector;
+    currentScaleVector_ = {baseScale_.x, baseEffectScale_ * baseScale_.y * currentScaleCoef_};
+    if (iconItem_) {
+        iconItem_->GetTransform().localScale = currentScaleVector_;
     }
 }
 

@@ -27,7 +27,7 @@ public:
     void Update() override;
 
     // Scene data, set by the window template: the image of the large picture.
-    platform::Ref<platform::GameObject> _IconItem;
+    platform::Ref<platform::GameObject> iconItem_;
 
 protected:
     // Shows the item's large picture with its pivot moved to the picture's middle, and keeps
@@ -36,12 +36,12 @@ protected:
 
 private:
     // The icon's scale after set-up (a 2D scale: the depth of a scale has no meaning here).
-    platform::Vector2 _BaseScale{1.0f, 1.0f};
-    float _CurrentScaleCoef = 1.0f;
-    float _BaseEffectScale = 1.0f;
-    float _MinEffectScale = MIN_EFFECT_SCALE;
-    float _CurrentEffectScaleSpeed = EFFECT_SCALE_SPEED;
-    platform::Vector2 _CurrentScaleVector{1.0f, 1.0f};
+    platform::Vector2 baseScale_{1.0f, 1.0f};
+    float currentScaleCoef_ = 1.0f;
+    float baseEffectScale_ = 1.0f;
+    float minEffectScale_ = MIN_EFFECT_SCALE;
+    float currentEffectScaleSpeed_ = EFFECT_SCALE_SPEED;
+    platform::Vector2 currentScaleVector_{1.0f, 1.0f};
 };
 
 } // namespace tapquest

@@ -30,24 +30,24 @@ void WindowReward::Initialize(const std::string& description, int currency, doub
             platform::Log::Write(std::string("Disable ad error ") + error.what());
         }
     }
-    if (_LabelButtonClose) {
-        _LabelButtonClose->SetText(Vocab::GetString("Great"));
+    if (labelButtonClose_) {
+        labelButtonClose_->SetText(Vocab::GetString("Great"));
     }
-    if (_LabelReward) {
-        _LabelReward->SetText(Vocab::GetString("Reward"));
+    if (labelReward_) {
+        labelReward_->SetText(Vocab::GetString("Reward"));
     }
-    if (_LabelGold) {
-        _LabelGold->SetText(Tools::NumberToString(value));
+    if (labelGold_) {
+        labelGold_->SetText(Tools::NumberToString(value));
     }
-    if (_ImageCurrency) {
-        _ImageCurrency->sprite = Currency::GetCurrencySprite(currency);
+    if (imageCurrency_) {
+        imageCurrency_->sprite = Currency::GetCurrencySprite(currency);
     }
-    if (_LabelDescription) {
-        _LabelDescription->SetText(description);
+    if (labelDescription_) {
+        labelDescription_->SetText(description);
     }
-    if (_SoundReward) {
-        _RewardSource = GetScene().GetEngine().Audio().CreateSource();
-        _RewardSource->PlayOneShot(*_SoundReward, 1.0f);
+    if (soundReward_) {
+        rewardSource_ = GetScene().GetEngine().Audio().CreateSource();
+        rewardSource_->PlayOneShot(*soundReward_, 1.0f);
     }
 }
 

@@ -24,16 +24,16 @@ public:
     // of purchases and videos). `currency` is a currency id, `value` the amount.
     void Initialize(const std::string& description, int currency, double value, bool disableAd);
 
-    platform::Ref<platform::Text> _LabelReward;
-    platform::Ref<platform::Text> _LabelDescription;
-    platform::Ref<platform::Image> _ImageCurrency;
-    platform::Ref<platform::Text> _LabelGold;
-    platform::Ref<platform::Text> _LabelButtonClose;
+    platform::Ref<platform::Text> labelReward_;
+    platform::Ref<platform::Text> labelDescription_;
+    platform::Ref<platform::Image> imageCurrency_;
+    platform::Ref<platform::Text> labelGold_;
+    platform::Ref<platform::Text> labelButtonClose_;
     // Played once when the window is filled in, through the window's own sound source.
-    std::optional<platform::AudioClip> _SoundReward;
+    std::optional<platform::AudioClip> soundReward_;
 
 private:
-    std::unique_ptr<platform::AudioSource> _RewardSource;
+    std::unique_ptr<platform::AudioSource> rewardSource_;
 };
 
 } // namespace tapquest

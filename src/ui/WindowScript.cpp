@@ -13,29 +13,29 @@
 namespace tapquest {
 
 void WindowScript::Start() {
-    _GameSound = GetScene().FindObjectOfType<GameSound>();
-    if (_GameSound) {
-        _GameSound->PlaySound(_GameSound->_SoundOpenWindow);
+    gameSound_ = GetScene().FindObjectOfType<GameSound>();
+    if (gameSound_) {
+        gameSound_->PlaySound(gameSound_->soundOpenWindow_);
     }
 }
 
 void WindowScript::EnableFade() {
-    if (_Fade) {
-        _Fade->SetActive(true);
+    if (fade_) {
+        fade_->SetActive(true);
     }
 }
 
 void WindowScript::DisableAdOnClose() {
-    _ShowAdOnClose = false;
+    showAdOnClose_ = false;
 }
 
 void WindowScript::Disappear() {
     try {
-        if (_ShowAdOnClose) {
+        if (showAdOnClose_) {
             WebApi::ShowInterstitial();
         }
-        if (_GameSound) {
-            _GameSound->PlaySound(_GameSound->_SoundCloseWindow);
+        if (gameSound_) {
+            gameSound_->PlaySound(gameSound_->soundCloseWindow_);
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Show Interstitial error ") + error.what());

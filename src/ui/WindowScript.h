@@ -32,9 +32,9 @@ public:
     void Disappear();
 
     // The dimming backdrop inside the window, hidden until EnableFade; may be absent.
-    platform::Ref<platform::GameObject> _Fade;
-    platform::Ref<GameSound> _GameSound;
-    bool _ShowAdOnClose = true;
+    platform::Ref<platform::GameObject> fade_;
+    platform::Ref<GameSound> gameSound_;
+    bool showAdOnClose_ = true;
 };
 
 } // namespace tapquest

@@ -15,34 +15,34 @@
 namespace tapquest {
 
 void WindowSettings::Start() {
-    _GameSound = GetScene().FindObjectOfType<GameSound>();
-    if (_LabelAuthors) {
-        _LabelAuthors->SetText(Vocab::GetString("Authors"));
+    gameSound_ = GetScene().FindObjectOfType<GameSound>();
+    if (labelAuthors_) {
+        labelAuthors_->SetText(Vocab::GetString("Authors"));
     }
-    if (_LabelSettings) {
-        _LabelSettings->SetText(Vocab::GetString("Settings"));
+    if (labelSettings_) {
+        labelSettings_->SetText(Vocab::GetString("Settings"));
     }
 }
 
 void WindowSettings::Update() {
-    if (!_GameSound) {
-        _GameSound = GetScene().FindObjectOfType<GameSound>();
+    if (!gameSound_) {
+        gameSound_ = GetScene().FindObjectOfType<GameSound>();
         return;
     }
-    if (!_ButtonSound) {
+    if (!buttonSound_) {
         return;
     }
-    if (auto* image = _ButtonSound->GetComponent<platform::Image>()) {
-        image->sprite = _GameSound->GetVolume() == 0.0f ? _SpriteSoundOff : _SpriteSoundOn;
+    if (auto* image = buttonSound_->GetComponent<platform::Image>()) {
+        image->sprite = gameSound_->GetVolume() == 0.0f ? spriteSoundOff_ : spriteSoundOn_;
     }
 }
 
 void WindowSettings::OnClickSwitchVolume() {
     try {
-        if (!_GameSound) {
+        if (!gameSound_) {
             throw std::logic_error("no GameSound in the scene");
         }
-        _GameSound->SwitchVolume();
+        gameSound_->SwitchVolume();
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Switch volume error ") + error.what());
     }

@@ -28,12 +28,12 @@ public:
     void ShowWindowAuthors();
 
     // The sound switch; its image shows one of the two sprites.
-    platform::Ref<platform::GameObject> _ButtonSound;
-    platform::Sprite _SpriteSoundOn;
-    platform::Sprite _SpriteSoundOff;
-    platform::Ref<platform::Text> _LabelAuthors;
-    platform::Ref<platform::Text> _LabelSettings;
-    platform::Ref<GameSound> _GameSound;
+    platform::Ref<platform::GameObject> buttonSound_;
+    platform::Sprite spriteSoundOn_;
+    platform::Sprite spriteSoundOff_;
+    platform::Ref<platform::Text> labelAuthors_;
+    platform::Ref<platform::Text> labelSettings_;
+    platform::Ref<GameSound> gameSound_;
 };
 
 } // namespace tapquest

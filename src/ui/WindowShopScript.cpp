@@ -30,32 +30,32 @@ void PlaceAtX(platform::GameObject& button, float x) {
 } // namespace
 
 void WindowShopScript::Start() {
-    _GameSound = GetScene().FindObjectOfType<GameSound>();
-    _ButtonTabStartPositionX = _ButtonTabGacha->GetRectTransform()->anchoredPosition.x;
-    OnClick(*_ButtonTabGacha, *this, &WindowShopScript::SetTabGacha);
-    OnClick(*_ButtonTabGacha, *this, &WindowShopScript::PlayClickSound);
-    OnClick(*_ButtonTabInapp, *this, &WindowShopScript::PlayClickSound);
-    OnClick(*_ButtonTabInapp, *this, &WindowShopScript::SetTabInapp);
+    gameSound_ = GetScene().FindObjectOfType<GameSound>();
+    buttonTabStartPositionX_ = buttonTabGacha_->GetRectTransform()->anchoredPosition.x;
+    OnClick(*buttonTabGacha_, *this, &WindowShopScript::SetTabGacha);
+    OnClick(*buttonTabGacha_, *this, &WindowShopScript::PlayClickSound);
+    OnClick(*buttonTabInapp_, *this, &WindowShopScript::PlayClickSound);
+    OnClick(*buttonTabInapp_, *this, &WindowShopScript::SetTabInapp);
     SetTabInapp();
 }
 
 void WindowShopScript::SetTabGacha() {
-    _TabGacha->SetActive(true);
-    _TabInapp->SetActive(false);
-    const float height = _ButtonTabGacha->GetRectTransform()->Size().y;
-    PlaceAtX(*_ButtonTabGacha, _ButtonTabStartPositionX - SELECTED_TAB_SHIFT * height);
-    PlaceAtX(*_ButtonTabInapp, _ButtonTabStartPositionX);
+    tabGacha_->SetActive(true);
+    tabInapp_->SetActive(false);
+    const float height = buttonTabGacha_->GetRectTransform()->Size().y;
+    PlaceAtX(*buttonTabGacha_, buttonTabStartPositionX_ - SELECTED_TAB_SHIFT * height);
+    PlaceAtX(*buttonTabInapp_, buttonTabStartPositionX_);
 }
 
 void WindowShopScript::SetTabInapp() {
     SetTabGacha();
-    _ButtonTabGacha->SetActive(false);
-    _ButtonTabInapp->SetActive(false);
+    buttonTabGacha_->SetActive(false);
+    buttonTabInapp_->SetActive(false);
 }
 
 void WindowShopScript::PlayClickSound() {
-    if (_GameSound) {
-        _GameSound->PlaySound(_GameSound->_SoundClick);
+    if (gameSound_) {
+        gameSound_->PlaySound(gameSound_->soundClick_);
     }
 }
 

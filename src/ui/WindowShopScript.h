@@ -30,12 +30,12 @@ public:
     // The click of a tab button, when the scene has a sound player.
     void PlayClickSound();
 
-    float _ButtonTabStartPositionX = 0.0f;
-    platform::Ref<platform::GameObject> _ButtonTabGacha;
-    platform::Ref<platform::GameObject> _ButtonTabInapp;
-    platform::Ref<platform::GameObject> _TabGacha;
-    platform::Ref<platform::GameObject> _TabInapp;
-    platform::Ref<GameSound> _GameSound;
+    float buttonTabStartPositionX_ = 0.0f;
+    platform::Ref<platform::GameObject> buttonTabGacha_;
+    platform::Ref<platform::GameObject> buttonTabInapp_;
+    platform::Ref<platform::GameObject> tabGacha_;
+    platform::Ref<platform::GameObject> tabInapp_;
+    platform::Ref<GameSound> gameSound_;
 };
 
 } // namespace tapquest

@@ -5,14 +5,14 @@
 namespace tapquest {
 
 void WindowTextScript::SetTitle(const std::string& title) {
-    if (_Title) {
-        _Title->SetText(title);
+    if (title_) {
+        title_->SetText(title);
     }
 }
 
 void WindowTextScript::SetDescription(const std::string& description) {
-    if (_Description) {
-        _Description->SetText(description);
+    if (description_) {
+        description_->SetText(description);
     }
 }
 

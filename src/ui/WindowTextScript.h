@@ -19,8 +19,8 @@ public:
     void SetTitle(const std::string& title);
     void SetDescription(const std::string& description);
 
-    platform::Ref<platform::Text> _Title;
-    platform::Ref<platform::Text> _Description;
+    platform::Ref<platform::Text> title_;
+    platform::Ref<platform::Text> description_;
 };
 
 } // namespace tapquest

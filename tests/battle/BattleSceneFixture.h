@@ -27,16 +27,16 @@ struct BattleSceneFixture : SceneFixture {
                 .sortOrder = platform::Canvas::ORDER_WINDOWS;
             auto& textures = scene.CreateObject("Textures").AddComponent<TexturesScript>();
             const platform::SpriteAtlas& atlas = GameAtlas::Get();
-            textures._MonsterSprites = atlas.Array("MonsterSprites");
-            textures._GoldenMonsterSprite = atlas.Get("GoldenMonster");
-            textures._Displacement = atlas.Get("Displacement");
+            textures.monsterSprites_ = atlas.Array("MonsterSprites");
+            textures.goldenMonsterSprite_ = atlas.Get("GoldenMonster");
+            textures.displacement_ = atlas.Get("Displacement");
             BattleTemplates::EnemyShadow(scene);
             if (withSound) {
                 auto& sound = scene.CreateObject("GameSound").AddComponent<GameSound>();
-                sound._SoundHit = {"hit"};
-                sound._DeathSounds = {{"death_1"}, {"death_2"}};
-                sound._DeathPigSound = {"death_golden"};
-                sound._SoundGold = {"gold"};
+                sound.soundHit_ = {"hit"};
+                sound.deathSounds_ = {{"death_1"}, {"death_2"}};
+                sound.deathPigSound_ = {"death_golden"};
+                sound.soundGold_ = {"gold"};
             }
         });
         WindowGui::Get().Initialize();

@@ -22,13 +22,13 @@ struct GameSoundTest : SceneFixture {
     void Load(std::vector<platform::AudioClip> deaths = {{"death_1"}, {"death_2"}, {"death_3"}}) {
         LoadScene([this, deaths](platform::Scene& scene) {
             sound = &scene.CreateObject("GameSound").AddComponent<GameSound>();
-            sound->_MusicBackground = {"music_loop"};
-            sound->_SoundHit = {"hit"};
-            sound->_DeathSounds = deaths;
-            sound->_DeathPigSound = {"death_golden"};
-            sound->_SoundGold = {"gold"};
-            sound->_SoundNewLevel = {"new_level"};
-            sound->_SoundAchievement = {"achievement"};
+            sound->musicBackground_ = {"music_loop"};
+            sound->soundHit_ = {"hit"};
+            sound->deathSounds_ = deaths;
+            sound->deathPigSound_ = {"death_golden"};
+            sound->soundGold_ = {"gold"};
+            sound->soundNewLevel_ = {"new_level"};
+            sound->soundAchievement_ = {"achievement"};
         });
         Frame();
         audio->calls.clear();
@@ -37,7 +37,7 @@ struct GameSoundTest : SceneFixture {
 
 TEST_F(GameSoundTest, MusicLoopsAtHalfVolumeFromTheStart) {
     engine.RegisterScene("Music", [](platform::Scene& scene) {
-        scene.CreateObject("GameSound").AddComponent<GameSound>()._MusicBackground = {"music"};
+        scene.CreateObject("GameSound").AddComponent<GameSound>().musicBackground_ = {"music"};
     });
     engine.LoadScene("Music");
     Frame();
@@ -63,7 +63,7 @@ TEST_F(GameSoundTest, EffectsPlayOnTheirVoicesScaledByTheVolume) {
 TEST_F(GameSoundTest, AMissingClipIsSkippedSilently) {
     Load();
     sound->PlaySound({}, 1.0f);
-    sound->_SoundHit = {};
+    sound->soundHit_ = {};
     sound->PlaySoundAttack();
     EXPECT_TRUE(audio->calls.empty());
 }

@@ -48,8 +48,8 @@ TEST_F(CrystalShopWiringTest, APullBoughtInTheShopRaisesAWeaponAndShowsItsResult
     TapObject(CrystalShopTemplates::SHOP_BUTTON);
     std::vector<PanelShopGachaScript*> offers;
     Object(CrystalShopTemplates::WINDOW).GetComponentsInChildren(offers);
-    ASSERT_EQ(offers.front()->_Cost, 30);
-    Tap(offers.front()->_ButtonBuy->GetGameObject().GetRectTransform()->ScreenRect().Center());
+    ASSERT_EQ(offers.front()->cost_, 30);
+    Tap(offers.front()->buttonBuy_->GetGameObject().GetRectTransform()->ScreenRect().Center());
     Frame();
     EXPECT_EQ(Crystals(), 0.0);
     EXPECT_EQ(Windows(), (std::vector<std::string>{"WindowShop", "WindowGachaGain"}));

@@ -60,13 +60,13 @@ TEST_F(HudTemplatesTest, TheDisplayFitsTheReferenceScreenWithoutOverlaps) {
 
 TEST_F(HudTemplatesTest, TheSpriteSetsAreFilledFromTheAtlas) {
     const TexturesScript& textures = *Scene().FindObjectOfType<TexturesScript>();
-    EXPECT_EQ(textures._CoinsSprite.name, "Coin");
-    EXPECT_EQ(textures._DiamondsSprite.name, "Crystal");
-    EXPECT_EQ(textures._SoulsSprite.name, "Soul");
-    EXPECT_EQ(textures._AbilityIconSprites.size(), 5u);
-    EXPECT_EQ(textures._IconAllies.size(), 75u);
-    EXPECT_FALSE(textures._MonsterSprites.empty());
-    EXPECT_EQ(textures._Displacement.name, "Displacement");
+    EXPECT_EQ(textures.coinsSprite_.name, "Coin");
+    EXPECT_EQ(textures.diamondsSprite_.name, "Crystal");
+    EXPECT_EQ(textures.soulsSprite_.name, "Soul");
+    EXPECT_EQ(textures.abilityIconSprites_.size(), 5u);
+    EXPECT_EQ(textures.iconAllies_.size(), 75u);
+    EXPECT_FALSE(textures.monsterSprites_.empty());
+    EXPECT_EQ(textures.displacement_.name, "Displacement");
 }
 
 } // namespace

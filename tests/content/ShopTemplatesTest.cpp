@@ -50,9 +50,9 @@ TEST_F(ShopTemplatesTest, TheShopFillsTheBottomOfTheScreenBelowTheMiddle) {
 TEST_F(ShopTemplatesTest, TheRowsPiecesStayInsideTheRowAndApart) {
     PanelShopItem& row = Row(0);
     const platform::Rect rect = row.GetGameObject().GetRectTransform()->ScreenRect();
-    const platform::Rect icon = row._IconImage->GetRectTransform()->ScreenRect();
-    const platform::Rect buy = row._ButtonBuy->GetRectTransform()->ScreenRect();
-    const platform::Rect description = row._LabelDescription->GetRectTransform()->ScreenRect();
+    const platform::Rect icon = row.iconImage_->GetRectTransform()->ScreenRect();
+    const platform::Rect buy = row.buttonBuy_->GetRectTransform()->ScreenRect();
+    const platform::Rect description = row.labelDescription_->GetRectTransform()->ScreenRect();
     for (const platform::Rect& piece : {icon, buy, description}) {
         EXPECT_GE(piece.x, rect.x);
         EXPECT_LE(piece.x + piece.width, rect.x + rect.width);

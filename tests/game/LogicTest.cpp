@@ -130,7 +130,7 @@ TEST_F(LogicTest, ABossTimeoutFallsBackOneLevelWithAWindowAndTheLevelIsThenFarme
     Frame();
     EXPECT_EQ(LabelText("LabelBossTimer"), "");
 
-    Player()._CurrentLevelWave = 9;
+    Player().currentLevelWave_ = 9;
     Kill();
     EXPECT_EQ(Player().GetCurrentGameLevel(), 3);
     EXPECT_EQ(Player().GetCurrentWave(), 0);
@@ -150,7 +150,7 @@ TEST_F(LogicTest, TheBossTimerIsResetOnlyOnEnteringABossLevel) {
 
 TEST_F(LogicTest, SteppingBackAndForwardWithTheLevelPanelKeepsTheWave) {
     StartAt(7);
-    Player()._CurrentLevelWave = 6;
+    Player().currentLevelWave_ = 6;
     TapObject("ButtonLevelBack");
     EXPECT_EQ(Player().GetCurrentGameLevel(), 6);
     EXPECT_EQ(Player().GetCurrentWave(), 6);
@@ -219,13 +219,13 @@ TEST_F(LogicTest, TheHudShowsTheEnemyHealthAndTheCurrencies) {
     // Health is shown rounded up.
     EXPECT_EQ(LabelText("EnemyHealthBar"), Tools::NumberToString(std::ceil(Enemy().GetHealth())));
     auto* bar = Object("EnemyHealthBar").GetComponent<PanelFillScript>();
-    EXPECT_FLOAT_EQ(bar->_TargetFill,
+    EXPECT_FLOAT_EQ(bar->targetFill_,
                     static_cast<float>(Enemy().GetHealth() / Enemy().GetBaseHealth()));
 }
 
 TEST_F(LogicTest, ARelaunchResumesTheStoredLevelAtWaveZero) {
     StartAt(2);
-    Player()._CurrentLevelWave = 5;
+    Player().currentLevelWave_ = 5;
     Relaunch();
     EXPECT_EQ(Player().GetCurrentGameLevel(), 2);
     EXPECT_EQ(Player().GetCurrentWave(), 0);

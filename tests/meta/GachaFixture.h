@@ -25,9 +25,9 @@ struct GachaFixture : SceneFixture {
             platform::GameObject& holder = scene.CreateObject("Textures");
             HudTemplates::AddTextures(holder);
             auto& sound = holder.AddComponent<GameSound>();
-            sound._SoundOpenWindow = {std::string(SoundClips::WindowOpen)};
-            sound._SoundCloseWindow = {std::string(SoundClips::WindowClose)};
-            sound._SoundAchievement = {std::string(SoundClips::Achievement)};
+            sound.soundOpenWindow_ = {std::string(SoundClips::WindowOpen)};
+            sound.soundCloseWindow_ = {std::string(SoundClips::WindowClose)};
+            sound.soundAchievement_ = {std::string(SoundClips::Achievement)};
             GachaTemplates::Register(WindowTemplates::BuildCanvases(scene));
         });
         WindowGui::Get().Initialize();

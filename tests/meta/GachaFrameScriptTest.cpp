@@ -25,7 +25,7 @@ struct GachaFrameScriptTest : GachaFixture {
     }
     static std::vector<platform::GameObject*> Shown(const GachaFrameScript& frame) {
         std::vector<platform::GameObject*> shown;
-        for (const auto& picture : frame._GachaImages) {
+        for (const auto& picture : frame.gachaImages_) {
             if (picture->ActiveSelf()) {
                 shown.push_back(picture.Get());
             }
@@ -33,7 +33,7 @@ struct GachaFrameScriptTest : GachaFixture {
         return shown;
     }
     static platform::Image& PictureImage(const GachaFrameScript& frame) {
-        return *frame._GachaObject->GetComponent<platform::Image>();
+        return *frame.gachaObject_->GetComponent<platform::Image>();
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(GachaFrameScriptTest, ShowsOnlyTheItemsOwnPictureWithTheShimmer) {
         frame.InitializePlayerItem(Weapon(k));
         const std::vector<platform::GameObject*> shown = Shown(frame);
         ASSERT_EQ(shown.size(), 1u) << k;
-        EXPECT_EQ(frame._GachaObject.Get(), shown.front()) << k;
+        EXPECT_EQ(frame.gachaObject_.Get(), shown.front()) << k;
         const platform::Image& image = PictureImage(frame);
         EXPECT_EQ(image.sprite, ItemPictures::GetSprite(Weapon(k))) << k;
         ASSERT_NE(image.material, nullptr);
@@ -59,11 +59,11 @@ TEST_F(GachaFrameScriptTest, AnItemWithoutAPictureHidesThemAllAndTheWindowStillS
     platform::GameObject& window = Scene().Instantiate(&GachaTemplates::WindowGachaGain, &Canvas());
     auto& gain = *window.GetComponent<WindowGachaGainScript>();
     gain.InitializePlayerItem(*crystalItem, 2);
-    const auto& frame = *gain._GachaFrame->GetComponent<GachaFrameScript>();
+    const auto& frame = *gain.gachaFrame_->GetComponent<GachaFrameScript>();
     EXPECT_TRUE(Shown(frame).empty());
-    EXPECT_FALSE(frame._GachaObject);
-    EXPECT_EQ(gain._TextRankFrom->GetText(), "4");
-    EXPECT_EQ(gain._TextRankTo->GetText(), "6");
+    EXPECT_FALSE(frame.gachaObject_);
+    EXPECT_EQ(gain.textRankFrom_->GetText(), "4");
+    EXPECT_EQ(gain.textRankTo_->GetText(), "6");
     Frames(2);
 }
 
@@ -71,7 +71,7 @@ TEST_F(GachaFrameScriptTest, ThePictureLightsUpFromBlackInHalfASecondAndShimmers
     GachaFrameScript& frame = MakeFrame();
     frame.InitializePlayerItem(Weapon(5));
     frame.ShowAppearAnimation();
-    EXPECT_FLOAT_EQ(frame._ColorDt, 0.0f);
+    EXPECT_FLOAT_EQ(frame.colorDt_, 0.0f);
 
     Frame();
     const platform::Image& image = PictureImage(frame);

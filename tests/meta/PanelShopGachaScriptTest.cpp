@@ -30,7 +30,7 @@ struct PanelShopGachaScriptTest : CrystalShopFixture {
         return ranks;
     }
     static std::string Price(const PanelShopGachaScript& offer) {
-        return offer._ButtonBuy->GetGameObject()
+        return offer.buttonBuy_->GetGameObject()
             .GetComponentInChildren<platform::Text>()
             ->GetText();
     }
@@ -41,7 +41,7 @@ TEST_F(PanelShopGachaScriptTest, OffersShowTheirPullsAndPrices) {
     ASSERT_EQ(offers.size(), CrystalShopTemplates::GACHA_OFFERS.size());
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const auto offer = CrystalShopTemplates::GACHA_OFFERS[i];
-        EXPECT_EQ(offers[i]->_TextReward->GetText(), std::to_string(offer.pulls));
+        EXPECT_EQ(offers[i]->textReward_->GetText(), std::to_string(offer.pulls));
         EXPECT_EQ(Price(*offers[i]), std::to_string(offer.cost));
     }
 }
@@ -54,12 +54,12 @@ TEST_F(PanelShopGachaScriptTest, BuyingSpendsTheCrystalsAndRaisesRanksByThePulls
         std::vector<PanelShopGachaScript*> offers = OpenOffers();
         PanelShopGachaScript* bought = nullptr;
         for (PanelShopGachaScript* candidate : offers) {
-            if (candidate->_GachaReward == offer.pulls) {
+            if (candidate->gachaReward_ == offer.pulls) {
                 bought = candidate;
             }
         }
         ASSERT_NE(bought, nullptr);
-        TapObject(bought->_ButtonBuy->GetGameObject());
+        TapObject(bought->buttonBuy_->GetGameObject());
         EXPECT_EQ(Crystals(), 7.0);
         EXPECT_EQ(TotalRanks(), ranksBefore + offer.pulls);
 
@@ -84,7 +84,7 @@ TEST_F(PanelShopGachaScriptTest, TooFewCrystalsBuyNothingAndOpenNothing) {
     const auto offer = CrystalShopTemplates::GACHA_OFFERS.back();
     SetCrystals(offer.cost - 1.0);
     std::vector<PanelShopGachaScript*> offers = OpenOffers();
-    TapObject(offers.back()->_ButtonBuy->GetGameObject());
+    TapObject(offers.back()->buttonBuy_->GetGameObject());
     Frame();
     EXPECT_EQ(Crystals(), offer.cost - 1.0);
     EXPECT_EQ(TotalRanks(), 0);

@@ -33,18 +33,18 @@ TEST_F(StarParticleScriptTest, StartsTransparentAlreadyOnItsWayAtARandomSpeedAnd
         platform::GameObject& object =
             Scene().Instantiate(&GachaTemplates::StarParticle, &Canvas());
         auto& star = *object.GetComponent<StarParticleScript>();
-        EXPECT_EQ(star._Image->color.a, 0.0f);
+        EXPECT_EQ(star.image_->color.a, 0.0f);
         star.Start();
-        EXPECT_EQ(star._Image->color, platform::Color::Clear());
-        EXPECT_GE(star._Lifetime, 30.0f);
-        EXPECT_LE(star._Lifetime, 59.7f + 1e-4f);
-        for (float speed : {star._MoveSpeed.x, star._MoveSpeed.y}) {
+        EXPECT_EQ(star.image_->color, platform::Color::Clear());
+        EXPECT_GE(star.lifetime_, 30.0f);
+        EXPECT_LE(star.lifetime_, 59.7f + 1e-4f);
+        for (float speed : {star.moveSpeed_.x, star.moveSpeed_.y}) {
             EXPECT_GE(std::fabs(speed), 0.25f * Height() * 0.001f - 1e-6f);
             EXPECT_LE(std::fabs(speed), 1.24f * Height() * 0.001f + 1e-6f);
         }
         const platform::RectTransform& rect = *object.GetRectTransform();
-        EXPECT_NEAR(rect.anchoredPosition.x, 10.0f * star._MoveSpeed.x, 1e-4f);
-        EXPECT_NEAR(rect.anchoredPosition.y, 10.0f * star._MoveSpeed.y, 1e-4f);
+        EXPECT_NEAR(rect.anchoredPosition.x, 10.0f * star.moveSpeed_.x, 1e-4f);
+        EXPECT_NEAR(rect.anchoredPosition.y, 10.0f * star.moveSpeed_.y, 1e-4f);
         for (float scale : {rect.localScale.x, rect.localScale.y}) {
             EXPECT_GE(scale, 0.04f);
             EXPECT_LT(scale, 0.08f);
@@ -56,29 +56,29 @@ TEST_F(StarParticleScriptTest, StartsTransparentAlreadyOnItsWayAtARandomSpeedAnd
 TEST_F(StarParticleScriptTest, FadesInLivesItsLifetimeFadesOutAndRemovesItself) {
     StarParticleScript& star = MakeStar();
     const platform::Ref<platform::GameObject> object(star.GetGameObject());
-    EXPECT_NEAR(star._Color.a, 0.05f, 1e-5f);
-    const float lifetime = star._Lifetime;
+    EXPECT_NEAR(star.color_.a, 0.05f, 1e-5f);
+    const float lifetime = star.lifetime_;
 
     Frames(18);
-    EXPECT_EQ(star._State, StarParticleScript::STATE_FADING_IN);
+    EXPECT_EQ(star.state_, StarParticleScript::STATE_FADING_IN);
     Frame();
-    EXPECT_EQ(star._State, StarParticleScript::STATE_LIVING);
-    EXPECT_EQ(star._Image->color, platform::Color::White());
+    EXPECT_EQ(star.state_, StarParticleScript::STATE_LIVING);
+    EXPECT_EQ(star.image_->color, platform::Color::White());
 
     // Living ticks the lifetime down without touching the colour.
     const int livingFrames = static_cast<int>(std::ceil(lifetime - 1e-4f));
     Frames(livingFrames - 1);
-    EXPECT_EQ(star._State, StarParticleScript::STATE_LIVING);
+    EXPECT_EQ(star.state_, StarParticleScript::STATE_LIVING);
     Frame();
-    EXPECT_EQ(star._State, StarParticleScript::STATE_FADING_OUT);
-    EXPECT_EQ(star._Image->color.a, 1.0f);
+    EXPECT_EQ(star.state_, StarParticleScript::STATE_FADING_OUT);
+    EXPECT_EQ(star.image_->color.a, 1.0f);
 
     Frames(10);
-    EXPECT_NEAR(star._Image->color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(star.image_->color.a, 0.8f, 1e-4f);
     // Fifty ticks from opaque to transparent, give or take the rounding of the steps.
     Frames(38);
     ASSERT_TRUE(object);
-    EXPECT_GT(star._Image->color.a, 0.0f);
+    EXPECT_GT(star.image_->color.a, 0.0f);
     Frames(3);
     EXPECT_FALSE(object);
 }
@@ -99,15 +99,15 @@ TEST_F(StarParticleScriptTest,
         StarParticleScript& star = MakeStar();
         platform::RectTransform& rect = *star.GetGameObject().GetRectTransform();
         // The same flight for both runs, from the same place.
-        star._MoveSpeed = {0.6f, 0.4f};
-        star._Color.a = 0.0f;
+        star.moveSpeed_ = {0.6f, 0.4f};
+        star.color_.a = 0.0f;
         rect.anchoredPosition = {};
         rect.localScale = {0.05f, 0.05f};
         rect.localRotation = 0.0f;
         for (int i = 0; i < r.frames; ++i) {
             Step(r.dt);
         }
-        Seen seen{rect.anchoredPosition, star._Color.a, rect.localScale.x, rect.localRotation};
+        Seen seen{rect.anchoredPosition, star.color_.a, rect.localScale.x, rect.localRotation};
         Scene().Destroy(star.GetGameObject());
         Frame();
         return seen;

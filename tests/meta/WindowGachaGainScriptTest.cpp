@@ -35,26 +35,26 @@ TEST_F(WindowGachaGainScriptTest, ShowsTheRankBeforeAndAfterThePullAndTheDamageG
         item.SetRank(c.rank);
         WindowGachaGainScript& gain = MakeWindow();
         gain.InitializePlayerItem(item, c.plusRank);
-        EXPECT_EQ(gain._TextRankFrom->GetText(), c.from);
-        EXPECT_EQ(gain._TextRankTo->GetText(), c.to);
-        EXPECT_EQ(gain._TextBonusDamage->GetText(), c.bonus);
+        EXPECT_EQ(gain.textRankFrom_->GetText(), c.from);
+        EXPECT_EQ(gain.textRankTo_->GetText(), c.to);
+        EXPECT_EQ(gain.textBonusDamage_->GetText(), c.bonus);
         // The window only announces: the award raises the rank itself.
         EXPECT_EQ(item.GetRank(), c.rank);
-        EXPECT_EQ(gain._PlayerItem, &item);
-        EXPECT_EQ(gain._PlusRank, c.plusRank);
+        EXPECT_EQ(gain.playerItem_, &item);
+        EXPECT_EQ(gain.plusRank_, c.plusRank);
     }
 }
 
 TEST_F(WindowGachaGainScriptTest, TheAdditionalLineShowsOnlyWhenSet) {
     WindowGachaGainScript& plain = MakeWindow();
     plain.InitializePlayerItem(Weapon(0), 1);
-    EXPECT_FALSE(plain._AdditionalTextFrame->ActiveSelf());
+    EXPECT_FALSE(plain.additionalTextFrame_->ActiveSelf());
 
     WindowGachaGainScript& bonus = MakeWindow();
     bonus.InitializePlayerItem(Weapon(0), 1);
     bonus.SetAdditionalText("Bonus for clearing level 20 for the first time!");
-    ASSERT_TRUE(bonus._AdditionalTextFrame->ActiveSelf());
-    const auto* label = bonus._AdditionalTextFrame->GetComponentInChildren<platform::Text>(true);
+    ASSERT_TRUE(bonus.additionalTextFrame_->ActiveSelf());
+    const auto* label = bonus.additionalTextFrame_->GetComponentInChildren<platform::Text>(true);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "Bonus for clearing level 20 for the first time!");
 }
@@ -63,10 +63,10 @@ TEST_F(WindowGachaGainScriptTest, AWindowWithoutTheAdditionalLineLogsAndKeepsThe
     testsupport::LogCapture log;
     WindowGachaGainScript& gain = MakeWindow();
     gain.InitializePlayerItem(Weapon(1), 2);
-    gain._AdditionalTextFrame.Reset();
+    gain.additionalTextFrame_.Reset();
     EXPECT_NO_THROW(gain.SetAdditionalText("extra"));
     EXPECT_TRUE(log.Contains("SetAdditionalText error"));
-    EXPECT_EQ(gain._TextRankTo->GetText(), "2");
+    EXPECT_EQ(gain.textRankTo_->GetText(), "2");
 }
 
 TEST_F(WindowGachaGainScriptTest, TheResultSoundPlaysOnceWhenTheWindowFirstShows) {
@@ -75,12 +75,12 @@ TEST_F(WindowGachaGainScriptTest, TheResultSoundPlaysOnceWhenTheWindowFirstShows
     gain.GetGameObject().SetActive(false);
     Frames(3);
     EXPECT_EQ(ResultSounds(), 0u);
-    EXPECT_FALSE(gain._PlayedSound);
+    EXPECT_FALSE(gain.playedSound_);
 
     gain.GetGameObject().SetActive(true);
     Frame();
     EXPECT_EQ(ResultSounds(), 1u);
-    EXPECT_TRUE(gain._PlayedSound);
+    EXPECT_TRUE(gain.playedSound_);
     gain.GetGameObject().SetActive(false);
     Frame();
     gain.GetGameObject().SetActive(true);

@@ -15,9 +15,9 @@ using CurrencyTest = SceneFixture;
 TEST_F(CurrencyTest, EachCurrencyHasItsPictureAndOtherIdsNone) {
     LoadScene([](platform::Scene& scene) {
         auto& textures = scene.CreateObject("Textures").AddComponent<TexturesScript>();
-        textures._CoinsSprite.name = "coins";
-        textures._DiamondsSprite.name = "crystals";
-        textures._SoulsSprite.name = "souls";
+        textures.coinsSprite_.name = "coins";
+        textures.diamondsSprite_.name = "crystals";
+        textures.soulsSprite_.name = "souls";
     });
     EXPECT_EQ(Currency::GetCurrencySprite(PlayerItem::CURRENCY_COINS)->name, "coins");
     EXPECT_EQ(Currency::GetCurrencySprite(PlayerItem::CURRENCY_CRYSTALS)->name, "crystals");

@@ -70,11 +70,11 @@ TEST_F(PlayerDataGachaTest, OnePullRaisesOneCoinItemByOneRankWithOneHiddenWindow
     ASSERT_EQ(results.size(), 1u);
     const WindowGachaGainScript& result = *results.front();
     EXPECT_FALSE(result.GetGameObject().ActiveSelf());
-    EXPECT_EQ(result._PlusRank, 1);
+    EXPECT_EQ(result.plusRank_, 1);
     // Made before the rank rose, the window shows the rank the item had.
-    EXPECT_EQ(result._TextRankFrom->GetText(), std::to_string(result._PlayerItem->GetRank() - 1));
-    EXPECT_EQ(result._TextRankTo->GetText(), std::to_string(result._PlayerItem->GetRank()));
-    EXPECT_FALSE(result._AdditionalTextFrame->ActiveSelf());
+    EXPECT_EQ(result.textRankFrom_->GetText(), std::to_string(result.playerItem_->GetRank() - 1));
+    EXPECT_EQ(result.textRankTo_->GetText(), std::to_string(result.playerItem_->GetRank()));
+    EXPECT_FALSE(result.additionalTextFrame_->ActiveSelf());
 }
 
 TEST_F(PlayerDataGachaTest, NoPullsAwardNothingAndOpenNoWindow) {
@@ -107,15 +107,15 @@ TEST_F(PlayerDataGachaTest, PullsOnOneItemAddUpInOneWindowInCatalogueOrder) {
     ASSERT_EQ(static_cast<int>(results.size()), windowedItems);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const WindowGachaGainScript& result = *results[i];
-        const int id = result._PlayerItem->GetId();
-        EXPECT_EQ(result._PlusRank, after.at(id) - before.at(id)) << id;
-        EXPECT_EQ(result._TextRankFrom->GetText(), std::to_string(before.at(id))) << id;
-        EXPECT_EQ(result._TextRankTo->GetText(), std::to_string(after.at(id))) << id;
-        EXPECT_EQ(result._TextBonusDamage->GetText(),
-                  "+" + std::to_string(20 * result._PlusRank) + "%")
+        const int id = result.playerItem_->GetId();
+        EXPECT_EQ(result.plusRank_, after.at(id) - before.at(id)) << id;
+        EXPECT_EQ(result.textRankFrom_->GetText(), std::to_string(before.at(id))) << id;
+        EXPECT_EQ(result.textRankTo_->GetText(), std::to_string(after.at(id))) << id;
+        EXPECT_EQ(result.textBonusDamage_->GetText(),
+                  "+" + std::to_string(20 * result.plusRank_) + "%")
             << id;
         if (i > 0) {
-            EXPECT_LT(WeaponIndex(results[i - 1]->_PlayerItem), WeaponIndex(result._PlayerItem));
+            EXPECT_LT(WeaponIndex(results[i - 1]->playerItem_), WeaponIndex(result.playerItem_));
         }
     }
 }
@@ -151,9 +151,9 @@ TEST_F(PlayerDataGachaTest, AnAwardsExtraLineIsShownInEveryWindowOfIt) {
     PlayerData::Get().AddGachaCount(5, "Bonus for clearing level 20 for the first time!");
     ASSERT_FALSE(Results().empty());
     for (const WindowGachaGainScript* result : Results()) {
-        ASSERT_TRUE(result->_AdditionalTextFrame->ActiveSelf());
+        ASSERT_TRUE(result->additionalTextFrame_->ActiveSelf());
         EXPECT_EQ(
-            result->_AdditionalTextFrame->GetComponentInChildren<platform::Text>(true)->GetText(),
+            result->additionalTextFrame_->GetComponentInChildren<platform::Text>(true)->GetText(),
             "Bonus for clearing level 20 for the first time!");
     }
 }

@@ -26,7 +26,7 @@ void Buy(int id, int abilityIndex) {
 // Switches a timed ability on now, as its button would once it is unlocked.
 void Activate(int abilityType) {
     PlayerData& data = PlayerData::Get();
-    data._MaximumReachedLevel = 24;
+    data.maximumReachedLevel_ = 24;
     data.GetPlayerAbilities()[abilityType - 1].Activate();
 }
 
@@ -335,7 +335,7 @@ TEST(ModifierTest, TapCoinsAndCoinsPerTapFollowTheVideoAndBossLevels) {
     for (const auto& c : cases) {
         GameFixture game;
         PlayerData& data = PlayerData::Get();
-        data._CurrentGameLevel = c.level;
+        data.currentGameLevel_ = c.level;
         if (c.video) {
             data.ActivateX2CoinsForRewardedVideo();
         }

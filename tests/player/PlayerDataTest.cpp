@@ -184,7 +184,7 @@ TEST(PlayerDataTest, EnteringALevelRaisesOnlyTheMaximaThatAreLower) {
     EXPECT_EQ(game.Store().GetInt("maximum_game_level"), 7);
 
     // After a reincarnation the run's maximum is below the all-time one and catches up alone.
-    data._MaximumReachedLevel = 0;
+    data.maximumReachedLevel_ = 0;
     data.SetCurrentGameLevel(3);
     EXPECT_EQ(data.GetMaximumReachedLevel(), 3);
     EXPECT_EQ(data.GetMaximumReachedLevelTotal(), 7);
@@ -203,12 +203,12 @@ TEST(PlayerDataTest, TheLastWaveIsTheTenthOrTheOnlyWaveOfABoss) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     for (const auto& c : cases) {
-        data._CurrentGameLevel = c.level;
-        data._CurrentLevelWave = c.wave;
+        data.currentGameLevel_ = c.level;
+        data.currentLevelWave_ = c.wave;
         EXPECT_EQ(data.IsAtMaxWave(), c.atMaxWave) << c.level << "/" << c.wave;
         EXPECT_EQ(data.IsAtBossLevel(), c.boss) << c.level;
     }
-    data._CurrentLevelWave = 4;
+    data.currentLevelWave_ = 4;
     data.IncrementWave();
     EXPECT_EQ(data.GetCurrentWave(), 5);
     data.ResetWave();
@@ -288,7 +288,7 @@ TEST(PlayerDataTest, EachGameSessionHasItsOwnPlayerData) {
     PlayerData& first = PlayerData::Get();
     EXPECT_EQ(&first, &PlayerData::Get());
     first.SetCurrency(COINS, 50.0);
-    first._CurrentLevelWave = 7;
+    first.currentLevelWave_ = 7;
     game.Restart();
     PlayerData& second = PlayerData::Get();
     EXPECT_EQ(second.GetCoins(), 50.0);

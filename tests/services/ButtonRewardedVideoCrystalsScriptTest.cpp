@@ -23,8 +23,8 @@ TEST_F(ButtonRewardedVideoCrystalsScriptTest, ShowsItsRewardAndAsksBeforeTheVide
     EXPECT_EQ(LabelOf(Button(), "LabelReward"), "+15");
     TapObject(Button());
     ASSERT_EQ(ShownWindows(), std::vector<std::string>{"WindowConfirm"});
-    EXPECT_EQ(Confirmation()._Title->GetText(), "Video reward");
-    EXPECT_EQ(Confirmation()._Description->GetText(), "Watch a short video to get 15 crystals?");
+    EXPECT_EQ(Confirmation().title_->GetText(), "Video reward");
+    EXPECT_EQ(Confirmation().description_->GetText(), "Watch a short video to get 15 crystals?");
     EXPECT_EQ(Overlay(), nullptr);
 }
 

@@ -18,7 +18,7 @@ struct ButtonRewardedVideoX2CoinsScriptTest : CrystalShopFixture {
     }
     std::string Text(const char* part) {
         auto* window = WindowCanvas().Children().back()->GetComponent<WindowTextScript>();
-        return (std::string(part) == "title" ? window->_Title : window->_Description)->GetText();
+        return (std::string(part) == "title" ? window->title_ : window->description_)->GetText();
     }
 
     testsupport::LogCapture log;

@@ -50,7 +50,7 @@ TEST_F(InappApiPurchase, CreditsSavesSavesAndShowsOneRewardWindow) {
     EXPECT_EQ(windows[0]->Name(), "WindowReward");
     EXPECT_EQ(Label(*windows[0], "Gold"), "1200");
     EXPECT_EQ(Label(*windows[0], "Description"), Vocab::GetString("Reward"));
-    EXPECT_FALSE(windows[0]->GetComponent<WindowScript>()->_ShowAdOnClose);
+    EXPECT_FALSE(windows[0]->GetComponent<WindowScript>()->showAdOnClose_);
 
     // Consumable: the same pack again pays again.
     InappApi::ProcessInappPurchase(InappApi::CRYSTALS_F, "token-2");

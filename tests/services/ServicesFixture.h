@@ -72,8 +72,8 @@ private:
             platform::GameObject& window = s.CreateInterfaceObject("WindowReward", parent);
             window.AddComponent<WindowScript>();
             auto& reward = window.AddComponent<WindowReward>();
-            reward._LabelDescription = AddLabel(s, window, "Description");
-            reward._LabelGold = AddLabel(s, window, "Gold");
+            reward.labelDescription_ = AddLabel(s, window, "Description");
+            reward.labelGold_ = AddLabel(s, window, "Gold");
             return window;
         };
         prefabs.WindowText = [](platform::Scene& s,
@@ -81,8 +81,8 @@ private:
             platform::GameObject& window = s.CreateInterfaceObject("WindowText", parent);
             window.AddComponent<WindowScript>();
             auto& text = window.AddComponent<WindowTextScript>();
-            text._Title = AddLabel(s, window, "Title");
-            text._Description = AddLabel(s, window, "Description");
+            text.title_ = AddLabel(s, window, "Title");
+            text.description_ = AddLabel(s, window, "Description");
             return window;
         };
         scene.CreateInterfaceObject(WindowGui::TUTORIAL_CANVAS)

@@ -48,7 +48,7 @@ TEST_F(WebApiVideo, CrystalsVideoPays15OnceAndOpensARewardWindowThatSkipsTheGate
     EXPECT_EQ(windows[0]->Name(), "WindowReward");
     EXPECT_EQ(Label(*windows[0], "Gold"), "15");
     EXPECT_EQ(Label(*windows[0], "Description"), Vocab::GetString("GotRewardForVideo"));
-    EXPECT_FALSE(windows[0]->GetComponent<WindowScript>()->_ShowAdOnClose);
+    EXPECT_FALSE(windows[0]->GetComponent<WindowScript>()->showAdOnClose_);
 }
 
 TEST_F(WebApiVideo, DoubleCoinsVideoStartsTheTimerAndSaysTenMinutes) {
@@ -100,14 +100,14 @@ struct WebApiGate : ::testing::Test {
         game.clock.Move(seconds);
         game.Play(1.1);
     }
-    double LastTime() { return WebApi::State()._LastInterstitialTime; }
+    double LastTime() { return WebApi::State().lastInterstitialTime_; }
 
     testsupport::LogCapture log;
     GameFixture game;
 };
 
 TEST_F(WebApiGate, BelowLevelThreeNothingHappens) {
-    PlayerData::Get()._CurrentGameLevel = 2;
+    PlayerData::Get().currentGameLevel_ = 2;
     for (int i = 0; i < 3; ++i) {
         WebApi::ShowInterstitial();
         Later(200.0);
@@ -117,7 +117,7 @@ TEST_F(WebApiGate, BelowLevelThreeNothingHappens) {
 }
 
 TEST_F(WebApiGate, FirstCallStartsTheClockAndTheGateOpensOnlyAfter100Seconds) {
-    PlayerData::Get()._CurrentGameLevel = 3;
+    PlayerData::Get().currentGameLevel_ = 3;
     WebApi::ShowInterstitial();
     const double started = LastTime();
     EXPECT_EQ(started, Tools::GetTotalSeconds());
@@ -143,12 +143,12 @@ TEST_F(WebApiGate, FirstCallStartsTheClockAndTheGateOpensOnlyAfter100Seconds) {
 
 TEST(WebApi, EveryRunStartsWithTheGateClosedAndTheCrystalsKind) {
     GameFixture game;
-    PlayerData::Get()._CurrentGameLevel = 5;
+    PlayerData::Get().currentGameLevel_ = 5;
     WebApi::ShowInterstitial();
-    WebApi::State()._LastRewardedVideoType = WebApi::REWARDED_VIDEO_X2_COINS;
+    WebApi::State().lastRewardedVideoType_ = WebApi::REWARDED_VIDEO_X2_COINS;
     game.Restart();
-    EXPECT_EQ(WebApi::State()._LastInterstitialTime, 0.0);
-    EXPECT_EQ(WebApi::State()._LastRewardedVideoType, WebApi::REWARDED_VIDEO_CRYSTALS);
+    EXPECT_EQ(WebApi::State().lastInterstitialTime_, 0.0);
+    EXPECT_EQ(WebApi::State().lastRewardedVideoType_, WebApi::REWARDED_VIDEO_CRYSTALS);
 }
 
 TEST(WebApi, LanguageIsRussianOnlyForRussian) {

@@ -33,9 +33,9 @@ struct AbilityFixture : SceneFixture {
             platform::GameObject& holder = scene.CreateObject("Textures");
             HudTemplates::AddTextures(holder);
             auto& sound = holder.AddComponent<GameSound>();
-            sound._SoundOpenWindow = {std::string(SoundClips::WindowOpen)};
-            sound._SoundCloseWindow = {std::string(SoundClips::WindowClose)};
-            sound._SoundUseAbility = {std::string(SoundClips::UseAbility)};
+            sound.soundOpenWindow_ = {std::string(SoundClips::WindowOpen)};
+            sound.soundCloseWindow_ = {std::string(SoundClips::WindowClose)};
+            sound.soundUseAbility_ = {std::string(SoundClips::UseAbility)};
             platform::GameObject& gui = scene.CreateInterfaceObject("GuiCanvas");
             gui.AddComponent<platform::Canvas>();
             platform::GameObject& first = scene.Instantiate(&AbilityTemplates::ButtonAbility, &gui);
@@ -63,7 +63,7 @@ struct AbilityFixture : SceneFixture {
     PlayerAbility& Ability(std::size_t index) {
         return PlayerData::Get().GetPlayerAbilities().at(index);
     }
-    std::string Label(std::size_t index) { return Button(index)._Label->GetText(); }
+    std::string Label(std::size_t index) { return Button(index).label_->GetText(); }
     float Alpha(std::size_t index) {
         return Button(index).GetGameObject().GetComponent<platform::Image>()->color.a;
     }
@@ -78,7 +78,7 @@ struct AbilityFixture : SceneFixture {
         return element.GetRectTransform()->ScreenRect().Center();
     }
     void TapButton(std::size_t index) { Tap(CentreOf(Button(index).GetGameObject())); }
-    void TapActivate() { Tap(CentreOf(*Panel()._ButtonActivateAbility)); }
+    void TapActivate() { Tap(CentreOf(*Panel().buttonActivateAbility_)); }
 
     // Moves the wall clock and plays a little over a second, so the game's clock, which reads
     // the wall clock at most once a second, has caught up.

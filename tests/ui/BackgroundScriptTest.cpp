@@ -31,7 +31,7 @@ struct BackgroundScriptTest : SceneFixture {
             eye.AddComponent<platform::Camera>().orthographicSize = 5.0f;
             platform::GameObject& root = scene.CreateObject("Background");
             background = &root.AddComponent<BackgroundScript>();
-            background->_BackgroundSprites = sprites;
+            background->backgroundSprites_ = sprites;
             platform::GameObject& outer = scene.CreateObject("Outer", &root);
             platform::GameObject& inner = scene.CreateObject("Inner", &root);
             platform::Sprite first = sprites.empty() ? Picture("none", 1, 1) : sprites.front();
@@ -39,14 +39,14 @@ struct BackgroundScriptTest : SceneFixture {
             if (innerRenderer) {
                 inner.AddComponent<platform::SpriteRenderer>().sprite = first;
             }
-            background->_OuterBackground = outer;
-            background->_InnerBackground = inner;
+            background->outerBackground_ = outer;
+            background->innerBackground_ = inner;
         });
     }
-    platform::Transform& Outer() { return background->_OuterBackground->GetTransform(); }
-    platform::Transform& Inner() { return background->_InnerBackground->GetTransform(); }
+    platform::Transform& Outer() { return background->outerBackground_->GetTransform(); }
+    platform::Transform& Inner() { return background->innerBackground_->GetTransform(); }
     std::string InnerSprite() {
-        return background->_InnerBackground->GetComponent<platform::SpriteRenderer>()->sprite->name;
+        return background->innerBackground_->GetComponent<platform::SpriteRenderer>()->sprite->name;
     }
 };
 
@@ -57,10 +57,10 @@ TEST_F(BackgroundScriptTest, TheLevelPicksThePictureInTurn) {
         const char* sprite;
     };
     for (const Case& c : {Case{0, "a"}, Case{2, "c"}, Case{3, "a"}, Case{5, "c"}, Case{7, "b"}}) {
-        PlayerData::Get()._CurrentGameLevel = c.level;
+        PlayerData::Get().currentGameLevel_ = c.level;
         Frame();
         EXPECT_EQ(InnerSprite(), c.sprite) << "level " << c.level;
-        EXPECT_EQ(background->_CurrentBackgroundSpriteId, c.level % 3);
+        EXPECT_EQ(background->currentBackgroundSpriteId_, c.level % 3);
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(BackgroundScriptTest, ItRefitsOnlyAfterTheScreenOrThePictureChanges) {
     EXPECT_NE(Outer().localScale.x, 7.0f) << "the screen changed";
 
     Outer().localScale = {7.0f, 7.0f};
-    PlayerData::Get()._CurrentGameLevel = 1;
+    PlayerData::Get().currentGameLevel_ = 1;
     Frame();
     EXPECT_NE(Outer().localScale.x, 7.0f) << "the picture changed";
     EXPECT_EQ(InnerSprite(), "b");

@@ -13,9 +13,9 @@ namespace {
 using ButtonAbilityScriptTest = AbilityFixture;
 
 TEST_F(ButtonAbilityScriptTest, ShowsTheAbilitysIcon) {
-    const auto& icons = Scene().FindObjectOfType<TexturesScript>(true)->_AbilityIconSprites;
+    const auto& icons = Scene().FindObjectOfType<TexturesScript>(true)->abilityIconSprites_;
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto* icon = Button(i)._Icon->GetComponent<platform::Image>();
+        const auto* icon = Button(i).icon_->GetComponent<platform::Image>();
         EXPECT_TRUE(icon->IsEnabled());
         EXPECT_EQ(icon->sprite, icons.at(i));
     }
@@ -91,7 +91,7 @@ TEST_F(ButtonAbilityScriptTest, AButtonWithoutAnAbilityDoesNothing) {
         Scene().Copy(Button(0).GetGameObject(), Scene().Find("GuiCanvas"));
     auto& button = *extra.GetComponent<ButtonAbilityScript>();
     Frame();
-    EXPECT_EQ(button._Label->GetText(), "");
+    EXPECT_EQ(button.label_->GetText(), "");
     button.OnClickAbility();
     EXPECT_TRUE(Panels().empty());
 }

@@ -64,7 +64,7 @@ TEST_F(ButtonBuyScriptTest, WithoutAParentOrAButtonTheScriptStaysIdle) {
 
 TEST_F(ButtonBuyScriptTest, WithoutACallbackNothingIsTaken) {
     ButtonBuyScript& pay = MakeButton(PlayerItem::CURRENCY_COINS, 10.0);
-    pay._OnBuyListener = nullptr;
+    pay.onBuyListener_ = nullptr;
     Player().SetCurrency(PlayerItem::CURRENCY_COINS, 50.0);
     pay.OnBuyListener();
     EXPECT_DOUBLE_EQ(Player().GetCoins(), 50.0);

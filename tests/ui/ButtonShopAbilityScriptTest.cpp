@@ -23,10 +23,10 @@ struct ButtonShopAbilityScriptTest : ShopFixture {
     }
     ButtonShopAbilityScript& First() { return *Buttons(Row(0)).at(0); }
     Color IconColor(ButtonShopAbilityScript& button) {
-        return button._Icon->GetComponent<platform::Image>()->color;
+        return button.icon_->GetComponent<platform::Image>()->color;
     }
     Color BorderColor(ButtonShopAbilityScript& button) {
-        return button._BorderImage->GetComponent<platform::Image>()->color;
+        return button.borderImage_->GetComponent<platform::Image>()->color;
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(ButtonShopAbilityScriptTest, ARowHasOneFadedButtonPerAbilityWithTheAbilit
     ASSERT_EQ(buttons.size(), abilities.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->GetItemAbility(), &abilities[i]);
-        EXPECT_EQ(buttons[i]->_Icon->GetComponent<platform::Image>()->sprite,
+        EXPECT_EQ(buttons[i]->icon_->GetComponent<platform::Image>()->sprite,
                   ItemPictures::GetAbilityIcon(abilities[i]));
         EXPECT_EQ(IconColor(*buttons[i]), ButtonShopAbilityScript::FADED);
         EXPECT_EQ(BorderColor(*buttons[i]), ButtonShopAbilityScript::FADED);

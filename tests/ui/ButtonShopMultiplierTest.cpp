@@ -19,14 +19,14 @@ TEST_F(ButtonShopMultiplierTest, ClicksStepThroughOneTenHundredAndThousandAndWra
         seen.push_back(Multiplier().GetCurrentMultiplier());
     }
     EXPECT_EQ(seen, (std::vector<int>{10, 100, 1000, 1, 10}));
-    EXPECT_EQ(Multiplier()._Label->GetText(), "x10");
+    EXPECT_EQ(Multiplier().label_->GetText(), "x10");
     // The rows buy with the button's value from their next frame on.
-    EXPECT_EQ(Row(0)._CurrentShopMultiplier, 10);
+    EXPECT_EQ(Row(0).currentShopMultiplier_, 10);
 }
 
 TEST_F(ButtonShopMultiplierTest, AValueOutsideTheCycleStartsItAgain) {
     Multiplier().SetMultiplier(7);
-    EXPECT_EQ(Multiplier()._Label->GetText(), "x7");
+    EXPECT_EQ(Multiplier().label_->GetText(), "x7");
     Multiplier().OnClick();
     EXPECT_EQ(Multiplier().GetCurrentMultiplier(), 1);
 }

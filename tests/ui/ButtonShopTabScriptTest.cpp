@@ -20,7 +20,7 @@ struct ButtonShopTabScriptTest : ShopFixture {
         return tab.GetGameObject().GetRectTransform()->anchoredPosition.y;
     }
     platform::Vector2 IconPosition(const ButtonShopTabScript& tab) {
-        return tab._Icon->GetRectTransform()->anchoredPosition;
+        return tab.icon_->GetRectTransform()->anchoredPosition;
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(ButtonShopTabScriptTest, TheTabShownStandsRaisedWithItsIconLowerOnIt) {
             ButtonShopTabScript& tab = Tab(state);
             const float d = 0.3f * tab.GetGameObject().GetRectTransform()->Size().y;
             const bool raised = state == shown;
-            EXPECT_FLOAT_EQ(Y(tab), tab._StartY + (raised ? d : 0.0f)) << shown << state;
+            EXPECT_FLOAT_EQ(Y(tab), tab.startY_ + (raised ? d : 0.0f)) << shown << state;
             EXPECT_EQ(IconPosition(tab), (platform::Vector2{0.0f, raised ? 0.5f * d : d}));
         }
     }
@@ -39,9 +39,9 @@ TEST_F(ButtonShopTabScriptTest, TheTabShownStandsRaisedWithItsIconLowerOnIt) {
 
 TEST_F(ButtonShopTabScriptTest, EachTabShowsItsOwnIcon) {
     const platform::SpriteAtlas& atlas = GameAtlas::Get();
-    EXPECT_EQ(Tab(0)._Icon->GetComponent<platform::Image>()->sprite, atlas.Array("IconAllies")[2]);
-    EXPECT_EQ(Tab(1)._Icon->GetComponent<platform::Image>()->sprite, atlas.Get("Crystal"));
-    EXPECT_EQ(Tab(2)._Icon->GetComponent<platform::Image>()->sprite, atlas.Get("Soul"));
+    EXPECT_EQ(Tab(0).icon_->GetComponent<platform::Image>()->sprite, atlas.Array("IconAllies")[2]);
+    EXPECT_EQ(Tab(1).icon_->GetComponent<platform::Image>()->sprite, atlas.Get("Crystal"));
+    EXPECT_EQ(Tab(2).icon_->GetComponent<platform::Image>()->sprite, atlas.Get("Soul"));
 }
 
 TEST_F(ButtonShopTabScriptTest, ATabWithoutAnIconLogsTheFailureAndStillWorks) {
@@ -49,7 +49,7 @@ TEST_F(ButtonShopTabScriptTest, ATabWithoutAnIconLogsTheFailureAndStillWorks) {
     platform::GameObject& button =
         Scene().CreateInterfaceObject("BrokenTab", &Object(ShopTemplates::SHOP_PANEL));
     auto& tab = button.AddComponent<ButtonShopTabScript>();
-    tab._ItemShopState = ItemShop::STATE_SOULS;
+    tab.itemShopState_ = ItemShop::STATE_SOULS;
     Frame();
     EXPECT_TRUE(log.Contains("ITEM SHOP STATE A 2"));
     EXPECT_TRUE(log.Contains("Exception: "));

@@ -25,12 +25,12 @@ TEST_F(ItemPicturesTest, EachItemHasItsLargePictureAndTheIconThatFollowsIt) {
         platform::Sprite icon;
     };
     const std::vector<Case> cases = {
-        {PlayerItem::ID_DAMAGE_ITEM, t._IconAllies[1], t._IconAllies[2]},
-        {PlayerItem::ID_AUTO_ATTACK_ITEM_A + 24, t._IconAllies[73], t._IconAllies[74]},
+        {PlayerItem::ID_DAMAGE_ITEM, t.iconAllies_[1], t.iconAllies_[2]},
+        {PlayerItem::ID_AUTO_ATTACK_ITEM_A + 24, t.iconAllies_[73], t.iconAllies_[74]},
         // Crystal items have one picture for both.
-        {PlayerItem::ID_TOTAL_DAMAGE_DIAMOND_ITEM, t._IconInappItems[0], t._IconInappItems[0]},
-        {PlayerItem::ID_CRIT_MULTIPLIER_DIAMOND_ITEM, t._IconInappItems[3], t._IconInappItems[3]},
-        {PlayerItem::ID_REINCARNATION_ENEMY_REWARD_ITEM, t._IconReborns[10], t._IconReborns[11]},
+        {PlayerItem::ID_TOTAL_DAMAGE_DIAMOND_ITEM, t.iconInappItems_[0], t.iconInappItems_[0]},
+        {PlayerItem::ID_CRIT_MULTIPLIER_DIAMOND_ITEM, t.iconInappItems_[3], t.iconInappItems_[3]},
+        {PlayerItem::ID_REINCARNATION_ENEMY_REWARD_ITEM, t.iconReborns_[10], t.iconReborns_[11]},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ItemPictures::GetSprite(Item(c.id)), c.sprite) << c.id;
@@ -40,7 +40,7 @@ TEST_F(ItemPicturesTest, EachItemHasItsLargePictureAndTheIconThatFollowsIt) {
 
 TEST_F(ItemPicturesTest, AnAbilityShowsTheIconItWasGiven) {
     const ItemAbility withIcon(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f, 17);
-    EXPECT_EQ(ItemPictures::GetAbilityIcon(withIcon), Textures()._IconSprites.at(17));
+    EXPECT_EQ(ItemPictures::GetAbilityIcon(withIcon), Textures().iconSprites_.at(17));
     const ItemAbility outside(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f, 130);
     EXPECT_EQ(ItemPictures::GetAbilityIcon(outside), std::nullopt);
     const ItemAbility none(ItemAbility::TYPE_ABILITY_BONUS_DAMAGE, 10, 1.0f);
@@ -53,8 +53,8 @@ TEST_F(ItemPicturesTest, TheCatalogueGivesEachAbilityOneOfTheScenesAbilityIcons)
     const std::vector<ItemAbility>& last =
         Item(PlayerItem::ID_AUTO_ATTACK_ITEM_A + 24).GetItemAbilities();
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(ItemPictures::GetAbilityIcon(weapon[i]), Textures()._IconSprites.at(5 + i));
-        EXPECT_EQ(ItemPictures::GetAbilityIcon(last[i]), Textures()._IconSprites.at(120 + i));
+        EXPECT_EQ(ItemPictures::GetAbilityIcon(weapon[i]), Textures().iconSprites_.at(5 + i));
+        EXPECT_EQ(ItemPictures::GetAbilityIcon(last[i]), Textures().iconSprites_.at(120 + i));
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(ItemShopTest, ANewGameListsTheClickWeaponAndUnlocksTheOthersInOrder) {
     // Bought through the row's buy button, as the player does.
     Player().AddCurrency(PlayerItem::CURRENCY_COINS, Row(2).CalculateCurrentCost());
     Frame();
-    TapObject(*Row(2)._ButtonBuy);
+    TapObject(*Row(2).buttonBuy_);
     EXPECT_EQ(Weapon(2).GetLevel(), 1);
     EXPECT_EQ(ListedIds(), (Ids{1, 101, 102, 103}));
 }
@@ -72,7 +72,7 @@ TEST_F(ItemShopTest, TheSupportTabListsTheCrystalItemsAndLocksTheMultiplierAtOne
     EXPECT_EQ(shop->GetShopState(), ItemShop::STATE_SUPPORT);
     EXPECT_EQ(ListedIds(), (Ids{4, 30, 31, 2}));
     EXPECT_EQ(Multiplier().GetCurrentMultiplier(), 1);
-    EXPECT_EQ(Multiplier()._Label->GetText(), "x1");
+    EXPECT_EQ(Multiplier().label_->GetText(), "x1");
     auto& button = *Multiplier().GetGameObject().GetComponent<platform::Button>();
     EXPECT_FALSE(button.interactable);
     TapObject(ShopTemplates::MULTIPLIER);
@@ -81,7 +81,7 @@ TEST_F(ItemShopTest, TheSupportTabListsTheCrystalItemsAndLocksTheMultiplierAtOne
     ClickTab(ItemShop::STATE_WEAPONS);
     EXPECT_EQ(ListedIds(), (Ids{1}));
     EXPECT_TRUE(button.interactable);
-    EXPECT_EQ(Multiplier()._Label->GetText(), "x1");
+    EXPECT_EQ(Multiplier().label_->GetText(), "x1");
 }
 
 TEST_F(ItemShopTest, TheSoulsTabKeepsTheMultiplier) {
@@ -112,7 +112,7 @@ TEST_F(ItemShopTest, TheContentFitsTheRowsWhichHangFromItsTopOverlappingALittle)
     shop->InitWeaponShop();
     ASSERT_EQ(Rows().size(), 25u);
     const float height = Row(0).GetGameObject().GetRectTransform()->Size().y;
-    EXPECT_FLOAT_EQ(shop->_ContentLayout->GetRectTransform()->Size().y, 25 * height);
+    EXPECT_FLOAT_EQ(shop->contentLayout_->GetRectTransform()->Size().y, 25 * height);
     for (std::size_t i : {0u, 1u, 24u}) {
         const platform::Vector2 position =
             Row(i).GetGameObject().GetRectTransform()->anchoredPosition;

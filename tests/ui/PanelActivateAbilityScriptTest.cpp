@@ -12,12 +12,12 @@ namespace tapquest {
 namespace {
 
 struct PanelActivateAbilityScriptTest : AbilityFixture {
-    std::string Description() { return Panel()._TextAbilityDescription->GetText(); }
+    std::string Description() { return Panel().textAbilityDescription_->GetText(); }
     std::string ActivateText() {
-        return Panel()._ButtonActivateAbility->GetComponentInChildren<platform::Text>()->GetText();
+        return Panel().buttonActivateAbility_->GetComponentInChildren<platform::Text>()->GetText();
     }
     bool ActivateEnabled() {
-        return Panel()._ButtonActivateAbility->GetComponent<platform::Button>()->interactable;
+        return Panel().buttonActivateAbility_->GetComponent<platform::Button>()->interactable;
     }
 };
 
@@ -105,7 +105,7 @@ TEST_F(PanelActivateAbilityScriptTest, APressAnywhereButOnTheActivateButtonClose
 TEST_F(PanelActivateAbilityScriptTest, APressOnTheActivateButtonsEdgeKeepsThePanel) {
     Unlock(0);
     TapButton(1);
-    const platform::Rect rect = Panel()._ButtonActivateAbility->GetRectTransform()->ScreenRect();
+    const platform::Rect rect = Panel().buttonActivateAbility_->GetRectTransform()->ScreenRect();
     Frame([&](platform::Input& input) {
         input.MovePointer({rect.x, rect.y + rect.height / 2});
         input.PressButton(platform::Input::PRIMARY);

@@ -16,10 +16,10 @@ struct PanelFillScriptTest : UiFixture {
     PanelFillScriptTest() {
         Load([this](platform::Scene&) { bar = &HudTemplates::BuildEnemyHealthBar(*gameCanvas); });
     }
-    platform::Image& FillImage() { return *bar->_Fill->GetComponent<platform::Image>(); }
+    platform::Image& FillImage() { return *bar->fill_->GetComponent<platform::Image>(); }
     // The fill shown after each of `frames` frames of `dt` seconds.
     std::vector<float> Run(float from, float target, double dt, int frames) {
-        bar->_CurrentFill = from;
+        bar->currentFill_ = from;
         bar->SetFillCoef(target);
         std::vector<float> shown;
         for (int i = 0; i < frames; ++i) {
@@ -31,10 +31,10 @@ struct PanelFillScriptTest : UiFixture {
 };
 
 TEST_F(PanelFillScriptTest, StartsFullAndFollowsItsTarget) {
-    EXPECT_EQ(bar->_CurrentFill, 1.0f);
-    EXPECT_EQ(bar->_TargetFill, 1.0f);
+    EXPECT_EQ(bar->currentFill_, 1.0f);
+    EXPECT_EQ(bar->targetFill_, 1.0f);
     bar->SetText("1500");
-    EXPECT_EQ(bar->_Text->GetComponent<platform::Text>()->GetText(), "1500");
+    EXPECT_EQ(bar->text_->GetComponent<platform::Text>()->GetText(), "1500");
 }
 
 TEST_F(PanelFillScriptTest, AFallingBarEasesDownAndARisingOneClimbsSteadily) {
@@ -68,7 +68,7 @@ TEST_F(PanelFillScriptTest, AFallingBarEasesDownAndARisingOneClimbsSteadily) {
 }
 
 TEST_F(PanelFillScriptTest, ABarAtItsTargetLeavesTheImageAlone) {
-    bar->_CurrentFill = 0.4f;
+    bar->currentFill_ = 0.4f;
     bar->SetFillCoef(0.4f);
     FillImage().fillAmount = 0.123f;
     Frames(3);

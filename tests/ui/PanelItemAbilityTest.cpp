@@ -28,7 +28,7 @@ struct PanelItemAbilityTest : ShopFixture {
         return panels;
     }
     std::string ButtonText(PanelItemAbility& panel) {
-        return panel._ButtonBuy->GetComponentInChildren<platform::Text>(true)->GetText();
+        return panel.buttonBuy_->GetComponentInChildren<platform::Text>(true)->GetText();
     }
     ItemAbility& Ability(std::size_t i) { return Weapon(0).GetItemAbilities().at(i); }
 };
@@ -39,9 +39,9 @@ TEST_F(PanelItemAbilityTest, AnAbilityAboveTheItemsLevelShowsTheLevelItNeedsOnAD
     std::vector<PanelItemAbility*> panels = OpenPanels();
     ASSERT_EQ(panels.size(), 5u);
     EXPECT_EQ(ButtonText(*panels[1]), "Lvl 25");
-    auto& button = *panels[1]->_ButtonBuy->GetComponent<platform::Button>();
+    auto& button = *panels[1]->buttonBuy_->GetComponent<platform::Button>();
     EXPECT_FALSE(button.interactable);
-    EXPECT_EQ(panels[1]->_Icon->GetComponent<platform::Image>()->sprite,
+    EXPECT_EQ(panels[1]->icon_->GetComponent<platform::Image>()->sprite,
               ItemPictures::GetAbilityIcon(Ability(1)));
 
     // It stays so while the window is open.
@@ -49,7 +49,7 @@ TEST_F(PanelItemAbilityTest, AnAbilityAboveTheItemsLevelShowsTheLevelItNeedsOnAD
     Frames(2);
     EXPECT_EQ(ButtonText(*panels[1]), "Lvl 25");
     EXPECT_FALSE(button.interactable);
-    TapObject(*panels[1]->_ButtonBuy);
+    TapObject(*panels[1]->buttonBuy_);
     EXPECT_FALSE(Ability(1).IsBought());
 }
 
@@ -62,7 +62,7 @@ TEST_F(PanelItemAbilityTest, BuyingFromTheWindowTakesTheCostOnceAndTheButtonGoes
     Frame();
     audio->calls.clear();
 
-    const platform::Ref<platform::GameObject> button(*panels[0]->_ButtonBuy);
+    const platform::Ref<platform::GameObject> button(*panels[0]->buttonBuy_);
     TapObject(*button);
     EXPECT_TRUE(Ability(0).IsBought());
     EXPECT_DOUBLE_EQ(Player().GetCoins(), cost * 0.5);
@@ -73,7 +73,7 @@ TEST_F(PanelItemAbilityTest, BuyingFromTheWindowTakesTheCostOnceAndTheButtonGoes
     // The same ability's button in the shop row turns opaque.
     std::vector<ButtonShopAbilityScript*> rowButtons;
     Row(0).GetGameObject().GetComponentsInChildren<ButtonShopAbilityScript>(rowButtons, true);
-    EXPECT_EQ(rowButtons[0]->_BorderImage->GetComponent<platform::Image>()->color,
+    EXPECT_EQ(rowButtons[0]->borderImage_->GetComponent<platform::Image>()->color,
               platform::Color::White());
 }
 
@@ -81,8 +81,8 @@ TEST_F(PanelItemAbilityTest, AnAbilityBoughtBeforeTheWindowOpenedLosesItsButtonO
     Weapon(0).SetLevel(30);
     Ability(0).SetBought();
     std::vector<PanelItemAbility*> panels = OpenPanels();
-    const platform::Ref<platform::GameObject> bought(*panels[0]->_ButtonBuy);
-    const platform::Ref<platform::GameObject> open(*panels[1]->_ButtonBuy);
+    const platform::Ref<platform::GameObject> bought(*panels[0]->buttonBuy_);
+    const platform::Ref<platform::GameObject> open(*panels[1]->buttonBuy_);
     Frame();
     EXPECT_FALSE(bought);
     EXPECT_TRUE(open);

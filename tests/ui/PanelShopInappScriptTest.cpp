@@ -22,7 +22,7 @@ struct PanelShopInappScriptTest : CrystalShopFixture {
         return packs;
     }
     static std::string Price(const PanelShopInappScript& pack) {
-        return pack._ButtonBuy->GetGameObject()
+        return pack.buttonBuy_->GetGameObject()
             .GetComponentInChildren<platform::Text>(true)
             ->GetText();
     }
@@ -33,8 +33,8 @@ TEST_F(PanelShopInappScriptTest, PacksInTheHiddenTabStayUnset) {
     Frames(3);
     ASSERT_EQ(Packs().size(), 6u);
     for (const PanelShopInappScript* pack : Packs()) {
-        EXPECT_EQ(pack->_TextReward->GetText(), "") << pack->_InappId;
-        EXPECT_EQ(Price(*pack), "") << pack->_InappId;
+        EXPECT_EQ(pack->textReward_->GetText(), "") << pack->inappId_;
+        EXPECT_EQ(Price(*pack), "") << pack->inappId_;
     }
 }
 
@@ -55,13 +55,13 @@ TEST_F(PanelShopInappScriptTest, AShownPackOffersItsCrystalsAtItsPriceAndBuysNot
     const std::vector<PanelShopInappScript*> packs = Packs();
     ASSERT_EQ(packs.size(), std::size(cases));
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        EXPECT_EQ(packs[i]->_InappId, cases[i].id);
-        EXPECT_EQ(packs[i]->_TextReward->GetText(), cases[i].crystals) << cases[i].id;
+        EXPECT_EQ(packs[i]->inappId_, cases[i].id);
+        EXPECT_EQ(packs[i]->textReward_->GetText(), cases[i].crystals) << cases[i].id;
         EXPECT_EQ(Price(*packs[i]), cases[i].price) << cases[i].id;
     }
 
     // No purchase service is connected: a buy request changes nothing.
-    TapObject(packs.front()->_ButtonBuy->GetGameObject());
+    TapObject(packs.front()->buttonBuy_->GetGameObject());
     Frame();
     EXPECT_EQ(Crystals(), 0.0);
     EXPECT_EQ(ShownWindows(), std::vector<std::string>{"WindowShop"});

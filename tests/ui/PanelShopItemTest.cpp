@@ -51,7 +51,7 @@ TEST_F(PanelShopItemTest, AtX100TheRowShowsAndChargesTheFlooredSumOfTheNext100Le
     EXPECT_EQ(BuyLabel(Row(0)), Tools::NumberToString(price));
     EXPECT_TRUE(BuyButton(Row(0)).interactable);
 
-    TapObject(*Row(0)._ButtonBuy);
+    TapObject(*Row(0).buttonBuy_);
     EXPECT_EQ(weapon.GetLevel(), 140);
     EXPECT_DOUBLE_EQ(Player().GetCoins(), 7.0);
     EXPECT_DOUBLE_EQ(Player().GetPlayerStat("stat_total_item_level_ups"), 100.0);
@@ -121,7 +121,7 @@ TEST_F(PanelShopItemTest, TheCostIsRecomputedOnlyWhenTheLevelOrTheMultiplierChan
     autoTaps.SetLevel(2);
     EXPECT_DOUBLE_EQ(row.CalculateCurrentCost(), 530.0);
     autoTaps.SetCost(50, 15);
-    row._CurrentShopMultiplier = 2;
+    row.currentShopMultiplier_ = 2;
     EXPECT_DOUBLE_EQ(row.CalculateCurrentCost(), 80.0 + 95.0);
 }
 
@@ -129,7 +129,7 @@ TEST_F(PanelShopItemTest, LabelsAreWrittenOnTheFirstFrameAndRewrittenOnlyWhenThe
     PanelShopItem& row = Row(0);
     EXPECT_EQ(Description(row).GetText(), "Lvl. 0\n+1 tap damage");
     EXPECT_EQ(BuyLabel(row), "1");
-    platform::Text& price = *row._ButtonBuy->GetComponentInChildren<platform::Text>(true);
+    platform::Text& price = *row.buttonBuy_->GetComponentInChildren<platform::Text>(true);
     const unsigned descriptionRevision = Description(row).Revision();
     const unsigned priceRevision = price.Revision();
     Frames(5);
@@ -143,7 +143,7 @@ TEST_F(PanelShopItemTest, LabelsAreWrittenOnTheFirstFrameAndRewrittenOnlyWhenThe
 }
 
 TEST_F(PanelShopItemTest, TheRankBadgeShowsOnlyAPositiveRank) {
-    platform::GameObject& badge = *Row(0)._PanelRank;
+    platform::GameObject& badge = *Row(0).panelRank_;
     EXPECT_FALSE(badge.ActiveSelf());
     Weapon(0).SetRank(3);
     Frame();
@@ -165,7 +165,7 @@ TEST_F(PanelShopItemTest, ARowOpensTheFullWindowForDamageItemsAndTheShortOneForT
         Frame();
         PanelShopItem& row = Row(c.row);
         // The row's own button, away from its buy and ability buttons.
-        const platform::Rect rect = row._LabelDescription->GetRectTransform()->ScreenRect();
+        const platform::Rect rect = row.labelDescription_->GetRectTransform()->ScreenRect();
         Tap({rect.x + 4.0f, rect.Center().y});
         ASSERT_EQ(WindowCanvas().Children().size(), 1u) << c.row;
         platform::GameObject& window = *WindowCanvas().Children().back();
@@ -185,7 +185,7 @@ TEST_F(PanelShopItemTest, OnlyRowsInTheBandFromJustBelowTheBottomToTheMiddleShow
         for (PanelShopItem* row : Rows()) {
             const float y = screenHeight - row->GetIcon()->GetTransform().Position().y;
             const bool visible = y > -0.05f * screenHeight && y < 0.5f * screenHeight;
-            EXPECT_EQ(row->_Content->ActiveSelf(), visible);
+            EXPECT_EQ(row->content_->ActiveSelf(), visible);
             auto* icon = row->GetIcon()->GetComponent<platform::Image>();
             EXPECT_EQ(icon->material != nullptr, visible);
             shown += visible ? 1 : 0;
@@ -204,7 +204,7 @@ TEST_F(PanelShopItemTest, OnlyRowsInTheBandFromJustBelowTheBottomToTheMiddleShow
         input.Scroll(-10.0f);
     });
     Frame();
-    EXPECT_FALSE(Row(0)._Content->ActiveSelf());
+    EXPECT_FALSE(Row(0).content_->ActiveSelf());
     check();
     const auto invisible = std::count(log.lines.begin(), log.lines.end(), "CACHE INVISIBLE");
     EXPECT_GE(invisible, 1);
@@ -218,7 +218,7 @@ TEST_F(PanelShopItemTest, OnlyRowsInTheBandFromJustBelowTheBottomToTheMiddleShow
         input.Scroll(10.0f);
     });
     Frame();
-    EXPECT_TRUE(Row(0)._Content->ActiveSelf());
+    EXPECT_TRUE(Row(0).content_->ActiveSelf());
     EXPECT_EQ(check(), shownAtTop);
     EXPECT_TRUE(log.Contains("CACHE VISIBLE"));
     EXPECT_TRUE(log.Contains("UV "));
@@ -241,10 +241,10 @@ TEST_F(PanelShopItemTest, TheMaskedIconGetsTheIconsRectangleOnItsAtlasPage) {
 }
 
 TEST_F(PanelShopItemTest, ARowWithoutAbilitiesWidensItsDescriptionKeepingItsLeftEdge) {
-    const platform::Rect withAbilities = Row(0)._LabelDescription->GetRectTransform()->ScreenRect();
+    const platform::Rect withAbilities = Row(0).labelDescription_->GetRectTransform()->ScreenRect();
     ClickTab(ItemShop::STATE_SUPPORT);
     Frame();
-    const platform::Rect without = Row(0)._LabelDescription->GetRectTransform()->ScreenRect();
+    const platform::Rect without = Row(0).labelDescription_->GetRectTransform()->ScreenRect();
     EXPECT_FLOAT_EQ(without.width, 2.0f * withAbilities.width);
     EXPECT_FLOAT_EQ(without.height, withAbilities.height);
     EXPECT_NEAR(without.x, withAbilities.x, 0.01f);

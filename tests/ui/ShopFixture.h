@@ -29,9 +29,9 @@ struct ShopFixture : UiFixture {
             shop = &ShopTemplates::Build(*gameCanvas);
             ShopTemplates::Register(*scene.FindObjectOfType<WindowPrefabs>(true));
         });
-        sound->_SoundBuyByCoins = {std::string(SoundClips::BuyCoins)};
-        sound->_SoundBuyByCrystals = {std::string(SoundClips::BuyCrystals)};
-        sound->_SoundBuyAbilities = {std::string(SoundClips::BuyAbility)};
+        sound->soundBuyByCoins_ = {std::string(SoundClips::BuyCoins)};
+        sound->soundBuyByCrystals_ = {std::string(SoundClips::BuyCrystals)};
+        sound->soundBuyAbilities_ = {std::string(SoundClips::BuyAbility)};
         shop->Initialize();
         Frame();
         audio->calls.clear();
@@ -62,13 +62,13 @@ struct ShopFixture : UiFixture {
         return *Object(ShopTemplates::MULTIPLIER).GetComponent<ButtonShopMultiplier>();
     }
     platform::Button& BuyButton(PanelShopItem& row) {
-        return *row._ButtonBuy->GetComponent<platform::Button>();
+        return *row.buttonBuy_->GetComponent<platform::Button>();
     }
     std::string BuyLabel(PanelShopItem& row) {
-        return row._ButtonBuy->GetComponentInChildren<platform::Text>(true)->GetText();
+        return row.buttonBuy_->GetComponentInChildren<platform::Text>(true)->GetText();
     }
     platform::Text& Description(PanelShopItem& row) {
-        return *row._LabelDescription->GetComponent<platform::Text>();
+        return *row.labelDescription_->GetComponent<platform::Text>();
     }
     // Shows the tab `state` as a click on its tab button does.
     void ClickTab(int state) { TapObject(ShopTemplates::TAB_NAMES[state]); }

@@ -33,9 +33,9 @@ struct UiFixture : SceneFixture {
             gameCanvas->AddComponent<platform::Canvas>();
             HudTemplates::AddTextures(scene.CreateObject("Textures"));
             sound = &scene.CreateObject("GameSound").AddComponent<GameSound>();
-            sound->_SoundOpenWindow = {std::string(SoundClips::WindowOpen)};
-            sound->_SoundCloseWindow = {std::string(SoundClips::WindowClose)};
-            sound->_SoundClick = {std::string(SoundClips::Click)};
+            sound->soundOpenWindow_ = {std::string(SoundClips::WindowOpen)};
+            sound->soundCloseWindow_ = {std::string(SoundClips::WindowClose)};
+            sound->soundClick_ = {std::string(SoundClips::Click)};
             WindowTemplates::BuildCanvases(scene);
             if (extra) {
                 extra(scene);

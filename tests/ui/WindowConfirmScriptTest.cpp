@@ -26,8 +26,8 @@ struct WindowConfirmScriptTest : UiFixture {
 
 TEST_F(WindowConfirmScriptTest, ShowsItsTextAndLabelsTheButtons) {
     const WindowTextScript& text = *window->GetComponent<WindowTextScript>();
-    EXPECT_EQ(text._Title->GetText(), "Reincarnation");
-    EXPECT_EQ(text._Description->GetText(), "Sure?");
+    EXPECT_EQ(text.title_->GetText(), "Reincarnation");
+    EXPECT_EQ(text.description_->GetText(), "Sure?");
     EXPECT_EQ(InterfaceBuilder::ButtonLabel(Button("ButtonConfirm")).GetText(), "Yes");
     EXPECT_EQ(InterfaceBuilder::ButtonLabel(Button("ButtonCancel")).GetText(), "No");
 }

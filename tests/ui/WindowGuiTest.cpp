@@ -29,7 +29,7 @@ struct WindowGuiTest : UiFixture {
     }
 
     std::string TitleOf(const platform::GameObject& window) {
-        return window.GetComponent<WindowTextScript>()->_Title->GetText();
+        return window.GetComponent<WindowTextScript>()->title_->GetText();
     }
     // The titles of the shown windows, bottom to top.
     std::vector<std::string> ShownTitles() {
@@ -74,7 +74,7 @@ TEST_F(WindowGuiTest, ANewWindowIsFilledInAndDrawnOnTop) {
     platform::GameObject& second = WindowGui::Get().CreateWindowText("Second", "Two");
     EXPECT_EQ(WindowCanvas().Children().back(), &second);
     EXPECT_EQ(TitleOf(second), "Second");
-    EXPECT_EQ(second.GetComponent<WindowTextScript>()->_Description->GetText(), "Two");
+    EXPECT_EQ(second.GetComponent<WindowTextScript>()->description_->GetText(), "Two");
 }
 
 TEST_F(WindowGuiTest, HiddenWindowsComeUpNewestFirstOnePerFrameAfterTheOneAboveCloses) {

@@ -19,17 +19,17 @@ struct WindowItemShortTest : ShopFixture {
 TEST_F(WindowItemShortTest, ACrystalOrSoulItemShowsOnlyItsBreathingPicture) {
     const auto& textures = *Scene().FindObjectOfType<TexturesScript>(true);
     const std::vector<std::pair<int, platform::Sprite>> cases = {
-        {PlayerItem::ID_CRIT_CHANCE_DIAMOND_ITEM, textures._IconInappItems[1]},
-        {PlayerItem::ID_REINCARNATION_CLICK_DAMAGE_ITEM, textures._IconReborns[4]},
+        {PlayerItem::ID_CRIT_CHANCE_DIAMOND_ITEM, textures.iconInappItems_[1]},
+        {PlayerItem::ID_REINCARNATION_CLICK_DAMAGE_ITEM, textures.iconReborns_[4]},
     };
     for (const auto& [id, sprite] : cases) {
         platform::GameObject& object = WindowGui::Get().CreateWindowItemShort(Item(id));
         auto& window = *object.GetComponent<WindowItemShort>();
         EXPECT_EQ(object.GetComponent<WindowItem>(), nullptr);
-        EXPECT_EQ(window._IconItem->GetComponent<platform::Image>()->sprite, sprite) << id;
-        const platform::Vector2 base = window._IconItem->GetTransform().localScale;
+        EXPECT_EQ(window.iconItem_->GetComponent<platform::Image>()->sprite, sprite) << id;
+        const platform::Vector2 base = window.iconItem_->GetTransform().localScale;
         Frames(10);
-        const platform::Vector2 now = window._IconItem->GetTransform().localScale;
+        const platform::Vector2 now = window.iconItem_->GetTransform().localScale;
         EXPECT_FLOAT_EQ(now.x, base.x);
         EXPECT_NEAR(now.y, base.y * (1.0f - 10 * 0.0002f), 1e-5f) << "it breathes downwards first";
         Scene().Destroy(object);

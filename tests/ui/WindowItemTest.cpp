@@ -24,11 +24,11 @@ struct WindowItemTest : ShopFixture {
     }
     std::vector<PanelItemAbility*> Panels(WindowItem& window) {
         std::vector<PanelItemAbility*> panels;
-        window._ScrollPanelItems->GetComponentsInChildren<PanelItemAbility>(panels, true);
+        window.scrollPanelItems_->GetComponentsInChildren<PanelItemAbility>(panels, true);
         return panels;
     }
     float IconHeightScale(WindowItem& window) {
-        return window._IconItem->GetTransform().localScale.y;
+        return window.iconItem_->GetTransform().localScale.y;
     }
 };
 
@@ -37,13 +37,13 @@ TEST_F(WindowItemTest, TheWindowShowsTheItemsPictureLevelDamageRankAndRankBonus)
     item.SetLevel(12);
     item.SetRank(2);
     WindowItem& window = Open(item);
-    EXPECT_EQ(window._IconItem->GetComponent<platform::Image>()->sprite,
+    EXPECT_EQ(window.iconItem_->GetComponent<platform::Image>()->sprite,
               ItemPictures::GetSprite(item));
-    EXPECT_EQ(window._TextLevel->GetText(), "Level 12");
-    EXPECT_EQ(window._TextDamage->GetText(),
+    EXPECT_EQ(window.textLevel_->GetText(), "Level 12");
+    EXPECT_EQ(window.textDamage_->GetText(),
               "Damage " + Tools::NumberToString(item.CalculateEffectValue()));
-    EXPECT_EQ(window._TextRank->GetText(), "Rank 2");
-    EXPECT_EQ(window._TextBonusRankDamage->GetText(), "+40%");
+    EXPECT_EQ(window.textRank_->GetText(), "Rank 2");
+    EXPECT_EQ(window.textBonusRankDamage_->GetText(), "+40%");
 }
 
 TEST_F(WindowItemTest, TheRankBonusIsTwentyPercentARank) {
@@ -65,7 +65,7 @@ TEST_F(WindowItemTest, OnePanelPerAbilityHangsFromTheTopOfTheListInTheItemsOrder
         EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -3.0f);
         EXPECT_FLOAT_EQ(rect.anchoredPosition.y, -(static_cast<float>(i) + 0.5f) * 1.005f * h);
         const std::string description =
-            panels[i]->_TextDescription->GetComponent<platform::Text>()->GetText();
+            panels[i]->textDescription_->GetComponent<platform::Text>()->GetText();
         EXPECT_EQ(description, item.GetItemAbilities()[i].GetDescription());
     }
 }
@@ -77,7 +77,7 @@ TEST_F(WindowItemTest, AnItemWithoutAbilitiesGetsAnEmptyList) {
 
 TEST_F(WindowItemTest, ThePictureBreathesInHeightBetween99And100PercentOfItsBase) {
     WindowItem& window = Open(Weapon(0));
-    const platform::Vector2 base = window._IconItem->GetTransform().localScale;
+    const platform::Vector2 base = window.iconItem_->GetTransform().localScale;
     float lowest = 1.0f, highest = 0.0f;
     int framesDown = 0;
     for (int frame = 0; frame < 200; ++frame) {
@@ -89,7 +89,7 @@ TEST_F(WindowItemTest, ThePictureBreathesInHeightBetween99And100PercentOfItsBase
         }
         lowest = std::min(lowest, now);
         highest = std::max(highest, now);
-        EXPECT_FLOAT_EQ(window._IconItem->GetTransform().localScale.x, base.x);
+        EXPECT_FLOAT_EQ(window.iconItem_->GetTransform().localScale.x, base.x);
     }
     EXPECT_NEAR(lowest, 0.99f * base.y, 0.0003f);
     EXPECT_NEAR(highest, 1.0f * base.y, 0.0003f);
@@ -98,11 +98,11 @@ TEST_F(WindowItemTest, ThePictureBreathesInHeightBetween99And100PercentOfItsBase
 
 TEST_F(WindowItemTest, APictureWhosePivotIsOffItsMiddleIsMovedToStandCentred) {
     auto& textures = *Scene().FindObjectOfType<TexturesScript>(true);
-    textures._IconAllies[1].pivot = {0.25f, 0.5f};
-    const float width = textures._IconAllies[1].atlasRect.width;
-    const float restingX = Open(Weapon(1))._IconItem->GetRectTransform()->anchoredPosition.x;
+    textures.iconAllies_[1].pivot = {0.25f, 0.5f};
+    const float width = textures.iconAllies_[1].atlasRect.width;
+    const float restingX = Open(Weapon(1)).iconItem_->GetRectTransform()->anchoredPosition.x;
     WindowItem& window = Open(Weapon(0));
-    EXPECT_FLOAT_EQ(window._IconItem->GetRectTransform()->anchoredPosition.x,
+    EXPECT_FLOAT_EQ(window.iconItem_->GetRectTransform()->anchoredPosition.x,
                     restingX + 0.25f * width);
 }
 

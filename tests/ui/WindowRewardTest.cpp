@@ -30,39 +30,39 @@ TEST_F(WindowRewardTest, ShowsTheRewardWithItsCurrencyPicture) {
         platform::GameObject& window =
             WindowGui::Get().CreateWindowReward("For the boss", c.currency, c.value);
         const WindowReward& reward = *window.GetComponent<WindowReward>();
-        EXPECT_EQ(reward._LabelReward->GetText(), "Reward");
-        EXPECT_EQ(reward._LabelButtonClose->GetText(), "Great!");
-        EXPECT_EQ(reward._LabelDescription->GetText(), "For the boss");
-        EXPECT_EQ(reward._LabelGold->GetText(), c.amount);
-        ASSERT_TRUE(reward._ImageCurrency->sprite.has_value());
-        EXPECT_EQ(reward._ImageCurrency->sprite->name, c.sprite);
+        EXPECT_EQ(reward.labelReward_->GetText(), "Reward");
+        EXPECT_EQ(reward.labelButtonClose_->GetText(), "Great!");
+        EXPECT_EQ(reward.labelDescription_->GetText(), "For the boss");
+        EXPECT_EQ(reward.labelGold_->GetText(), c.amount);
+        ASSERT_TRUE(reward.imageCurrency_->sprite.has_value());
+        EXPECT_EQ(reward.imageCurrency_->sprite->name, c.sprite);
     }
 }
 
 TEST_F(WindowRewardTest, OnlyRewardsOpenedWithoutAdSkipTheInterstitial) {
     platform::GameObject& plain = WindowGui::Get().CreateWindowReward("", 0, 1.0);
     platform::GameObject& paid = WindowGui::Get().CreateWindowReward("", 1, 1.0, true);
-    EXPECT_TRUE(plain.GetComponent<WindowScript>()->_ShowAdOnClose);
-    EXPECT_FALSE(paid.GetComponent<WindowScript>()->_ShowAdOnClose);
+    EXPECT_TRUE(plain.GetComponent<WindowScript>()->showAdOnClose_);
+    EXPECT_FALSE(paid.GetComponent<WindowScript>()->showAdOnClose_);
 }
 
 TEST_F(WindowRewardTest, AFailedAdSwitchIsLoggedAndTheLabelsAreStillFilledIn) {
     // A reward window built without the shared window behaviour.
     platform::GameObject& bare = Scene().CreateInterfaceObject("Bare", &WindowCanvas());
     auto& reward = bare.AddComponent<WindowReward>();
-    reward._LabelGold = bare.AddComponent<platform::Text>();
+    reward.labelGold_ = bare.AddComponent<platform::Text>();
     testsupport::LogCapture log;
     reward.Initialize("", PlayerItem::CURRENCY_COINS, 42.0, true);
     EXPECT_EQ(log.lines,
               std::vector<std::string>{"Disable ad error the reward window has no WindowScript"});
-    EXPECT_EQ(reward._LabelGold->GetText(), "42");
+    EXPECT_EQ(reward.labelGold_->GetText(), "42");
 }
 
 TEST_F(WindowRewardTest, TheRewardSoundPlaysOnTheWindowsOwnVoiceWhateverTheVolume) {
     sound->SwitchVolume();
     platform::GameObject& bare = Scene().CreateInterfaceObject("Bare", &WindowCanvas());
     auto& reward = bare.AddComponent<WindowReward>();
-    reward._SoundReward = platform::AudioClip{std::string(SoundClips::Achievement)};
+    reward.soundReward_ = platform::AudioClip{std::string(SoundClips::Achievement)};
     reward.Initialize("", PlayerItem::CURRENCY_COINS, 1.0, false);
     const auto played = audio->OneShots(std::string(SoundClips::Achievement));
     ASSERT_EQ(played.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(WindowRewardTest, TheRewardSoundPlaysOnTheWindowsOwnVoiceWhateverTheVolum
 
 TEST_F(WindowRewardTest, AnUnknownCurrencyShowsNoPicture) {
     platform::GameObject& window = WindowGui::Get().CreateWindowReward("", 7, 1.0);
-    EXPECT_FALSE(window.GetComponent<WindowReward>()->_ImageCurrency->sprite.has_value());
+    EXPECT_FALSE(window.GetComponent<WindowReward>()->imageCurrency_->sprite.has_value());
 }
 
 } // namespace

@@ -79,13 +79,13 @@ TEST_F(WindowScriptTest, AWindowWithoutASoundPlayerStillOpensAndCloses) {
 TEST_F(WindowScriptTest, TheBackdropShowsOnlyWhenAsked) {
     platform::GameObject& window = OpenWindow();
     WindowScript& script = *window.GetComponent<WindowScript>();
-    EXPECT_FALSE(script._Fade->ActiveSelf());
+    EXPECT_FALSE(script.fade_->ActiveSelf());
     script.EnableFade();
-    EXPECT_TRUE(script._Fade->ActiveSelf());
+    EXPECT_TRUE(script.fade_->ActiveSelf());
 }
 
 TEST_F(WindowScriptTest, ClosingPassesTheInterstitialGateUnlessTheWindowSwitchedItOff) {
-    PlayerData::Get()._CurrentGameLevel = WebApi::INTERSTITIAL_MIN_LEVEL;
+    PlayerData::Get().currentGameLevel_ = WebApi::INTERSTITIAL_MIN_LEVEL;
     // The first pass starts the gate's clock; it opens once the interval is over.
     OpenWindow().GetComponent<WindowScript>()->Disappear();
     engine.Wall().Move(WebApi::INTERSTITIAL_INTERVAL_SECONDS);

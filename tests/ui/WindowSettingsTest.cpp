@@ -20,7 +20,7 @@ struct WindowSettingsTest : UiFixture {
     }
     WindowSettings& Settings() { return *window->GetComponent<WindowSettings>(); }
     std::string SoundPicture() {
-        return Settings()._ButtonSound->GetComponent<platform::Image>()->sprite->name;
+        return Settings().buttonSound_->GetComponent<platform::Image>()->sprite->name;
     }
 };
 
@@ -39,8 +39,8 @@ TEST_F(WindowSettingsTest, TheSoundSwitchShowsTheVolumeAndAClickTurnsItBackOn) {
 TEST_F(WindowSettingsTest, ShowsItsCaptions) {
     Load();
     Open();
-    EXPECT_EQ(Settings()._LabelSettings->GetText(), "Settings");
-    EXPECT_EQ(Settings()._LabelAuthors->GetText(), "Credits");
+    EXPECT_EQ(Settings().labelSettings_->GetText(), "Settings");
+    EXPECT_EQ(Settings().labelAuthors_->GetText(), "Credits");
 }
 
 TEST_F(WindowSettingsTest, TheCreditsOpenAboveTheSettings) {
@@ -50,8 +50,8 @@ TEST_F(WindowSettingsTest, TheCreditsOpenAboveTheSettings) {
     platform::GameObject& credits = *WindowCanvas().Children().back();
     ASSERT_NE(&credits, window);
     const WindowTextScript& text = *credits.GetComponent<WindowTextScript>();
-    EXPECT_EQ(text._Title->GetText(), "Credits");
-    EXPECT_EQ(text._Description->GetText(), Vocab::GetString("AuthorsContent"));
+    EXPECT_EQ(text.title_->GetText(), "Credits");
+    EXPECT_EQ(text.description_->GetText(), Vocab::GetString("AuthorsContent"));
     EXPECT_FALSE(window->IsDestroying());
 }
 

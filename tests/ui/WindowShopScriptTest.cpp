@@ -21,49 +21,49 @@ struct WindowShopScriptTest : CrystalShopFixture {
 
 TEST_F(WindowShopScriptTest, AFreshShopShowsTheGachaOffersAndNoTabButtons) {
     WindowShopScript& shop = OpenShop();
-    EXPECT_TRUE(shop._TabGacha->ActiveInHierarchy());
-    EXPECT_FALSE(shop._TabInapp->ActiveInHierarchy());
-    EXPECT_FALSE(shop._ButtonTabGacha->ActiveSelf());
-    EXPECT_FALSE(shop._ButtonTabInapp->ActiveSelf());
+    EXPECT_TRUE(shop.tabGacha_->ActiveInHierarchy());
+    EXPECT_FALSE(shop.tabInapp_->ActiveInHierarchy());
+    EXPECT_FALSE(shop.buttonTabGacha_->ActiveSelf());
+    EXPECT_FALSE(shop.buttonTabInapp_->ActiveSelf());
     EXPECT_EQ(ShownWindows(), std::vector<std::string>{"WindowShop"});
     EXPECT_EQ(Object("Title").GetComponent<platform::Text>()->GetText(), "Crystal shop");
 }
 
 TEST_F(WindowShopScriptTest, TheInappTabButtonLeadsBackToTheGachaTab) {
     WindowShopScript& shop = OpenShop();
-    const float start = shop._ButtonTabStartPositionX;
-    const float height = shop._ButtonTabGacha->GetRectTransform()->Size().y;
-    EXPECT_FLOAT_EQ(shop._ButtonTabGacha->GetRectTransform()->anchoredPosition.x,
+    const float start = shop.buttonTabStartPositionX_;
+    const float height = shop.buttonTabGacha_->GetRectTransform()->Size().y;
+    EXPECT_FLOAT_EQ(shop.buttonTabGacha_->GetRectTransform()->anchoredPosition.x,
                     start - WindowShopScript::SELECTED_TAB_SHIFT * height);
-    EXPECT_FLOAT_EQ(shop._ButtonTabInapp->GetRectTransform()->anchoredPosition.x, start);
+    EXPECT_FLOAT_EQ(shop.buttonTabInapp_->GetRectTransform()->anchoredPosition.x, start);
 
     // Even shown by force, the in-app tab button only brings the gacha tab back, with a click.
-    shop._ButtonTabGacha->SetActive(true);
-    shop._ButtonTabInapp->SetActive(true);
+    shop.buttonTabGacha_->SetActive(true);
+    shop.buttonTabInapp_->SetActive(true);
     Frame();
-    TapObject(*shop._ButtonTabInapp);
-    EXPECT_TRUE(shop._TabGacha->ActiveSelf());
-    EXPECT_FALSE(shop._TabInapp->ActiveSelf());
-    EXPECT_FALSE(shop._ButtonTabGacha->ActiveSelf());
-    EXPECT_FALSE(shop._ButtonTabInapp->ActiveSelf());
+    TapObject(*shop.buttonTabInapp_);
+    EXPECT_TRUE(shop.tabGacha_->ActiveSelf());
+    EXPECT_FALSE(shop.tabInapp_->ActiveSelf());
+    EXPECT_FALSE(shop.buttonTabGacha_->ActiveSelf());
+    EXPECT_FALSE(shop.buttonTabInapp_->ActiveSelf());
     EXPECT_EQ(PlayedCount(SoundClips::Click), 1);
 }
 
 TEST_F(WindowShopScriptTest, TheGachaTabButtonSelectsItselfWithAClick) {
     WindowShopScript& shop = OpenShop();
-    shop._ButtonTabGacha->SetActive(true);
-    shop._TabInapp->SetActive(true);
+    shop.buttonTabGacha_->SetActive(true);
+    shop.tabInapp_->SetActive(true);
     Frame();
-    TapObject(*shop._ButtonTabGacha);
-    EXPECT_TRUE(shop._TabGacha->ActiveSelf());
-    EXPECT_FALSE(shop._TabInapp->ActiveSelf());
-    EXPECT_TRUE(shop._ButtonTabGacha->ActiveSelf()) << "only the in-app tab hides the buttons";
+    TapObject(*shop.buttonTabGacha_);
+    EXPECT_TRUE(shop.tabGacha_->ActiveSelf());
+    EXPECT_FALSE(shop.tabInapp_->ActiveSelf());
+    EXPECT_TRUE(shop.buttonTabGacha_->ActiveSelf()) << "only the in-app tab hides the buttons";
     EXPECT_EQ(PlayedCount(SoundClips::Click), 1);
 }
 
 TEST_F(WindowShopScriptTest, TheClickIsSilentWithoutASoundPlayer) {
     WindowShopScript& shop = OpenShop();
-    shop._GameSound.Reset();
+    shop.gameSound_.Reset();
     shop.PlayClickSound();
     EXPECT_EQ(PlayedCount(SoundClips::Click), 0);
 }
