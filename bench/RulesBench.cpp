@@ -3,16 +3,16 @@
 // damage, and the rows of the coin shop, whose purchase costs are cached by level and
 // multiplier while their descriptions are rebuilt every frame.
 
+#include "core/GameSession.h"
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/ItemAbility.h"
 #include "economy/PlayerItem.h"
-#include "game/GameSession.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/WallClock.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

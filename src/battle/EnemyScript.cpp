@@ -2,10 +2,13 @@
 
 #include "battle/GameSound.h"
 #include "battle/GoldCoinScript.h"
+#include "core/StoredNumber.h"
+#include "core/TextWithNumber.h"
+#include "core/TexturesScript.h"
+#include "core/Tools.h"
 #include "economy/Economics.h"
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
-#include "economy/TextWithNumber.h"
 #include "game/Logic.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -18,10 +21,7 @@
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
-#include "player/StoredNumber.h"
-#include "player/Tools.h"
 #include "services/WebApi.h"
-#include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "battle/GameSound.h"
 
+#include "core/Tools.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "player/Tools.h"
 
 #include <exception>
 #include <string>

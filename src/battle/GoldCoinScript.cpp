@@ -1,13 +1,13 @@
 #include "battle/GoldCoinScript.h"
 
 #include "battle/GameSound.h"
+#include "core/Tools.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
 #include "ui/WindowGui.h"
 
 #include <cmath>

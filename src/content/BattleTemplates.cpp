@@ -2,7 +2,7 @@
 
 #include "battle/EnemyScript.h"
 #include "battle/GoldCoinScript.h"
-#include "content/GameAtlas.h"
+#include "core/GameAtlas.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"

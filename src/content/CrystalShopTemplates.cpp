@@ -1,12 +1,12 @@
 #include "content/CrystalShopTemplates.h"
 
 #include "content/InterfaceBuilder.h"
+#include "core/TextLabelScript.h"
 #include "meta/PanelShopGachaScript.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/TextLabelScript.h"
 #include "services/ButtonRewardedVideoCrystalsScript.h"
 #include "services/ButtonRewardedVideoX2CoinsScript.h"
 #include "services/InappApi.h"

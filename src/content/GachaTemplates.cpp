@@ -1,7 +1,8 @@
 #include "content/GachaTemplates.h"
 
-#include "content/GameAtlas.h"
 #include "content/InterfaceBuilder.h"
+#include "core/GameAtlas.h"
+#include "core/TextLabelScript.h"
 #include "meta/GachaFrameScript.h"
 #include "meta/StarParticleScript.h"
 #include "meta/WindowGachaGainScript.h"
@@ -10,7 +11,6 @@
 #include "platform/Material.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/TextLabelScript.h"
 #include "ui/WindowPrefabs.h"
 #include "ui/WindowScript.h"
 

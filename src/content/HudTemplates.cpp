@@ -1,7 +1,8 @@
 #include "content/HudTemplates.h"
 
-#include "content/GameAtlas.h"
 #include "content/InterfaceBuilder.h"
+#include "core/GameAtlas.h"
+#include "core/TexturesScript.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -12,7 +13,6 @@
 #include "ui/ButtonSettingsScript.h"
 #include "ui/PanelFillScript.h"
 #include "ui/PanelLevelScript.h"
-#include "ui/TexturesScript.h"
 
 #include <string_view>
 

@@ -1,11 +1,11 @@
 #include "content/InterfaceBuilder.h"
 
-#include "content/GameAtlas.h"
+#include "core/GameAtlas.h"
+#include "core/TextLabelScript.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/TextLabelScript.h"
 #include "ui/ScaleOnMouseDownScript.h"
 #include "ui/WindowScript.h"
 

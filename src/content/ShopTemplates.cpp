@@ -1,8 +1,8 @@
 #include "content/ShopTemplates.h"
 
-#include "content/GameAtlas.h"
 #include "content/InterfaceBuilder.h"
 #include "content/SoundClips.h"
+#include "core/GameAtlas.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"

@@ -1,10 +1,10 @@
 #include "economy/ItemAbility.h"
 
+#include "core/TextWithNumber.h"
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/PlayerItem.h"
-#include "economy/TextWithNumber.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "economy/PlayerAbility.h"
 
+#include "core/TextWithNumber.h"
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/AbilityOwner.h"
-#include "economy/TextWithNumber.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "economy/PlayerItem.h"
 
+#include "core/TextWithNumber.h"
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/ItemOwner.h"
 #include "economy/ItemSprites.h"
 #include "economy/PlayerAbility.h"
-#include "economy/TextWithNumber.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "meta/StarParticleScript.h"
 
+#include "core/Tools.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
-#include "player/Tools.h"
 
 namespace tapquest {
 

@@ -1,9 +1,9 @@
 #include "player/Currency.h"
 
+#include "core/GameSession.h"
+#include "core/TexturesScript.h"
 #include "economy/PlayerItem.h"
-#include "game/GameSession.h"
 #include "platform/Scene.h"
-#include "ui/TexturesScript.h"
 
 #include <stdexcept>
 

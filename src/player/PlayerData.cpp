@@ -1,7 +1,10 @@
 #include "player/PlayerData.h"
 
+#include "core/GameSession.h"
+#include "core/StoredNumber.h"
+#include "core/TexturesScript.h"
+#include "core/Tools.h"
 #include "economy/ItemAbility.h"
-#include "game/GameSession.h"
 #include "game/Logic.h"
 #include "meta/WindowGachaGainScript.h"
 #include "platform/GameObject.h"
@@ -9,11 +12,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "player/PlayerStat.h"
-#include "player/StoredNumber.h"
-#include "player/Tools.h"
 #include "services/WebApi.h"
 #include "ui/ItemShop.h"
-#include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 
 #include <algorithm>

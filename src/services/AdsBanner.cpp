@@ -1,9 +1,9 @@
 #include "services/AdsBanner.h"
 
+#include "core/Tools.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "player/Tools.h"
 #include "services/WebApi.h"
 
 namespace tapquest {

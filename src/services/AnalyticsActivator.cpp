@@ -1,6 +1,6 @@
 #include "services/AnalyticsActivator.h"
 
-#include "game/GameSession.h"
+#include "core/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "services/WebApi.h"

@@ -1,10 +1,10 @@
 #include "services/ButtonRewardedVideoX2CoinsScript.h"
 
+#include "core/Tools.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
 #include "services/RewardedVideoOffer.h"
 #include "services/WebApi.h"
 

@@ -1,10 +1,10 @@
 #include "services/InappApi.h"
 
+#include "core/GameSession.h"
+#include "core/Tools.h"
 #include "economy/PlayerItem.h"
-#include "game/GameSession.h"
 #include "platform/Log.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
 #include "ui/WindowGui.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "services/RewardedVideoOffer.h"
 
-#include "economy/TextWithNumber.h"
+#include "core/TextWithNumber.h"
+#include "core/Vocab.h"
 #include "platform/Log.h"
-#include "player/Vocab.h"
 #include "services/WebApi.h"
 #include "ui/WindowGui.h"
 

@@ -1,13 +1,13 @@
 #include "services/WebApi.h"
 
+#include "core/GameSession.h"
+#include "core/TextWithNumber.h"
+#include "core/Tools.h"
 #include "economy/PlayerItem.h"
-#include "economy/TextWithNumber.h"
-#include "game/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
 #include "services/AdsRewarded.h"
 #include "ui/WindowGui.h"
 

@@ -1,5 +1,6 @@
 #include "ui/ButtonAbilityScript.h"
 
+#include "core/TexturesScript.h"
 #include "economy/PlayerAbility.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/PanelActivateAbilityScript.h"
-#include "ui/TexturesScript.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "ui/ItemPictures.h"
 
+#include "core/GameSession.h"
+#include "core/TexturesScript.h"
 #include "economy/ItemAbility.h"
 #include "economy/ItemSprites.h"
 #include "economy/PlayerItem.h"
-#include "game/GameSession.h"
 #include "platform/Scene.h"
-#include "ui/TexturesScript.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,8 +1,9 @@
 #include "ui/PanelActivateAbilityScript.h"
 
 #include "battle/GameSound.h"
+#include "core/TextWithNumber.h"
+#include "core/Vocab.h"
 #include "economy/PlayerAbility.h"
-#include "economy/TextWithNumber.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -10,7 +11,6 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
-#include "player/Vocab.h"
 
 #include <exception>
 #include <string>

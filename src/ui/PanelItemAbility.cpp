@@ -1,6 +1,8 @@
 #include "ui/PanelItemAbility.h"
 
 #include "battle/GameSound.h"
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/ItemAbility.h"
 #include "economy/PlayerItem.h"
 #include "platform/Button.h"
@@ -10,8 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 #include "ui/ButtonBuyScript.h"
 #include "ui/ItemPictures.h"
 

@@ -1,6 +1,7 @@
 #include "ui/PanelLevelScript.h"
 
 #include "battle/GameSound.h"
+#include "core/Vocab.h"
 #include "game/Logic.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
-#include "player/Vocab.h"
 
 #include <exception>
 #include <stdexcept>

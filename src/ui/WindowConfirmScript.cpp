@@ -1,9 +1,9 @@
 #include "ui/WindowConfirmScript.h"
 
+#include "core/Vocab.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "player/Vocab.h"
 #include "ui/WindowScript.h"
 
 namespace tapquest {

@@ -1,11 +1,11 @@
 #include "ui/WindowItem.h"
 
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/PlayerItem.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 #include "ui/PanelItemAbility.h"
 
 namespace tapquest {

@@ -1,8 +1,8 @@
 #include "ui/WindowItemShort.h"
 
+#include "core/Tools.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "player/Tools.h"
 #include "ui/ItemPictures.h"
 
 namespace tapquest {

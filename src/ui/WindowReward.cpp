@@ -1,5 +1,7 @@
 #include "ui/WindowReward.h"
 
+#include "core/Tools.h"
+#include "core/Vocab.h"
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -8,8 +10,6 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "player/Currency.h"
-#include "player/Tools.h"
-#include "player/Vocab.h"
 #include "ui/WindowScript.h"
 
 #include <exception>

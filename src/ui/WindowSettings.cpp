@@ -1,12 +1,12 @@
 #include "ui/WindowSettings.h"
 
 #include "battle/GameSound.h"
+#include "core/Vocab.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/Vocab.h"
 #include "ui/WindowGui.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "battle/GameSound.h"
+#include "core/TexturesScript.h"
 #include "game/GameSceneFixture.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -8,7 +9,6 @@
 #include "platform/Material.h"
 #include "platform/SpriteRenderer.h"
 #include "ui/BackgroundScript.h"
-#include "ui/TexturesScript.h"
 #include "ui/WindowPrefabs.h"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "content/HudTemplates.h"
 
+#include "core/TexturesScript.h"
 #include "game/SceneFixture.h"
 #include "platform/Canvas.h"
 #include "platform/DrawList.h"
 #include "platform/Text.h"
 #include "ui/PanelFillScript.h"
-#include "ui/TexturesScript.h"
 
 #include <gtest/gtest.h>
 #include <iterator>

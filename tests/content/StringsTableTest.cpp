@@ -1,10 +1,10 @@
-#include "game/GameSession.h"
+#include "core/CsvReader.h"
+#include "core/GameSession.h"
+#include "core/Vocab.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/WallClock.h"
-#include "player/CsvReader.h"
-#include "player/Vocab.h"
 
 #include <algorithm>
 #include <filesystem>

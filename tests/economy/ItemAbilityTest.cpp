@@ -1,11 +1,11 @@
 #include "economy/ItemAbility.h"
 
 #include "FakeItemOwner.h"
+#include "core/GameSession.h"
+#include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/ItemCatalogue.h"
-#include "game/GameSession.h"
 #include "platform/MemoryKeyValueStore.h"
-#include "player/Vocab.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

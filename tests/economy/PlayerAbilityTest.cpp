@@ -1,9 +1,9 @@
 #include "economy/PlayerAbility.h"
 
 #include "FakeAbilityOwner.h"
-#include "game/GameSession.h"
+#include "core/GameSession.h"
+#include "core/Vocab.h"
 #include "platform/MemoryKeyValueStore.h"
-#include "player/Vocab.h"
 
 #include <gtest/gtest.h>
 

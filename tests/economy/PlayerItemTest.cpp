@@ -1,12 +1,12 @@
 #include "economy/PlayerItem.h"
 
 #include "FakeItemOwner.h"
+#include "core/GameSession.h"
+#include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/ItemCatalogue.h"
 #include "economy/PlayerAbility.h"
-#include "game/GameSession.h"
 #include "platform/MemoryKeyValueStore.h"
-#include "player/Vocab.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

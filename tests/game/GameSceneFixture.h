@@ -2,13 +2,13 @@
 
 #include "battle/EnemyScript.h"
 #include "content/GameScene.h"
+#include "core/Vocab.h"
 #include "game/Logic.h"
 #include "game/SceneFixture.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "player/PlayerData.h"
-#include "player/Vocab.h"
 
 #include <stdexcept>
 #include <string>

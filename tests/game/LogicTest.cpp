@@ -1,10 +1,10 @@
 #include "game/Logic.h"
 
 #include "battle/GoldCoinScript.h"
+#include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
-#include "player/Vocab.h"
 #include "services/WebApi.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowTextScript.h"

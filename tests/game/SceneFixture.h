@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/RecordingAudioDevice.h"
-#include "game/GameSession.h"
+#include "core/GameSession.h"
+#include "core/Tools.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Scene.h"
-#include "player/Tools.h"
 
 #include <cmath>
 #include <functional>

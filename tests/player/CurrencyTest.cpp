@@ -1,8 +1,8 @@
 #include "player/Currency.h"
 
+#include "core/TexturesScript.h"
 #include "economy/PlayerItem.h"
 #include "game/SceneFixture.h"
-#include "ui/TexturesScript.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

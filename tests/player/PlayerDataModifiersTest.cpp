@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "core/GameFixture.h"
 #include "economy/ItemAbility.h"
 #include "economy/PlayerAbility.h"
 #include "player/PlayerData.h"

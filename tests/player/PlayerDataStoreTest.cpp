@@ -1,8 +1,8 @@
-#include "GameFixture.h"
+#include "core/GameFixture.h"
+#include "core/Vocab.h"
 #include "economy/ItemAbility.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "player/PlayerData.h"
-#include "player/Vocab.h"
 
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "player/PlayerData.h"
 
-#include "GameFixture.h"
+#include "core/GameFixture.h"
 #include "economy/ItemAbility.h"
 #include "player/PlayerStat.h"
 #include "support/LogCapture.h"

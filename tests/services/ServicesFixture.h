@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Vocab.h"
 #include "game/SceneFixture.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
-#include "player/Vocab.h"
 #include "services/AdsRewarded.h"
 #include "ui/WindowGui.h"
 #include "ui/WindowPrefabs.h"

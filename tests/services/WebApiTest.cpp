@@ -1,11 +1,11 @@
 #include "services/WebApi.h"
 
+#include "core/GameFixture.h"
+#include "core/Tools.h"
 #include "economy/PlayerItem.h"
 #include "platform/LocalAdsService.h"
 #include "platform/RewardedVideoOverlay.h"
-#include "player/GameFixture.h"
 #include "player/PlayerData.h"
-#include "player/Tools.h"
 #include "services/RecordingAnalyticsService.h"
 #include "services/RecordingReviewService.h"
 #include "services/ServicesFixture.h"

@@ -4,6 +4,7 @@
 #include "content/AbilityTemplates.h"
 #include "content/HudTemplates.h"
 #include "content/SoundClips.h"
+#include "core/Vocab.h"
 #include "game/SceneFixture.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "player/PlayerData.h"
-#include "player/Vocab.h"
 #include "ui/ButtonAbilityScript.h"
 #include "ui/PanelActivateAbilityScript.h"
 

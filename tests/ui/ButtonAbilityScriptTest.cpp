@@ -1,9 +1,9 @@
 #include "ui/ButtonAbilityScript.h"
 
+#include "core/TexturesScript.h"
 #include "economy/PlayerAbility.h"
 #include "platform/Image.h"
 #include "ui/AbilityFixture.h"
-#include "ui/TexturesScript.h"
 
 #include <gtest/gtest.h>
 

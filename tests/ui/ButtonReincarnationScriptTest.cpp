@@ -1,7 +1,7 @@
 #include "ui/ButtonReincarnationScript.h"
 
+#include "core/Vocab.h"
 #include "game/GameSceneFixture.h"
-#include "player/Vocab.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/ButtonShopTabScript.h"
 
-#include "content/GameAtlas.h"
+#include "core/GameAtlas.h"
 #include "platform/Image.h"
 #include "support/LogCapture.h"
 #include "ui/ShopFixture.h"

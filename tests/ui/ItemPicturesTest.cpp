@@ -1,8 +1,8 @@
 #include "ui/ItemPictures.h"
 
+#include "core/TexturesScript.h"
 #include "economy/ItemAbility.h"
 #include "player/PlayerData.h"
-#include "ui/TexturesScript.h"
 #include "ui/UiFixture.h"
 
 #include <gtest/gtest.h>

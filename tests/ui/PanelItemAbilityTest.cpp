@@ -1,10 +1,10 @@
 #include "ui/PanelItemAbility.h"
 
+#include "core/Tools.h"
 #include "economy/ItemAbility.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "player/Tools.h"
 #include "ui/ButtonShopAbilityScript.h"
 #include "ui/ItemPictures.h"
 #include "ui/ShopFixture.h"

@@ -1,10 +1,10 @@
 #include "ui/PanelShopItem.h"
 
-#include "content/GameAtlas.h"
+#include "core/GameAtlas.h"
+#include "core/Tools.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
-#include "player/Tools.h"
 #include "support/LogCapture.h"
 #include "ui/ShopFixture.h"
 #include "ui/WindowItem.h"

@@ -5,11 +5,11 @@
 #include "content/InterfaceBuilder.h"
 #include "content/SoundClips.h"
 #include "content/WindowTemplates.h"
+#include "core/Vocab.h"
 #include "game/SceneFixture.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "player/Vocab.h"
 #include "ui/WindowGui.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "ui/WindowItemShort.h"
 
+#include "core/TexturesScript.h"
 #include "platform/Image.h"
 #include "ui/ItemPictures.h"
 #include "ui/ShopFixture.h"
-#include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 #include "ui/WindowItem.h"
 

@@ -1,13 +1,13 @@
 #include "ui/WindowItem.h"
 
+#include "core/TexturesScript.h"
+#include "core/Tools.h"
 #include "economy/ItemAbility.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "player/Tools.h"
 #include "ui/ItemPictures.h"
 #include "ui/PanelItemAbility.h"
 #include "ui/ShopFixture.h"
-#include "ui/TexturesScript.h"
 #include "ui/WindowGui.h"
 
 #include <gtest/gtest.h>

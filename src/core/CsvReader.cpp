@@ -1,4 +1,4 @@
-#include "player/CsvReader.h"
+#include "core/CsvReader.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "content/GameAtlas.h"
+#include "core/GameAtlas.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/GameSession.h"
+#include "core/GameSession.h"
 
 #include <stdexcept>
 

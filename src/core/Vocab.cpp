@@ -1,8 +1,8 @@
-#include "player/Vocab.h"
+#include "core/Vocab.h"
 
-#include "game/GameSession.h"
+#include "core/CsvReader.h"
+#include "core/GameSession.h"
 #include "platform/Log.h"
-#include "player/CsvReader.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "economy/TextWithNumber.h"
+#include "core/TextWithNumber.h"
 
 namespace tapquest {
 

@@ -1,11 +1,11 @@
-#include "player/Vocab.h"
+#include "core/Vocab.h"
 
-#include "game/GameSession.h"
+#include "core/CsvReader.h"
+#include "core/GameSession.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/WallClock.h"
-#include "player/CsvReader.h"
 
 #include <gtest/gtest.h>
 #include <memory>

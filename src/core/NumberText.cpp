@@ -1,28 +1,18 @@
-#include "player/Tools.h"
+#include "core/NumberText.h"
 
-#include "game/GameSession.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
-#include "player/Vocab.h"
+#include "core/Vocab.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <random>
-#include <stdexcept>
 
 namespace tapquest {
 
 namespace {
 
-// 2 July 1970 00:00 is 181 days after 1 January 1970 00:00.
-constexpr double kEpochSinceUnixEpoch = 181.0 * 86400.0;
 // Amounts are rounded for display as their 15-digit decimal form, not their binary value, so
 // 100 005 shows as 100.01k.
 constexpr int kDisplayDigits = 15;
@@ -154,17 +144,9 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-const platform::Scene& CurrentScene() {
-    const platform::Scene* scene = GameSession::Current().GetScene();
-    if (scene == nullptr) {
-        throw std::logic_error("The pointer is read before the game scene is loaded");
-    }
-    return *scene;
-}
-
 } // namespace
 
-std::string Tools::NumberToString(double number) {
+std::string NumberText::NumberToString(double number) {
     if (number < 1e5) {
         return std::to_string(TruncateToInt(number));
     }
@@ -181,7 +163,7 @@ std::string Tools::NumberToString(double number) {
     return FormatExponent(number, separator);
 }
 
-std::string Tools::FloatToShortString(float value) {
+std::string NumberText::FloatToShortString(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     std::string result(text);
@@ -189,7 +171,7 @@ std::string Tools::FloatToShortString(float value) {
     return result;
 }
 
-std::string Tools::GetTimeString(float seconds) {
+std::string NumberText::GetTimeString(float seconds) {
     const int n = TruncateToInt(seconds);
     if (n >= 3600) {
         return TwoDigits(n / 3600 % 24) + ":" + TwoDigits(n / 60 % 60) + ":" + TwoDigits(n % 60);
@@ -197,89 +179,7 @@ std::string Tools::GetTimeString(float seconds) {
     return TwoDigits(n / 60 % 60) + ":" + TwoDigits(n - 60 * (n / 60));
 }
 
-std::string Tools::GetString(const std::string& key) {
-    return Vocab::GetString(key);
-}
-
-double Tools::GetTotalSeconds() {
-    GameSession& session = GameSession::Current();
-    WallClockCache& cache = session.Get<WallClockCache>();
-    const float ms = GetMs();
-    if (cache.secondsTotal != 0.0 && ms - cache.cacheTs <= 1000.0) {
-        return cache.secondsTotal;
-    }
-    cache.cacheTs = ms;
-    const double now = session.Clock().Now();
-    cache.secondsTotal = now + static_cast<double>(platform::WallClock::LocalOffsetSeconds(now)) -
-                         kEpochSinceUnixEpoch;
-    return cache.secondsTotal;
-}
-
-int Tools::GetDayN() {
-    using namespace std::chrono;
-    const double now = GameSession::Current().Clock().Now();
-    const double local = now + static_cast<double>(platform::WallClock::LocalOffsetSeconds(now));
-    const sys_days day =
-        floor<days>(sys_seconds(seconds(static_cast<long long>(std::floor(local)))));
-    const year_month_day date(day);
-    return (day - sys_days(date.year() / January / 1)).count() + 1;
-}
-
-float Tools::GetMs() {
-    return static_cast<float>(GameSession::Current().Frames().Time()) * 1000.0f;
-}
-
-float Tools::GetDt() {
-    return static_cast<float>(GameSession::Current().Frames().DeltaTime()) * 60.0f;
-}
-
-float Tools::GetRandom() {
-    std::uniform_int_distribution<int> hundredths(0, 99);
-    return static_cast<float>(hundredths(GameSession::Current().Random())) / 100.0f;
-}
-
-int Tools::GetRandom(int min, int max) {
-    if (max < min) {
-        throw std::invalid_argument("GetRandom: max " + std::to_string(max) + " is below min " +
-                                    std::to_string(min));
-    }
-    if (max == min) {
-        return min;
-    }
-    std::uniform_int_distribution<int> range(min, max - 1);
-    return range(GameSession::Current().Random());
-}
-
-float Tools::GetRandom(float min, float max) {
-    return (max - min) * GetRandom() + min;
-}
-
-platform::Vector2 Tools::GetMouseScreenPosition() {
-    return CurrentScene().GetInput().PointerPosition();
-}
-
-platform::Vector2 Tools::GetMouseWorldPosition() {
-    const platform::Scene& scene = CurrentScene();
-    const platform::Camera* camera = platform::Camera::Main(scene);
-    if (camera == nullptr) {
-        throw std::logic_error("The pointer's world position needs a camera in the scene");
-    }
-    return camera->ScreenToWorldPoint(scene.GetInput().PointerPosition());
-}
-
-float Tools::GetDistanceToMouse(float x, float y) {
-    return (GetMouseScreenPosition() - platform::Vector2{x, y}).Length();
-}
-
-float Tools::GetDistanceToMouseWorld(float x, float y) {
-    return (GetMouseWorldPosition() - platform::Vector2{x, y}).Length();
-}
-
-bool Tools::RectContainsPoint(const platform::Rect& rect, float x, float y) {
-    return rect.Contains({x, y});
-}
-
-int Tools::TruncateToInt(double value) {
+int NumberText::TruncateToInt(double value) {
     if (std::isnan(value)) {
         return 0;
     }

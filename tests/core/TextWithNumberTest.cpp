@@ -1,4 +1,4 @@
-#include "economy/TextWithNumber.h"
+#include "core/TextWithNumber.h"
 
 #include <gtest/gtest.h>
 

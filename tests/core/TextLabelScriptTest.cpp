@@ -1,9 +1,9 @@
-#include "player/TextLabelScript.h"
+#include "core/TextLabelScript.h"
 
+#include "core/GameFixture.h"
+#include "core/Vocab.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
-#include "player/GameFixture.h"
-#include "player/Vocab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "player/TextLabelScript.h"
+#include "core/TextLabelScript.h"
 
+#include "core/Vocab.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "player/Vocab.h"
 
 namespace tapquest {
 

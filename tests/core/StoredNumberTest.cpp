@@ -1,4 +1,4 @@
-#include "player/StoredNumber.h"
+#include "core/StoredNumber.h"
 
 #include <cfloat>
 #include <cmath>

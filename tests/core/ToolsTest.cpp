@@ -1,10 +1,10 @@
-#include "player/Tools.h"
+#include "core/Tools.h"
 
-#include "GameFixture.h"
+#include "core/GameFixture.h"
+#include "core/Vocab.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "player/Vocab.h"
 
 #include <climits>
 #include <cmath>

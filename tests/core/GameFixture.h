@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameSession.h"
+#include "core/GameSession.h"
 #include "platform/FrameClock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MemoryKeyValueStore.h"

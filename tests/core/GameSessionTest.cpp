@@ -1,4 +1,4 @@
-#include "game/GameSession.h"
+#include "core/GameSession.h"
 
 #include "platform/FrameClock.h"
 #include "platform/KeyValueStore.h"
