@@ -2,6 +2,8 @@
 
 #include "battle/GameSound.h"
 #include "battle/GoldCoinScript.h"
+#include "core/GameEvents.h"
+#include "core/ModalState.h"
 #include "core/StoredNumber.h"
 #include "core/TextWithNumber.h"
 #include "core/TexturesScript.h"
@@ -13,7 +15,6 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -21,12 +22,9 @@
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
-#include "services/WebApi.h"
-#include "ui/WindowGui.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -173,7 +171,7 @@ void EnemyScript::DetectTap() {
     }
     cachedRect_ = cachedBounds_;
     const platform::Vector2 pointer = Tools::GetMouseWorldPosition();
-    if (Tools::RectContainsPoint(cachedRect_, pointer.x, pointer.y) && WindowGui::Get().IsEmpty()) {
+    if (Tools::RectContainsPoint(cachedRect_, pointer.x, pointer.y) && ModalState::IsEmpty()) {
         DamageByPlayer(false);
     }
 }
@@ -301,14 +299,9 @@ void EnemyScript::ShowDamageLabel(double damage) {
 void EnemyScript::OnEnemyDestroyed() {
     PlayerData& player = PlayerData::Get();
     player.IncreasePlayerStat("stat_destroyed_enemies");
-    // A lost report must not keep the enemy alive.
-    try {
-        WebApi::SendAnalyticsEvent(
-            "game_event", "kill_enemy",
-            StoredNumber::Format(player.GetPlayerStat("stat_destroyed_enemies")));
-    } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Analytics error ") + error.what());
-    }
+    GameEvents::Post(GameEvents::AnalyticsEvent{
+        "game_event", "kill_enemy",
+        StoredNumber::Format(player.GetPlayerStat("stat_destroyed_enemies"))});
     if (GameSound* sound = GetGameSound()) {
         sound->PlayDeathSound(isGolden_);
     }
@@ -339,9 +332,9 @@ void EnemyScript::GrantFirstBossReward(int level) {
     PlayerData& player = PlayerData::Get();
     player.AddCurrency(PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
     const std::string shownLevel = std::to_string(level + 1);
-    WindowGui::Get().CreateWindowReward(
+    GameEvents::Post(GameEvents::RewardToShow{
         TextWithNumber::Fill(Tools::GetString("FirstBossDefeatReward"), shownLevel),
-        PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS);
+        PlayerItem::CURRENCY_CRYSTALS, FIRST_BOSS_CRYSTALS});
     // Every tenth level's first boss also gives a gacha pull.
     if ((level + 1) % FIRST_BOSS_GACHA_PERIOD == 0) {
         player.AddGachaCount(

@@ -1,6 +1,7 @@
 #include "battle/GoldCoinScript.h"
 
 #include "battle/GameSound.h"
+#include "core/ModalState.h"
 #include "core/Tools.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -8,7 +9,6 @@
 #include "platform/Text.h"
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
-#include "ui/WindowGui.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -41,7 +41,7 @@ void GoldCoinScript::Start() {
 }
 
 void GoldCoinScript::Update() {
-    if (isDestroyed_ || !WindowGui::Get().IsEmpty()) {
+    if (isDestroyed_ || !ModalState::IsEmpty()) {
         return;
     }
     aliveTimerSec_ -= Tools::GetDt();

@@ -8,6 +8,7 @@
 #include "core/Vocab.h"
 #include "economy/Economics.h"
 #include "economy/PlayerItem.h"
+#include "game/GameEventRouter.h"
 #include "platform/FrameClock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -73,6 +74,7 @@ void InitializeItemShop(const platform::Scene& scene) {
 
 void Logic::Awake() {
     GameSession::Current().SetScene(&GetScene());
+    WantLateUpdate();
 }
 
 void Logic::OnDestroy() {
@@ -234,6 +236,10 @@ void Logic::Update() {
     UpdateAutoClick();
     UpdateNextEnemy();
     UpdateHud();
+}
+
+void Logic::LateUpdate() {
+    GameEventRouter::DrainFrame();
 }
 
 void Logic::UpdateBossTimer() {

@@ -21,7 +21,8 @@ class PanelFillScript;
 // The game controller, one in the game scene: when it starts it brings the game up in a fixed
 // order, and every frame it shows the newest hidden window, runs the boss timer and the
 // automatic taps, replaces a defeated enemy with the next wave or level, and rewrites the
-// head-up display labels whose values changed.
+// head-up display labels whose values changed; after every component's update it hands on
+// the frame's game events.
 class Logic : public platform::Component {
 public:
     // Every BOSS_LEVEL-th level (those with level % BOSS_LEVEL == BOSS_LEVEL - 1) is a boss.
@@ -39,6 +40,9 @@ public:
     // The start-up sequence.
     void Start() override;
     void Update() override;
+    // The frame's named step for what the rules reported: after every component's update, the
+    // frame's game events are handed on (windows, level changes, analytics, the review).
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Moves the game to `level` (negative means 0), replacing the enemy at once; the wave

@@ -14,6 +14,11 @@
 namespace tapquest {
 
 void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank) {
+    InitializePlayerItem(playerItem, plusRank, playerItem.GetRank());
+}
+
+void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank,
+                                                 int rankBefore) {
     playerItem_ = &playerItem;
     plusRank_ = plusRank;
     if (gachaFrame_) {
@@ -23,10 +28,10 @@ void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plu
         }
     }
     if (textRankTo_) {
-        textRankTo_->SetText(std::to_string(playerItem.GetRank() + plusRank));
+        textRankTo_->SetText(std::to_string(rankBefore + plusRank));
     }
     if (textRankFrom_) {
-        textRankFrom_->SetText(std::to_string(playerItem.GetRank()));
+        textRankFrom_->SetText(std::to_string(rankBefore));
     }
     if (textBonusDamage_) {
         textBonusDamage_->SetText("+" + std::to_string(plusRank * BONUS_DAMAGE_PERCENT_PER_RANK) +

@@ -21,4 +21,8 @@ void Component::StartRoutine(Routine routine) {
     GetScene().AddRoutine(*this, std::move(routine));
 }
 
+void Component::WantLateUpdate() {
+    GetScene().AddLateUpdate(*this);
+}
+
 } // namespace platform

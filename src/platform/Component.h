@@ -17,6 +17,8 @@ class Transform;
 //               updates starts on the next frame);
 //   Update      every frame while the component is enabled and its object is active in the
 //               hierarchy, in the order the components were created;
+//   LateUpdate  every frame after every Update, for the components that asked for it with
+//               WantLateUpdate, in the order they asked (work that must see the whole frame);
 //   OnDestroy   once, at the end of the frame in which its object (or the component) was
 //               destroyed, or when the scene is torn down.
 // The application events reach every live component, in creation order.
@@ -25,6 +27,7 @@ public:
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -42,6 +45,11 @@ public:
     // Runs `routine` up to its first co_await now; the scene resumes it on later frames until
     // it ends or this component is destroyed.
     void StartRoutine(Routine routine);
+
+protected:
+    // Has the scene call LateUpdate on this component from now on, while it is active and
+    // enabled; a second call changes nothing.
+    void WantLateUpdate();
 
 private:
     friend class GameObject;

@@ -58,6 +58,7 @@ void Engine::Step(double dt) {
         Canvas::PlaceAll(*scene_);
         pointer_.Route(*scene_, input_);
         scene_->UpdateComponents();
+        scene_->LateUpdateComponents();
         tweens_->Advance(dt);
         scene_->RunRoutines();
         scene_->DestroyPending();

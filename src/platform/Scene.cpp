@@ -144,6 +144,33 @@ void Scene::UpdateComponents() {
     }
 }
 
+void Scene::AddLateUpdate(Component& component) {
+    for (const Ref<Component>& late : lateComponents_) {
+        if (late.Get() == &component) {
+            return;
+        }
+    }
+    lateComponents_.emplace_back(component);
+}
+
+void Scene::LateUpdateComponents() {
+    // Destroyed components drop out of the list; those that ask during the pass run from the
+    // next frame on.
+    std::erase_if(lateComponents_, [](const Ref<Component>& late) { return !late; });
+    const std::size_t count = lateComponents_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = lateComponents_[i].Get();
+        if (component == nullptr || component->IsDestroying() || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        try {
+            component->LateUpdate();
+        } catch (const std::exception& error) {
+            Report("Exception in LateUpdate", *component, error);
+        }
+    }
+}
+
 void Scene::AddRoutine(Component& owner, Routine routine) {
     const double now = Clock().Time();
     try {

@@ -73,6 +73,8 @@ public:
     // The frame's component pass: Start where due, then Update, in creation order. An
     // exception escaping a component is written to the log and the pass goes on.
     void UpdateComponents();
+    // The frame's late pass: LateUpdate of the components that asked for it.
+    void LateUpdateComponents();
     // Resumes the routines that are due, after the component pass.
     void RunRoutines();
     // Carries out the frame's destructions.
@@ -101,6 +103,7 @@ private:
 
     GameObject& Create(std::string name, GameObject* parent, bool isInterfaceElement);
     void Register(Component& component);
+    void AddLateUpdate(Component& component);
     void AddRoutine(Component& owner, Routine routine);
     void MarkDestroying(GameObject& object);
     void AddRoot(GameObject& object);
@@ -112,6 +115,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    std::vector<Ref<Component>> lateComponents_;
     std::vector<RunningRoutine> routines_;
     std::uint64_t nextOrder_ = 0;
     bool hasPendingDestroy_ = false;

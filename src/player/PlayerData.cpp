@@ -1,26 +1,20 @@
 #include "player/PlayerData.h"
 
+#include "core/GameEvents.h"
 #include "core/GameSession.h"
 #include "core/StoredNumber.h"
 #include "core/TexturesScript.h"
 #include "core/Tools.h"
 #include "economy/ItemAbility.h"
-#include "game/Logic.h"
-#include "meta/WindowGachaGainScript.h"
-#include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "player/PlayerStat.h"
-#include "services/WebApi.h"
-#include "ui/ItemShop.h"
-#include "ui/WindowGui.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 
 namespace tapquest {
@@ -241,15 +235,7 @@ void PlayerData::Reincarnate() {
             item->Reset();
         }
     }
-    // Without a game scene (the rules alone) there is no screen to restart.
-    if (platform::Scene* scene = session_.GetScene()) {
-        if (Logic* logic = scene->FindObjectOfType<Logic>(true)) {
-            logic->OnReincarnation();
-        }
-        if (ItemShop* shop = scene->FindObjectOfType<ItemShop>(true)) {
-            shop->InitWeaponShop();
-        }
-    }
+    GameEvents::Post(GameEvents::Reincarnated{});
 }
 
 void PlayerData::AddGachaCount(int count, const std::string& additionalText) {
@@ -266,20 +252,8 @@ void PlayerData::AddGachaCount(int count, const std::string& additionalText) {
         if (counts[k] < 1) {
             continue;
         }
-        // The window is made before the rank rises, so it shows the rank the item had. A
-        // window that cannot be made is logged: the ranks were paid for and are still given.
-        try {
-            platform::GameObject& window =
-                WindowGui::Get().CreateWindowGachaGain(*weapons[k], counts[k]);
-            window.SetActive(false);
-            if (!additionalText.empty()) {
-                if (auto* gain = window.GetComponent<WindowGachaGainScript>()) {
-                    gain->SetAdditionalText(additionalText);
-                }
-            }
-        } catch (const std::exception& error) {
-            platform::Log::Write(std::string("Gacha window error ") + error.what());
-        }
+        GameEvents::Post(GameEvents::GachaGain{weapons[k]->GetId(), weapons[k]->GetRank(),
+                                               counts[k], additionalText});
         weapons[k]->IncreaseRank(counts[k]);
     }
 }
@@ -341,18 +315,8 @@ void PlayerData::RateGame() {
     }
     ratedGame_ = true;
     Store("rated_game", 1);
-    // The review runs over later frames on the game controller; the game counts as rated
-    // whether or not it can start.
-    try {
-        platform::Scene* scene = session_.GetScene();
-        Logic* host = scene == nullptr ? nullptr : scene->FindObjectOfType<Logic>();
-        if (host == nullptr) {
-            throw std::logic_error("no game controller to run the review on");
-        }
-        host->StartRoutine(WebApi::CallInAppReview());
-    } catch (const std::exception& error) {
-        platform::Log::Write(std::string("In-app review error ") + error.what());
-    }
+    // The game counts as rated whether or not the review can start.
+    GameEvents::Post(GameEvents::ReviewWanted{});
 }
 
 void PlayerData::SetPauseTime(double v) {

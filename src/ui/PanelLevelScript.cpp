@@ -1,8 +1,8 @@
 #include "ui/PanelLevelScript.h"
 
 #include "battle/GameSound.h"
+#include "core/GameEvents.h"
 #include "core/Vocab.h"
-#include "game/Logic.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -68,11 +68,7 @@ void PanelLevelScript::OnButtonForwardClicked() {
 }
 
 void PanelLevelScript::GoToLevel(int level) {
-    Logic* logic = GetScene().FindObjectOfType<Logic>();
-    if (logic == nullptr) {
-        throw std::logic_error("PanelLevelScript: no Logic in the scene");
-    }
-    logic->SetLevel(level);
+    GameEvents::Post(GameEvents::LevelChosen{level});
     // The level change stands whatever happens to the click.
     try {
         GameSound* sound = GetScene().FindObjectOfType<GameSound>();

@@ -1,6 +1,7 @@
 #include "ui/WindowGui.h"
 
 #include "core/GameSession.h"
+#include "core/ModalState.h"
 #include "core/TextWithNumber.h"
 #include "core/Vocab.h"
 #include "meta/WindowGachaGainScript.h"
@@ -53,6 +54,14 @@ T& Require(platform::GameObject& window, std::string_view slotName,
 }
 
 } // namespace
+
+WindowGui::WindowGui(GameSession& session) : session_(session) {
+    session_.Get<ModalState>().SetSource([this] { return IsEmpty(); });
+}
+
+WindowGui::~WindowGui() {
+    session_.Get<ModalState>().SetSource({});
+}
 
 WindowGui& WindowGui::Get() {
     return GameSession::Current().Get<WindowGui>();

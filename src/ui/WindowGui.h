@@ -13,6 +13,7 @@ class GameObject;
 
 namespace tapquest {
 
+class GameSession;
 class PlayerItem;
 class WindowPrefabs;
 
@@ -25,6 +26,12 @@ public:
     // The names the canvases are found by.
     static constexpr const char* WINDOW_CANVAS = "WindowGuiCanvas";
     static constexpr const char* TUTORIAL_CANVAS = "TutorialCanvas";
+
+    // Answers the session's ModalState for as long as it lives. Reached through Get().
+    explicit WindowGui(GameSession& session);
+    ~WindowGui();
+    WindowGui(const WindowGui&) = delete;
+    WindowGui& operator=(const WindowGui&) = delete;
 
     // The manager of the running game, made on first use.
     static WindowGui& Get();
@@ -83,6 +90,7 @@ private:
     platform::Ref<WindowPrefabs> windowPrefabs_;
     platform::Ref<platform::GameObject> windowGuiCanvas_;
     platform::Ref<platform::GameObject> tutorialCanvas_;
+    GameSession& session_;
 };
 
 } // namespace tapquest

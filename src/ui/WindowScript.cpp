@@ -1,11 +1,11 @@
 #include "ui/WindowScript.h"
 
 #include "battle/GameSound.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/TweenService.h"
-#include "services/WebApi.h"
 
 #include <exception>
 #include <string>
@@ -32,7 +32,7 @@ void WindowScript::DisableAdOnClose() {
 void WindowScript::Disappear() {
     try {
         if (showAdOnClose_) {
-            WebApi::ShowInterstitial();
+            GameEvents::Post(GameEvents::InterstitialWanted{});
         }
         if (gameSound_) {
             gameSound_->PlaySound(gameSound_->soundCloseWindow_);

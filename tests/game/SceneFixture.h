@@ -3,6 +3,8 @@
 #include "battle/RecordingAudioDevice.h"
 #include "core/GameSession.h"
 #include "core/Tools.h"
+#include "game/EventStep.h"
+#include "game/Logic.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/MemoryKeyValueStore.h"
@@ -45,11 +47,16 @@ struct SceneFixture : ::testing::Test {
     // Lets a test hold a second game as a plain object beside its own.
     void TestBody() override {}
 
-    // Builds a scene with `build` and makes it current; the game session reaches it.
+    // Builds a scene with `build` and makes it current; the game session reaches it. A scene
+    // without a running game controller gets its late step, so game events still go out.
     platform::Scene& LoadScene(const std::function<void(platform::Scene&)>& build) {
         engine.RegisterScene("Test", build);
         platform::Scene& scene = engine.LoadScene("Test");
         session->SetScene(&scene);
+        const Logic* logic = scene.FindObjectOfType<Logic>(true);
+        if (logic == nullptr || !logic->IsEnabled()) {
+            scene.CreateObject("EventStep").AddComponent<EventStep>();
+        }
         return scene;
     }
     platform::Scene& Scene() { return *engine.CurrentScene(); }

@@ -50,6 +50,14 @@ private:
     bool spawned_ = false;
 };
 
+// A Probe that also asks for the late pass.
+class LateProbe : public Probe {
+public:
+    using Probe::Probe;
+    void Awake() override { WantLateUpdate(); }
+    void LateUpdate() override { Probe::Update(); }
+};
+
 class Thrower : public Component {
 public:
     void Update() override { throw std::runtime_error("boom"); }
@@ -86,6 +94,22 @@ TEST_F(SceneFixture, AComponentAddedDuringUpdatesStartsOnTheNextFrame) {
     EXPECT_EQ(journal, std::vector<std::string>{"late.Awake"});
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
+}
+
+TEST_F(SceneFixture, TheLatePassFollowsEveryUpdateOnlyForThoseThatAskedAndEndsWithTheObject) {
+    GameObject& late = scene.CreateObject("late");
+    late.AddComponent<LateProbe>(journal, "late");
+    scene.CreateObject("a").AddComponent<Probe>(journal, "a");
+    journal.clear();
+    Frame();
+    // LateProbe's Update writes "late.Update" too: the second one is its late pass.
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "a.Start", "a.Update",
+                                                 "late.Update"}));
+    scene.Destroy(late);
+    Frame();
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"a.Update"});
 }
 
 TEST_F(SceneFixture, InactiveObjectsAndDisabledComponentsAreNotUpdated) {

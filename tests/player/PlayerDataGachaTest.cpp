@@ -16,6 +16,7 @@
 namespace tapquest {
 namespace {
 
+// The result windows are made at the frame's late step, so each award is followed by a frame.
 struct PlayerDataGachaTest : GachaFixture {
     // The ranks of every catalogue item by id.
     std::map<int, int> Ranks() {
@@ -52,6 +53,7 @@ TEST_F(PlayerDataGachaTest, OnePullRaisesOneCoinItemByOneRankWithOneHiddenWindow
     Weapon(7).IncreaseRank(1);
     const std::map<int, int> before = Ranks();
     PlayerData::Get().AddGachaCount(1);
+    Frame();
     const std::map<int, int> after = Ranks();
 
     int raised = 0;
@@ -71,7 +73,7 @@ TEST_F(PlayerDataGachaTest, OnePullRaisesOneCoinItemByOneRankWithOneHiddenWindow
     const WindowGachaGainScript& result = *results.front();
     EXPECT_FALSE(result.GetGameObject().ActiveSelf());
     EXPECT_EQ(result.plusRank_, 1);
-    // Made before the rank rose, the window shows the rank the item had.
+    // The window shows the rank the item had before the pull.
     EXPECT_EQ(result.textRankFrom_->GetText(), std::to_string(result.playerItem_->GetRank() - 1));
     EXPECT_EQ(result.textRankTo_->GetText(), std::to_string(result.playerItem_->GetRank()));
     EXPECT_FALSE(result.additionalTextFrame_->ActiveSelf());
@@ -81,6 +83,7 @@ TEST_F(PlayerDataGachaTest, NoPullsAwardNothingAndOpenNoWindow) {
     const std::map<int, int> before = Ranks();
     PlayerData::Get().AddGachaCount(0);
     PlayerData::Get().AddGachaCount(-3);
+    Frame();
     EXPECT_EQ(Ranks(), before);
     EXPECT_TRUE(Results().empty());
 }
@@ -90,6 +93,7 @@ TEST_F(PlayerDataGachaTest, PullsOnOneItemAddUpInOneWindowInCatalogueOrder) {
     constexpr int PULLS = 60;
     const std::map<int, int> before = Ranks();
     PlayerData::Get().AddGachaCount(PULLS);
+    Frame();
     const std::map<int, int> after = Ranks();
 
     const std::vector<WindowGachaGainScript*> results = Results();
@@ -122,6 +126,7 @@ TEST_F(PlayerDataGachaTest, PullsOnOneItemAddUpInOneWindowInCatalogueOrder) {
 
 TEST_F(PlayerDataGachaTest, TheResultsShowOneAtATimeNewestFirstEachWithItsSound) {
     PlayerData::Get().AddGachaCount(40);
+    Frame();
     std::vector<WindowGachaGainScript*> queued = Results();
     ASSERT_GE(queued.size(), 3u);
     ManagerFrame();
@@ -149,6 +154,7 @@ TEST_F(PlayerDataGachaTest, TheResultsShowOneAtATimeNewestFirstEachWithItsSound)
 
 TEST_F(PlayerDataGachaTest, AnAwardsExtraLineIsShownInEveryWindowOfIt) {
     PlayerData::Get().AddGachaCount(5, "Bonus for clearing level 20 for the first time!");
+    Frame();
     ASSERT_FALSE(Results().empty());
     for (const WindowGachaGainScript* result : Results()) {
         ASSERT_TRUE(result->additionalTextFrame_->ActiveSelf());
@@ -163,6 +169,7 @@ TEST_F(PlayerDataGachaTest, WithoutAResultWindowThePullsAreStillAwarded) {
     Scene().FindObjectOfType<WindowPrefabs>()->WindowGachaGain = nullptr;
     const std::map<int, int> before = Ranks();
     PlayerData::Get().AddGachaCount(4);
+    Frame();
     int total = 0;
     for (const auto& [id, rank] : Ranks()) {
         total += rank - before.at(id);

@@ -99,7 +99,8 @@ TEST_F(AdsRewarded_, ARewardThatCannotOpenItsWindowIsLoggedAndTheFrameGoesOn) {
     LoadScene();
     Frame();
     // A window manager without its canvas cannot open the reward window.
-    WindowGui::Get() = WindowGui();
+    Scene().Destroy(*WindowGui::Get().WindowCanvas());
+    Frame();
     Ads().HandleRewarded();
     EXPECT_EQ(Crystals(), 15.0);
     EXPECT_TRUE(log.Contains("Rewarded video reward error"));

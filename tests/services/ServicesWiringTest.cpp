@@ -1,6 +1,7 @@
 // The outside services as the running game uses them: start-up, defeats and the store review
 // in the real game scene.
 
+#include "game/GameEventRouter.h"
 #include "game/GameSceneFixture.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LocalAdsService.h"
@@ -96,6 +97,8 @@ TEST_F(ServicesWiringTest, RatingTheGameRunsTheStoreReviewOnceToItsEnd) {
 
 TEST_F(ServicesWiringTest, RatingWithoutAGameSceneIsLoggedAndStillCounts) {
     Player().RateGame();
+    // The game controller's late step, which has no controller to hand the review to.
+    GameEventRouter::DrainFrame();
     EXPECT_TRUE(log.Contains("In-app review error no game controller to run the review on"));
     EXPECT_FALSE(Player().CanRate());
 }

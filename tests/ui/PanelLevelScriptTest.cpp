@@ -95,6 +95,7 @@ TEST_F(PanelLevelScriptTest, WithoutASoundPlayerTheLevelChangeStands) {
     Frame();
     testsupport::LogCapture log;
     panel->OnButtonBackClicked();
+    Frame();
     EXPECT_EQ(Level(), 2);
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "no GameSound in the scene"),
               log.lines.end());

@@ -88,6 +88,7 @@ TEST_F(WindowScriptTest, ClosingPassesTheInterstitialGateUnlessTheWindowSwitched
     PlayerData::Get().currentGameLevel_ = WebApi::INTERSTITIAL_MIN_LEVEL;
     // The first pass starts the gate's clock; it opens once the interval is over.
     OpenWindow().GetComponent<WindowScript>()->Disappear();
+    Frame();
     engine.Wall().Move(WebApi::INTERSTITIAL_INTERVAL_SECONDS);
     Play(1.1);
     testsupport::LogCapture log;
@@ -96,9 +97,11 @@ TEST_F(WindowScriptTest, ClosingPassesTheInterstitialGateUnlessTheWindowSwitched
         WindowGui::Get().CreateWindowReward("", PlayerItem::CURRENCY_CRYSTALS, 15.0, true);
     Frame();
     paid.GetComponent<WindowScript>()->Disappear();
+    Frame();
     EXPECT_FALSE(log.Contains("Interstitial gate open"));
 
     OpenWindow().GetComponent<WindowScript>()->Disappear();
+    Frame();
     EXPECT_TRUE(log.Contains("Interstitial gate open"));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/PanelShopInappScript.h"
+#include "services/PanelShopInappScript.h"
 
 #include "platform/Button.h"
 #include "platform/Text.h"
