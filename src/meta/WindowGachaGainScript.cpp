@@ -13,7 +13,7 @@
 
 namespace tapquest {
 
-void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank) {
+void WindowGachaGainScript::Initialize(PlayerItem& playerItem, int plusRank) {
     playerItem_ = &playerItem;
     plusRank_ = plusRank;
     if (gachaFrame_) {

@@ -22,9 +22,10 @@ public:
     // Damage gained per rank, in percent.
     static constexpr int BONUS_DAMAGE_PERCENT_PER_RANK = 20;
 
-    // Fills the window in for `playerItem` gaining `plusRank` ranks. Called when the window is
-    // made, before the rank is raised, so the item's rank is still the old one.
-    void InitializePlayerItem(PlayerItem& playerItem, int plusRank);
+    // Fills the window in for `playerItem` gaining `plusRank` ranks. The window manager calls it
+    // when the window is made, before the rank is raised, so the item's rank is still the old
+    // one.
+    void Initialize(PlayerItem& playerItem, int plusRank);
     // Shows the extra line of an award, such as a first-win bonus; a window without the line's
     // frame or label logs the problem and shows the rest.
     void SetAdditionalText(const std::string& text);

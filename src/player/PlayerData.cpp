@@ -269,8 +269,9 @@ void PlayerData::AddGachaCount(int count, const std::string& additionalText) {
         // The window is made before the rank rises, so it shows the rank the item had. A
         // window that cannot be made is logged: the ranks were paid for and are still given.
         try {
-            platform::GameObject& window =
-                WindowGui::Get().CreateWindowGachaGain(*weapons[k], counts[k]);
+            platform::GameObject& window = WindowGui::Get()
+                                               .Open<WindowGachaGainScript>(*weapons[k], counts[k])
+                                               .GetGameObject();
             window.SetActive(false);
             if (!additionalText.empty()) {
                 if (auto* gain = window.GetComponent<WindowGachaGainScript>()) {
