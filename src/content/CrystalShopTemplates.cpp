@@ -87,7 +87,7 @@ GameObject& RewardCaption(GameObject& button) {
 } // namespace
 
 void CrystalShopTemplates::Register(WindowPrefabs& prefabs) {
-    prefabs.WindowShop = &CrystalShopTemplates::WindowShop;
+    prefabs.Register<WindowShopScript>(&CrystalShopTemplates::WindowShop);
 }
 
 void CrystalShopTemplates::BuildMainScreenButtons(GameObject& canvas) {

@@ -31,7 +31,7 @@ public:
     static constexpr const char* VIDEO_CRYSTALS_BUTTON = "ButtonRewardedVideoCrystals";
     static constexpr const char* GACHA_OFFER = "PanelShopGacha";
 
-    // Fills the registry's shop slot.
+    // Registers the shop window.
     static void Register(WindowPrefabs& prefabs);
     // The crystals button over the crystals counter of the HUD (which must already be built
     // under `canvas`) and the side column of buttons, on the game canvas.

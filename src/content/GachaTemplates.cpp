@@ -47,7 +47,7 @@ std::string PictureName(int index) {
 } // namespace
 
 void GachaTemplates::Register(WindowPrefabs& prefabs) {
-    prefabs.WindowGachaGain = &GachaTemplates::WindowGachaGain;
+    prefabs.Register<WindowGachaGainScript>(&GachaTemplates::WindowGachaGain);
 }
 
 GameObject& GachaTemplates::WindowGachaGain(platform::Scene& scene, GameObject* parent) {

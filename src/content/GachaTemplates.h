@@ -10,7 +10,7 @@ class WindowPrefabs;
 // star particle of its burst.
 class GachaTemplates {
 public:
-    // Fills the registry's gacha result slot.
+    // Registers the gacha result window.
     static void Register(WindowPrefabs& prefabs);
 
     // "WindowGachaGain": the item's picture in a frame of light, its rank before and after,

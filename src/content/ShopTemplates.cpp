@@ -209,8 +209,8 @@ ItemShop& ShopTemplates::Build(GameObject& canvas) {
 }
 
 void ShopTemplates::Register(WindowPrefabs& prefabs) {
-    prefabs.WindowItem = &ShopTemplates::ItemWindow;
-    prefabs.WindowItemShort = &ShopTemplates::ItemWindowShort;
+    prefabs.Register<WindowItem>(&ShopTemplates::ItemWindow);
+    prefabs.Register<WindowItemShort>(&ShopTemplates::ItemWindowShort);
 }
 
 GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {

@@ -29,7 +29,7 @@ public:
     // The shop panel at the bottom of `canvas`, the game's interface canvas. The shop is
     // empty until ItemShop::Initialize.
     static ItemShop& Build(platform::GameObject& canvas);
-    // Fills the registry's two item-window slots.
+    // Registers the two item windows.
     static void Register(WindowPrefabs& prefabs);
 
     // A shop row: icon with rank badge, level and description, buy button with the currency

@@ -84,10 +84,10 @@ WindowPrefabs& WindowTemplates::BuildCanvases(platform::Scene& scene) {
 }
 
 void WindowTemplates::Register(WindowPrefabs& prefabs) {
-    prefabs.WindowReward = &WindowTemplates::Reward;
-    prefabs.WindowText = &WindowTemplates::Text;
-    prefabs.WindowConfirm = &WindowTemplates::Confirm;
-    prefabs.WindowSettings = &WindowTemplates::Settings;
+    prefabs.Register<WindowReward>(&WindowTemplates::Reward);
+    prefabs.Register<WindowTextScript>(&WindowTemplates::Text);
+    prefabs.Register<WindowConfirmScript>(&WindowTemplates::Confirm);
+    prefabs.Register<WindowSettings>(&WindowTemplates::Settings);
 }
 
 GameObject& WindowTemplates::Reward(platform::Scene& scene, GameObject* parent) {

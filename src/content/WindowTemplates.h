@@ -10,10 +10,10 @@ class WindowPrefabs;
 // two canvases the window manager works on.
 class WindowTemplates {
 public:
-    // Builds the window canvas (with the template registry, every existing slot filled) and
-    // the tutorial canvas above it, as roots of `scene`. Returns the registry.
+    // Builds the window canvas (with the template registry, this file's windows registered)
+    // and the tutorial canvas above it, as roots of `scene`. Returns the registry.
     static WindowPrefabs& BuildCanvases(platform::Scene& scene);
-    // Fills the registry's slots of the windows the game has.
+    // Registers the reward, text, confirm and settings windows.
     static void Register(WindowPrefabs& prefabs);
 
     // The templates themselves, each building one window under `parent`.

@@ -58,14 +58,12 @@ void GameEventRouter::Handle(const GameEvents::GachaGain& event) {
         if (item == nullptr) {
             throw std::logic_error("no item " + std::to_string(event.itemId));
         }
-        platform::GameObject& window =
-            WindowGui::Get().CreateWindowGachaGain(*item, event.plusRank);
-        window.SetActive(false);
-        if (auto* gain = window.GetComponent<WindowGachaGainScript>()) {
-            gain->InitializePlayerItem(*item, event.plusRank, event.rankBefore);
-            if (!event.additionalText.empty()) {
-                gain->SetAdditionalText(event.additionalText);
-            }
+        auto& gain =
+            WindowGui::Get().Open<WindowGachaGainScript>(*item, event.plusRank, event.rankBefore);
+        // Shown one at a time by the window manager, newest first.
+        gain.GetGameObject().SetActive(false);
+        if (!event.additionalText.empty()) {
+            gain.SetAdditionalText(event.additionalText);
         }
     } catch (const std::exception& error) {
         platform::Log::Write(std::string("Gacha window error ") + error.what());

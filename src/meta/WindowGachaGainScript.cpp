@@ -13,12 +13,11 @@
 
 namespace tapquest {
 
-void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank) {
-    InitializePlayerItem(playerItem, plusRank, playerItem.GetRank());
+void WindowGachaGainScript::Initialize(PlayerItem& playerItem, int plusRank) {
+    Initialize(playerItem, plusRank, playerItem.GetRank());
 }
 
-void WindowGachaGainScript::InitializePlayerItem(PlayerItem& playerItem, int plusRank,
-                                                 int rankBefore) {
+void WindowGachaGainScript::Initialize(PlayerItem& playerItem, int plusRank, int rankBefore) {
     playerItem_ = &playerItem;
     plusRank_ = plusRank;
     if (gachaFrame_) {

@@ -24,9 +24,9 @@ public:
 
     // Fills the window in for `playerItem` gaining `plusRank` ranks from `rankBefore`. The
     // window is made once the award is paid, so the rank it had comes with it.
-    void InitializePlayerItem(PlayerItem& playerItem, int plusRank, int rankBefore);
+    void Initialize(PlayerItem& playerItem, int plusRank, int rankBefore);
     // The same before the rank is raised: the item's rank is still the old one.
-    void InitializePlayerItem(PlayerItem& playerItem, int plusRank);
+    void Initialize(PlayerItem& playerItem, int plusRank);
     // Shows the extra line of an award, such as a first-win bonus; a window without the line's
     // frame or label logs the problem and shows the rest.
     void SetAdditionalText(const std::string& text);

@@ -5,6 +5,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "ui/WindowScript.h"
+#include "ui/WindowTextScript.h"
+
+#include <stdexcept>
+#include <utility>
 
 namespace tapquest {
 
@@ -34,6 +38,18 @@ void WindowConfirmScript::Start() {
     if (buttonConfirm_) {
         SetButtonLabel(*buttonConfirm_, Vocab::GetString("Yes"));
     }
+}
+
+void WindowConfirmScript::Initialize(const std::string& title, const std::string& description,
+                                     ButtonScript::OnClickDelegate onClickConfirm) {
+    auto* text = GetGameObject().GetComponent<WindowTextScript>();
+    if (text == nullptr) {
+        throw std::logic_error("Window template " + GetGameObject().Name() +
+                               " has no WindowTextScript");
+    }
+    text->SetTitle(title);
+    text->SetDescription(description);
+    SetOnConfirmListener(std::move(onClickConfirm));
 }
 
 void WindowConfirmScript::SetOnConfirmListener(ButtonScript::OnClickDelegate onClick) {

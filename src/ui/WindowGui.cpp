@@ -4,7 +4,6 @@
 #include "core/ModalState.h"
 #include "core/TextWithNumber.h"
 #include "core/Vocab.h"
-#include "meta/WindowGachaGainScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "player/PlayerData.h"
@@ -15,10 +14,13 @@
 #include "ui/WindowPrefabs.h"
 #include "ui/WindowReward.h"
 #include "ui/WindowScript.h"
+#include "ui/WindowSettings.h"
+#include "ui/WindowShopScript.h"
 #include "ui/WindowTextScript.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tapquest {
@@ -38,19 +40,6 @@ template <class T> bool ShowsAny(const platform::Ref<platform::GameObject>& canv
         }
     }
     return false;
-}
-
-// The window's component the set-up talks to. A template without it is a content error: the
-// half-made window is removed and the error names the template.
-template <class T>
-T& Require(platform::GameObject& window, std::string_view slotName,
-           std::string_view componentName) {
-    if (T* component = window.GetComponent<T>()) {
-        return *component;
-    }
-    window.GetScene().Destroy(window);
-    throw std::logic_error("Window template " + std::string(slotName) + " has no " +
-                           std::string(componentName));
 }
 
 } // namespace
@@ -103,68 +92,56 @@ const WindowPrefabs& WindowGui::Prefabs() const {
     return *windowPrefabs_;
 }
 
-platform::GameObject& WindowGui::Create(const platform::ObjectTemplate& slot,
-                                        std::string_view slotName,
-                                        const platform::Ref<platform::GameObject>& canvas) {
-    if (!slot) {
-        throw std::logic_error("WindowPrefabs has no template " + std::string(slotName));
+platform::GameObject& WindowGui::Create(std::type_index type) {
+    const platform::ObjectTemplate* windowTemplate = Prefabs().Find(type);
+    if (windowTemplate == nullptr) {
+        throw std::logic_error("WindowPrefabs has no template for " + WindowPrefabs::NameOf(type));
     }
-    if (!canvas) {
-        throw std::logic_error("WindowGui has no canvas for " + std::string(slotName) +
+    if (!windowGuiCanvas_) {
+        throw std::logic_error("WindowGui has no canvas for " + WindowPrefabs::NameOf(type) +
                                ": Initialize has not found it");
     }
-    return canvas->GetScene().Instantiate(slot, canvas.Get());
+    return windowGuiCanvas_->GetScene().Instantiate(*windowTemplate, windowGuiCanvas_.Get());
+}
+
+void WindowGui::Discard(platform::GameObject& window, std::type_index type) {
+    // A template without the window's component is a content error: the error names the
+    // template by the window it built.
+    const std::string name = window.Name();
+    Destroy(window);
+    throw std::logic_error("Window template " + name + " has no " + WindowPrefabs::NameOf(type));
+}
+
+void WindowGui::Destroy(platform::GameObject& window) {
+    window.GetScene().Destroy(window);
 }
 
 platform::GameObject& WindowGui::CreateWindowItem(PlayerItem& item) {
-    platform::GameObject& window = Create(Prefabs().WindowItem, "WindowItem", windowGuiCanvas_);
-    Require<WindowItem>(window, "WindowItem", "WindowItem").Initialize(item);
-    return window;
+    return Open<WindowItem>(item).GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowItemShort(PlayerItem& item) {
-    platform::GameObject& window =
-        Create(Prefabs().WindowItemShort, "WindowItemShort", windowGuiCanvas_);
-    Require<WindowItemShort>(window, "WindowItemShort", "WindowItemShort").Initialize(item);
-    return window;
+    return Open<WindowItemShort>(item).GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowReward(const std::string& description, int currency,
                                                     double value, bool disableAd) {
-    platform::GameObject& window = Create(Prefabs().WindowReward, "WindowReward", windowGuiCanvas_);
-    Require<WindowReward>(window, "WindowReward", "WindowReward")
-        .Initialize(description, currency, value, disableAd);
-    return window;
+    return Open<WindowReward>(description, currency, value, disableAd).GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowShop() {
-    return Create(Prefabs().WindowShop, "WindowShop", windowGuiCanvas_);
-}
-
-platform::GameObject& WindowGui::CreateWindowAchievements() {
-    return Create(Prefabs().WindowAchievements, "WindowAchievements", windowGuiCanvas_);
+    return Open<WindowShopScript>().GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowText(const std::string& title,
                                                   const std::string& description) {
-    platform::GameObject& window = Create(Prefabs().WindowText, "WindowText", windowGuiCanvas_);
-    auto& text = Require<WindowTextScript>(window, "WindowText", "WindowTextScript");
-    text.SetTitle(title);
-    text.SetDescription(description);
-    return window;
+    return Open<WindowTextScript>(title, description).GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
                                                      const std::string& description,
                                                      ButtonScript::OnClickDelegate onClickConfirm) {
-    platform::GameObject& window =
-        Create(Prefabs().WindowConfirm, "WindowConfirm", windowGuiCanvas_);
-    auto& text = Require<WindowTextScript>(window, "WindowConfirm", "WindowTextScript");
-    auto& confirm = Require<WindowConfirmScript>(window, "WindowConfirm", "WindowConfirmScript");
-    text.SetTitle(title);
-    text.SetDescription(description);
-    confirm.SetOnConfirmListener(std::move(onClickConfirm));
-    return window;
+    return Open<WindowConfirmScript>(title, description, std::move(onClickConfirm)).GetGameObject();
 }
 
 platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
@@ -180,15 +157,7 @@ platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
 }
 
 platform::GameObject& WindowGui::CreateWindowSettings() {
-    return Create(Prefabs().WindowSettings, "WindowSettings", windowGuiCanvas_);
-}
-
-platform::GameObject& WindowGui::CreateWindowGachaGain(PlayerItem& item, int plusRank) {
-    platform::GameObject& window =
-        Create(Prefabs().WindowGachaGain, "WindowGachaGain", windowGuiCanvas_);
-    Require<WindowGachaGainScript>(window, "WindowGachaGain", "WindowGachaGainScript")
-        .InitializePlayerItem(item, plusRank);
-    return window;
+    return Open<WindowSettings>().GetGameObject();
 }
 
 } // namespace tapquest

@@ -1,21 +1,27 @@
 #pragma once
 
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
-#include "platform/ObjectTemplate.h"
 #include "ui/ButtonScript.h"
 
+#include <concepts>
 #include <string>
-#include <string_view>
-
-namespace platform {
-class GameObject;
-}
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 
 namespace tapquest {
 
 class GameSession;
 class PlayerItem;
 class WindowPrefabs;
+
+// A window class T opened with `args`: its Initialize takes them.
+template <class T, class... Args>
+concept InitializedWith = requires(T& window, Args&&... args) {
+    window.Initialize(std::forward<Args>(args)...);
+};
 
 // The window manager: it creates every modal window from its template as the topmost child of
 // the window canvas, hands the new window its contents, tells the game whether any window is
@@ -51,11 +57,33 @@ public:
     // frame. Older hidden windows come up one per frame, once every window above them is gone.
     void Update();
 
-    // The creation operations. Each makes the window from its template as the last child of
-    // the window canvas, so it is drawn on top, fills it in and returns its object. Nothing is
-    // checked first: callers that must not stack windows ask IsEmpty. Before Initialize and the
-    // registry, or for a kind of window without a template, they throw std::logic_error naming
-    // what is missing, and nothing is created.
+    // Opens the window registered for component type T: builds its template as the last child
+    // of the window canvas, so it is drawn on top, and hands the window's T its contents with
+    // T::Initialize(args...). Every window class has an Initialize taking what it shows (an
+    // empty one when it fills itself in). Returns the window's T; its object is
+    // T::GetGameObject(). Nothing is checked first: callers that must not stack windows ask
+    // IsEmpty. Errors are std::logic_error naming what is missing: before Initialize and the
+    // registry, or for a T without a template, nothing is created; a template whose window
+    // carries no T, or a T whose Initialize throws, leaves nothing behind.
+    template <class T, class... Args> T& Open(Args&&... args) {
+        static_assert(std::derived_from<T, platform::Component>, "a window type is a component");
+        static_assert(InitializedWith<T, Args...>, "Open<T>(args...) calls T::Initialize(args...)");
+        platform::GameObject& window = Create(typeid(T));
+        T* component = window.GetComponent<T>();
+        if (component == nullptr) {
+            Discard(window, typeid(T));
+        }
+        try {
+            component->Initialize(std::forward<Args>(args)...);
+        } catch (...) {
+            Destroy(window);
+            throw;
+        }
+        return *component;
+    }
+
+    // The windows the rules open, by name. Each forwards to Open and returns the window's
+    // object.
     // The item windows, from a tap on a shop row: the full one for coin items, the short one
     // for the others.
     platform::GameObject& CreateWindowItem(PlayerItem& item);
@@ -63,7 +91,6 @@ public:
     platform::GameObject& CreateWindowReward(const std::string& description, int currency,
                                              double value, bool disableAd = false);
     platform::GameObject& CreateWindowShop();
-    platform::GameObject& CreateWindowAchievements();
     platform::GameObject& CreateWindowText(const std::string& title,
                                            const std::string& description);
     platform::GameObject& CreateWindowConfirm(const std::string& title,
@@ -73,17 +100,18 @@ public:
     // confirm window offers it with its soul reward.
     platform::GameObject& CreateWindowConfirmReincarnation();
     platform::GameObject& CreateWindowSettings();
-    // The result of a gacha award: `item` gains `plusRank` ranks. Its creator hides it; Update
-    // shows the results one at a time.
-    platform::GameObject& CreateWindowGachaGain(PlayerItem& item, int plusRank);
 
     // The window canvas, once found; its children are the windows, bottom to top.
     platform::GameObject* WindowCanvas() const { return windowGuiCanvas_.Get(); }
 
 private:
-    // Builds the template of `slot` (named `slotName` in errors) under `canvas`.
-    platform::GameObject& Create(const platform::ObjectTemplate& slot, std::string_view slotName,
-                                 const platform::Ref<platform::GameObject>& canvas);
+    // Builds the template registered for `type` under the window canvas.
+    platform::GameObject& Create(std::type_index type);
+    // Removes a window whose template did not put a `type` on it and throws the error naming
+    // the template.
+    [[noreturn]] static void Discard(platform::GameObject& window, std::type_index type);
+    // Removes a half-made window.
+    static void Destroy(platform::GameObject& window);
     // The registry, or std::logic_error when none has registered.
     const WindowPrefabs& Prefabs() const;
 

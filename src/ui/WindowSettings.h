@@ -17,6 +17,8 @@ class GameSound;
 // the credits button.
 class WindowSettings : public platform::Component {
 public:
+    // Nothing to hand in: the window fills itself in when it starts.
+    void Initialize() {}
     // Looks up the sound player and writes the captions.
     void Start() override;
     // Shows the sound switch as the volume stands now.

@@ -19,6 +19,8 @@ public:
     // How far the selected tab button stands out to the left, in its own heights.
     static constexpr float SELECTED_TAB_SHIFT = 0.15f;
 
+    // Nothing to hand in: the window fills itself in when it starts.
+    void Initialize() {}
     // Binds the tab buttons and selects the in-app tab, which leaves the gacha tab showing.
     void Start() override;
 

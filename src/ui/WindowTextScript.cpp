@@ -4,6 +4,11 @@
 
 namespace tapquest {
 
+void WindowTextScript::Initialize(const std::string& title, const std::string& description) {
+    SetTitle(title);
+    SetDescription(description);
+}
+
 void WindowTextScript::SetTitle(const std::string& title) {
     if (title_) {
         title_->SetText(title);

@@ -15,7 +15,9 @@ namespace tapquest {
 // label may be absent; writing to a missing one does nothing.
 class WindowTextScript : public platform::Component {
 public:
-    // The window manager fills the window in with these right after creating it.
+    // The window manager calls it right after creating the window: the title and the text.
+    void Initialize(const std::string& title, const std::string& description);
+
     void SetTitle(const std::string& title);
     void SetDescription(const std::string& description);
 

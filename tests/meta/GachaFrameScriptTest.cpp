@@ -58,7 +58,7 @@ TEST_F(GachaFrameScriptTest, AnItemWithoutAPictureHidesThemAllAndTheWindowStillS
     crystalItem->SetRank(4);
     platform::GameObject& window = Scene().Instantiate(&GachaTemplates::WindowGachaGain, &Canvas());
     auto& gain = *window.GetComponent<WindowGachaGainScript>();
-    gain.InitializePlayerItem(*crystalItem, 2);
+    gain.Initialize(*crystalItem, 2);
     const auto& frame = *gain.gachaFrame_->GetComponent<GachaFrameScript>();
     EXPECT_TRUE(Shown(frame).empty());
     EXPECT_FALSE(frame.gachaObject_);

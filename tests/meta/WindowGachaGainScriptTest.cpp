@@ -34,7 +34,7 @@ TEST_F(WindowGachaGainScriptTest, ShowsTheRankBeforeAndAfterThePullAndTheDamageG
         PlayerItem& item = Weapon(3);
         item.SetRank(c.rank);
         WindowGachaGainScript& gain = MakeWindow();
-        gain.InitializePlayerItem(item, c.plusRank);
+        gain.Initialize(item, c.plusRank);
         EXPECT_EQ(gain.textRankFrom_->GetText(), c.from);
         EXPECT_EQ(gain.textRankTo_->GetText(), c.to);
         EXPECT_EQ(gain.textBonusDamage_->GetText(), c.bonus);
@@ -47,11 +47,11 @@ TEST_F(WindowGachaGainScriptTest, ShowsTheRankBeforeAndAfterThePullAndTheDamageG
 
 TEST_F(WindowGachaGainScriptTest, TheAdditionalLineShowsOnlyWhenSet) {
     WindowGachaGainScript& plain = MakeWindow();
-    plain.InitializePlayerItem(Weapon(0), 1);
+    plain.Initialize(Weapon(0), 1);
     EXPECT_FALSE(plain.additionalTextFrame_->ActiveSelf());
 
     WindowGachaGainScript& bonus = MakeWindow();
-    bonus.InitializePlayerItem(Weapon(0), 1);
+    bonus.Initialize(Weapon(0), 1);
     bonus.SetAdditionalText("Bonus for clearing level 20 for the first time!");
     ASSERT_TRUE(bonus.additionalTextFrame_->ActiveSelf());
     const auto* label = bonus.additionalTextFrame_->GetComponentInChildren<platform::Text>(true);
@@ -62,7 +62,7 @@ TEST_F(WindowGachaGainScriptTest, TheAdditionalLineShowsOnlyWhenSet) {
 TEST_F(WindowGachaGainScriptTest, AWindowWithoutTheAdditionalLineLogsAndKeepsTheRest) {
     testsupport::LogCapture log;
     WindowGachaGainScript& gain = MakeWindow();
-    gain.InitializePlayerItem(Weapon(1), 2);
+    gain.Initialize(Weapon(1), 2);
     gain.additionalTextFrame_.Reset();
     EXPECT_NO_THROW(gain.SetAdditionalText("extra"));
     EXPECT_TRUE(log.Contains("SetAdditionalText error"));
@@ -71,7 +71,7 @@ TEST_F(WindowGachaGainScriptTest, AWindowWithoutTheAdditionalLineLogsAndKeepsThe
 
 TEST_F(WindowGachaGainScriptTest, TheResultSoundPlaysOnceWhenTheWindowFirstShows) {
     WindowGachaGainScript& gain = MakeWindow();
-    gain.InitializePlayerItem(Weapon(2), 1);
+    gain.Initialize(Weapon(2), 1);
     gain.GetGameObject().SetActive(false);
     Frames(3);
     EXPECT_EQ(ResultSounds(), 0u);

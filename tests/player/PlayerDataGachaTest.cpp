@@ -166,7 +166,7 @@ TEST_F(PlayerDataGachaTest, AnAwardsExtraLineIsShownInEveryWindowOfIt) {
 
 TEST_F(PlayerDataGachaTest, WithoutAResultWindowThePullsAreStillAwarded) {
     testsupport::LogCapture log;
-    Scene().FindObjectOfType<WindowPrefabs>()->WindowGachaGain = nullptr;
+    Scene().FindObjectOfType<WindowPrefabs>()->Register<WindowGachaGainScript>(nullptr);
     const std::map<int, int> before = Ranks();
     PlayerData::Get().AddGachaCount(4);
     Frame();

@@ -67,24 +67,24 @@ private:
         platform::GameObject& canvas = scene.CreateInterfaceObject(WindowGui::WINDOW_CANVAS);
         canvas.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_WINDOWS;
         auto& prefabs = canvas.AddComponent<WindowPrefabs>();
-        prefabs.WindowReward = [](platform::Scene& s,
-                                  platform::GameObject* parent) -> platform::GameObject& {
-            platform::GameObject& window = s.CreateInterfaceObject("WindowReward", parent);
-            window.AddComponent<WindowScript>();
-            auto& reward = window.AddComponent<WindowReward>();
-            reward.labelDescription_ = AddLabel(s, window, "Description");
-            reward.labelGold_ = AddLabel(s, window, "Gold");
-            return window;
-        };
-        prefabs.WindowText = [](platform::Scene& s,
-                                platform::GameObject* parent) -> platform::GameObject& {
-            platform::GameObject& window = s.CreateInterfaceObject("WindowText", parent);
-            window.AddComponent<WindowScript>();
-            auto& text = window.AddComponent<WindowTextScript>();
-            text.title_ = AddLabel(s, window, "Title");
-            text.description_ = AddLabel(s, window, "Description");
-            return window;
-        };
+        prefabs.Register<WindowReward>(
+            [](platform::Scene& s, platform::GameObject* parent) -> platform::GameObject& {
+                platform::GameObject& window = s.CreateInterfaceObject("WindowReward", parent);
+                window.AddComponent<WindowScript>();
+                auto& reward = window.AddComponent<WindowReward>();
+                reward.labelDescription_ = AddLabel(s, window, "Description");
+                reward.labelGold_ = AddLabel(s, window, "Gold");
+                return window;
+            });
+        prefabs.Register<WindowTextScript>(
+            [](platform::Scene& s, platform::GameObject* parent) -> platform::GameObject& {
+                platform::GameObject& window = s.CreateInterfaceObject("WindowText", parent);
+                window.AddComponent<WindowScript>();
+                auto& text = window.AddComponent<WindowTextScript>();
+                text.title_ = AddLabel(s, window, "Title");
+                text.description_ = AddLabel(s, window, "Description");
+                return window;
+            });
         scene.CreateInterfaceObject(WindowGui::TUTORIAL_CANVAS)
             .AddComponent<platform::Canvas>()
             .sortOrder = platform::Canvas::ORDER_TUTORIAL;

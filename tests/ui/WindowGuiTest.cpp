@@ -1,8 +1,11 @@
 #include "ui/WindowGui.h"
 
+#include "content/WindowTemplates.h"
+#include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/ModalOverlay.h"
 #include "ui/UiFixture.h"
+#include "ui/WindowConfirmScript.h"
 #include "ui/WindowPrefabs.h"
 #include "ui/WindowScript.h"
 #include "ui/WindowTextScript.h"
@@ -14,6 +17,26 @@
 
 namespace tapquest {
 namespace {
+
+// A window of the tests' own: it records what Initialize was handed, and fails on "fail".
+class ProbeWindow : public platform::Component {
+public:
+    void Initialize() { initializedWith.push_back("nothing"); }
+    void Initialize(const std::string& text, int number) {
+        if (text == "fail") {
+            throw std::runtime_error("probe failed");
+        }
+        initializedWith.push_back(text + " " + std::to_string(number));
+    }
+    std::vector<std::string> initializedWith;
+};
+
+platform::GameObject& ProbeTemplate(platform::Scene& scene, platform::GameObject* parent) {
+    platform::GameObject& window = scene.CreateInterfaceObject("ProbeWindow", parent);
+    window.AddComponent<WindowScript>();
+    window.AddComponent<ProbeWindow>();
+    return window;
+}
 
 // Calls the manager's per-frame step, as the game controller does.
 class WindowGuiDriver : public platform::Component {
@@ -28,6 +51,7 @@ struct WindowGuiTest : UiFixture {
         });
     }
 
+    WindowPrefabs& Prefabs() { return *WindowCanvas().GetComponent<WindowPrefabs>(); }
     std::string TitleOf(const platform::GameObject& window) {
         return window.GetComponent<WindowTextScript>()->title_->GetText();
     }
@@ -98,39 +122,145 @@ TEST_F(WindowGuiTest, HiddenWindowsComeUpNewestFirstOnePerFrameAfterTheOneAboveC
     EXPECT_EQ(ShownTitles(), std::vector<std::string>{"A"});
 }
 
-TEST_F(WindowGuiTest, AWindowWithoutATemplateIsAClearErrorAndLeavesNothing) {
+TEST_F(WindowGuiTest, OpenBuildsTheRegisteredWindowOnTopAndInitializesIt) {
+    WindowGui::Get().CreateWindowText("Below", "");
+    Prefabs().Register<ProbeWindow>(&ProbeTemplate);
+
+    ProbeWindow& probe = WindowGui::Get().Open<ProbeWindow>(std::string("Probe"), 3);
+    EXPECT_EQ(WindowCanvas().Children().back(), &probe.GetGameObject());
+    EXPECT_EQ(probe.GetGameObject().Name(), "ProbeWindow");
+    EXPECT_EQ(probe.initializedWith, (std::vector<std::string>{"Probe 3"}));
+    EXPECT_FALSE(WindowGui::Get().IsEmpty());
+
+    // A window without contents is opened with none; its Initialize is still called.
+    EXPECT_EQ(WindowGui::Get().Open<ProbeWindow>().initializedWith,
+              (std::vector<std::string>{"nothing"}));
+}
+
+TEST_F(WindowGuiTest, TheNamedOperationsOpenTheirRegisteredWindows) {
+    platform::GameObject& text = WindowGui::Get().CreateWindowText("Info", "Text");
+    ASSERT_NE(text.GetComponent<WindowTextScript>(), nullptr);
+    EXPECT_EQ(text.Name(), "WindowText");
+
+    bool confirmed = false;
+    platform::GameObject& confirm =
+        WindowGui::Get().CreateWindowConfirm("Sure", "Really?", [&confirmed] { confirmed = true; });
+    ASSERT_NE(confirm.GetComponent<WindowConfirmScript>(), nullptr);
+    EXPECT_EQ(TitleOf(confirm), "Sure");
+    EXPECT_EQ(confirm.GetComponent<WindowTextScript>()->description_->GetText(), "Really?");
+    EXPECT_EQ(WindowCanvas().Children().back(), &confirm);
+    confirm.GetComponent<WindowConfirmScript>()
+        ->buttonConfirm_->GetComponent<ButtonScript>()
+        ->OnClickListener();
+    EXPECT_TRUE(confirmed) << "the confirm button runs the action it was opened with";
+}
+
+TEST_F(WindowGuiTest, ARegistrationReplacesTheEarlierOneAndAnEmptyOneRemovesIt) {
+    Prefabs().Register<WindowTextScript>(
+        [](platform::Scene& scene, platform::GameObject* parent) -> platform::GameObject& {
+            platform::GameObject& window = scene.CreateInterfaceObject("OtherText", parent);
+            window.AddComponent<WindowTextScript>();
+            return window;
+        });
+    EXPECT_EQ(WindowGui::Get().CreateWindowText("Info", "").Name(), "OtherText");
+
+    Prefabs().Register<WindowTextScript>(nullptr);
+    EXPECT_EQ(Prefabs().Find(typeid(WindowTextScript)), nullptr);
+    EXPECT_THROW(WindowGui::Get().CreateWindowText("Info", ""), std::logic_error);
+}
+
+TEST_F(WindowGuiTest, AnUnregisteredTypeIsAClearErrorAndCreatesNothing) {
     const std::size_t before = WindowCanvas().Children().size();
     try {
         WindowGui::Get().CreateWindowShop();
         FAIL() << "no template, no window";
     } catch (const std::logic_error& error) {
-        EXPECT_EQ(std::string(error.what()), "WindowPrefabs has no template WindowShop");
+        EXPECT_EQ(std::string(error.what()), "WindowPrefabs has no template for WindowShopScript");
     }
-    EXPECT_THROW(WindowGui::Get().CreateWindowAchievements(), std::logic_error);
+    try {
+        WindowGui::Get().Open<ProbeWindow>();
+        FAIL() << "no template, no window";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no template for"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("ProbeWindow"), std::string::npos);
+    }
     EXPECT_EQ(WindowCanvas().Children().size(), before);
 }
 
-TEST_F(WindowGuiTest, ATemplateWithoutItsWindowComponentIsAClearError) {
-    WindowPrefabs& prefabs = *WindowCanvas().GetComponent<WindowPrefabs>();
-    prefabs.WindowText = [](platform::Scene & scene, platform::GameObject * parent) -> auto& {
-        return scene.CreateInterfaceObject("NotAWindow", parent);
-    };
-    EXPECT_THROW(WindowGui::Get().CreateWindowText("Info", ""), std::logic_error);
+TEST_F(WindowGuiTest, ATemplateWithoutItsWindowComponentIsAClearErrorAndLeavesNothing) {
+    Prefabs().Register<WindowTextScript>(
+        [](platform::Scene & scene, platform::GameObject * parent) -> auto& {
+            return scene.CreateInterfaceObject("NotAWindow", parent);
+        });
+    try {
+        WindowGui::Get().CreateWindowText("Info", "");
+        FAIL() << "the template has no WindowTextScript";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Window template NotAWindow has no WindowTextScript");
+    }
+    EXPECT_TRUE(WindowGui::Get().IsEmpty());
     Frame();
     EXPECT_EQ(Scene().Find("NotAWindow", true), nullptr);
+}
+
+TEST_F(WindowGuiTest, AConfirmWindowWithoutItsTextPartIsAClearErrorAndLeavesNothing) {
+    Prefabs().Register<WindowConfirmScript>(
+        [](platform::Scene & scene, platform::GameObject * parent) -> auto& {
+            platform::GameObject& window = scene.CreateInterfaceObject("HalfConfirm", parent);
+            window.AddComponent<WindowScript>();
+            window.AddComponent<WindowConfirmScript>();
+            return window;
+        });
+    try {
+        WindowGui::Get().CreateWindowConfirm("Sure", "Really?", [] {});
+        FAIL() << "the template has no WindowTextScript";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Window template HalfConfirm has no WindowTextScript");
+    }
+    EXPECT_TRUE(WindowGui::Get().IsEmpty());
+    Frame();
+    EXPECT_EQ(Scene().Find("HalfConfirm", true), nullptr);
+}
+
+TEST_F(WindowGuiTest, AWindowWhoseInitializeFailsIsRemovedAndTheErrorPassesOn) {
+    Prefabs().Register<ProbeWindow>(&ProbeTemplate);
+    EXPECT_THROW(WindowGui::Get().Open<ProbeWindow>(std::string("fail"), 0), std::runtime_error);
+    EXPECT_TRUE(WindowGui::Get().IsEmpty());
+    Frame();
+    EXPECT_EQ(Scene().Find("ProbeWindow", true), nullptr);
 }
 
 using WindowGuiSetupTest = SceneFixture;
 
 TEST_F(WindowGuiSetupTest, CreatingBeforeTheSceneIsReadyIsAnError) {
     LoadScene([](platform::Scene&) {});
-    EXPECT_THROW(WindowGui::Get().CreateWindowText("Info", ""), std::logic_error) << "no registry";
+    try {
+        WindowGui::Get().CreateWindowText("Info", "");
+        FAIL() << "no registry";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "WindowGui has no WindowPrefabs: the scene's registry has not started");
+    }
     // Neither canvas exists: nothing counts as open and the per-frame step has nothing to do.
     WindowGui::Get().Initialize();
     EXPECT_TRUE(WindowGui::Get().IsEmpty());
     WindowGui::Get().Update();
     session->SetScene(nullptr);
     EXPECT_THROW(WindowGui::Get().Initialize(), std::logic_error);
+}
+
+TEST_F(WindowGuiSetupTest, OpeningBeforeTheCanvasIsFoundIsAnErrorAndCreatesNothing) {
+    LoadScene([](platform::Scene& scene) { WindowTemplates::BuildCanvases(scene); });
+    // The registry has started, but Initialize has not looked for the canvas.
+    Frame();
+    try {
+        WindowGui::Get().CreateWindowText("Info", "");
+        FAIL() << "no canvas";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "WindowGui has no canvas for WindowTextScript: Initialize has not found it");
+    }
+    EXPECT_TRUE(Scene().Find(WindowGui::WINDOW_CANVAS, true)->Children().empty());
 }
 
 } // namespace
