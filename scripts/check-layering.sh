@@ -65,7 +65,7 @@ while IFS= read -r file; do
             echo "$file:$number: $from may not include $target"
             status=1
         fi
-    done < <(sed -nE 's/^\s*#\s*include\s*"([^"]+)".*/\1/p; =' "$file" | sed -n '/^[0-9]*$/{h;d};x;G;s/\n/:/p' || true)
+    done < <(sed -nE '=; s/^\s*#\s*include\s*"([^"]+)".*/\1/p' "$file" | sed -n '/^[0-9]*$/{h;d};x;G;s/\n/:/p' || true)
 done < <(find src bench \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if [ "$status" -eq 0 ]; then
