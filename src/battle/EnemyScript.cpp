@@ -9,9 +9,9 @@
 #include "core/TexturesScript.h"
 #include "core/Tools.h"
 #include "economy/Economics.h"
+#include "economy/LevelRules.h"
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
-#include "game/Logic.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -58,7 +58,7 @@ platform::GameObject& FindRequired(const platform::Scene& scene, const char* nam
 void EnemyScript::Start() {
     PlayerData& player = PlayerData::Get();
     const int level = player.GetCurrentGameLevel();
-    if (Tools::GetRandom() < GOLDEN_CHANCE && !Logic::IsBossLevel(level)) {
+    if (Tools::GetRandom() < GOLDEN_CHANCE && !LevelRules::IsBossLevel(level)) {
         isGolden_ = true;
     }
     // Bosses pay what an ordinary enemy of their level pays.
@@ -73,7 +73,7 @@ void EnemyScript::Start() {
     SetUpMaterial(renderer, *textures);
 
     // The draw happens for golden enemies too, so the random sequence does not depend on it.
-    const int q = level / Logic::BOSS_LEVEL;
+    const int q = level / LevelRules::BOSS_LEVEL;
     const int h = Tools::GetRandom(q, q + 3);
     const int count = static_cast<int>(textures->monsterSprites_.size());
     if (count == 0) {
@@ -306,7 +306,7 @@ void EnemyScript::OnEnemyDestroyed() {
         sound->PlayDeathSound(isGolden_);
     }
     const int level = player.GetCurrentGameLevel();
-    if (Logic::IsBossLevel(level)) {
+    if (LevelRules::IsBossLevel(level)) {
         // Only a boss at the highest level ever reached, across reincarnations, pays.
         if (player.GetMaximumReachedLevelTotal() == level) {
             GrantFirstBossReward(level);

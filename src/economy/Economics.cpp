@@ -1,21 +1,12 @@
 #include "economy/Economics.h"
 
+#include "economy/LevelRules.h"
 #include "economy/PlayerItem.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tapquest {
-
-namespace {
-
-constexpr int BOSS_LEVEL_REMAINDER = 4;
-
-bool IsBossLevel(int level) {
-    return level % 5 == BOSS_LEVEL_REMAINDER;
-}
-
-} // namespace
 
 double Economics::CalculateEnemyHealth(int level, bool applyBossModifier) {
     if (level == 0) {
@@ -27,7 +18,7 @@ double Economics::CalculateEnemyHealth(int level, bool applyBossModifier) {
         // Past level 100 the curve steepens with every level, so late levels outgrow any damage.
         health = std::pow(health, 1.0 + 0.025 * (static_cast<double>(level) - 100.0));
     }
-    if (applyBossModifier && IsBossLevel(level)) {
+    if (applyBossModifier && LevelRules::IsBossLevel(level)) {
         return health * 10.0;
     }
     return health;

@@ -18,7 +18,7 @@ public:
     // Offline time beyond four hours is not paid.
     static constexpr double AFK_REWARD_MAX_SECONDS = 14400.0;
 
-    // Health of the enemy of `level`; a boss (level mod 5 = 4) has ten times more when
+    // Health of the enemy of `level`; a boss (LevelRules::IsBossLevel) has ten times more when
     // `applyBossModifier` is set.
     static double CalculateEnemyHealth(int level, bool applyBossModifier);
     static double CalculateEnemyHealth(int level) { return CalculateEnemyHealth(level, true); }

@@ -7,6 +7,7 @@
 #include "core/Tools.h"
 #include "core/Vocab.h"
 #include "economy/Economics.h"
+#include "economy/LevelRules.h"
 #include "economy/PlayerItem.h"
 #include "game/GameEventRouter.h"
 #include "platform/FrameClock.h"
@@ -15,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/TweenService.h"
+#include "player/PlayerAbilities.h"
 #include "player/PlayerData.h"
 #include "services/AnalyticsActivator.h"
 #include "services/WebApi.h"
@@ -132,7 +134,7 @@ void Logic::FindHud() {
 }
 
 void Logic::LayOutAbilityButtons() {
-    std::vector<PlayerAbility>& abilities = PlayerData::Get().GetPlayerAbilities();
+    PlayerAbilities::List& abilities = PlayerData::Get().GetPlayerAbilities();
     const platform::Scene& scene = GetScene();
     if (abilityButtons_.empty()) {
         platform::GameObject& first = FindRequired(scene, "ButtonAbility");
@@ -196,7 +198,7 @@ void Logic::SetLevel(int level) {
     }
     PlayerData& player = PlayerData::Get();
     player.SetCurrentGameLevel(level);
-    if (IsBossLevel(player.GetCurrentGameLevel())) {
+    if (LevelRules::IsBossLevel(player.GetCurrentGameLevel())) {
         bossTimer_ = BOSS_TIMER;
     }
     CreateEnemy();
@@ -244,7 +246,7 @@ void Logic::LateUpdate() {
 
 void Logic::UpdateBossTimer() {
     const int level = PlayerData::Get().GetCurrentGameLevel();
-    if (!IsBossLevel(level)) {
+    if (!LevelRules::IsBossLevel(level)) {
         labelBossTimer_->SetText("");
         return;
     }
@@ -293,7 +295,7 @@ void Logic::UpdateNextEnemy() {
     }
     PlayerData& player = PlayerData::Get();
     const int level = player.GetCurrentGameLevel();
-    if (player.GetCurrentWave() > PlayerData::WAVES_COUNT - 2 || IsBossLevel(level)) {
+    if (LevelRules::IsLastWave(level, player.GetCurrentWave())) {
         player.ResetWave();
         PlayNewLevelSound();
         // Below the highest level reached the player farms: the level repeats.

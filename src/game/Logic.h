@@ -25,15 +25,11 @@ class PanelFillScript;
 // the frame's game events.
 class Logic : public platform::Component {
 public:
-    // Every BOSS_LEVEL-th level (those with level % BOSS_LEVEL == BOSS_LEVEL - 1) is a boss.
-    static constexpr int BOSS_LEVEL = 5;
     // Seconds allowed to beat a boss.
     static constexpr float BOSS_TIMER = 30.0f;
     // Levels whose reaching asks for a store review (shown as 11 and 91).
     static constexpr int RATE_LEVEL_FIRST = 10;
     static constexpr int RATE_LEVEL_SECOND = 90;
-
-    static bool IsBossLevel(int level) { return level % BOSS_LEVEL == BOSS_LEVEL - 1; }
 
     // Makes this scene the one the game session reaches its components through.
     void Awake() override;

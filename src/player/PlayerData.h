@@ -3,32 +3,49 @@
 #include "economy/AbilityOwner.h"
 #include "economy/ItemCatalogue.h"
 #include "economy/ItemOwner.h"
+#include "economy/LevelRules.h"
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
+#include "player/DailyRewards.h"
+#include "player/DamageModel.h"
+#include "player/PlayerAbilities.h"
+#include "player/ProgressStore.h"
+#include "player/TutorialFlags.h"
 
 #include <array>
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace tapquest {
 
 class GameSession;
+class WindowGui;
 
-// The one owner of the player's progress: currencies, the item catalogue with levels, ranks and
-// bought item abilities, the timed abilities, statistics, tutorial flags, levels and waves, the
-// daily-reward counters and the rated flag. It loads everything from the key-value store when
-// it is created and writes every change through at once, one key at a time. It also combines
-// the catalogue and the running abilities into the damage, critical and reward values the
-// battle uses.
+// The one owner of the player's progress and the way the rules reach it, through Get(). It
+// keeps the currencies, the statistics, the levels and waves and the rated flag itself, owns
+// the item catalogue, and hands everything else to the parts below; its methods forward to
+// them, so callers need not know which part answers.
+//
+//   ProgressStore    the key-value store: encodings, and the keys of the records above and of
+//                    items and abilities
+//   DamageModel      item totals, tap damage and critical hits, coin and reward modifiers, the
+//                    coin-doubling video
+//   PlayerAbilities  the five timed abilities
+//   TutorialFlags    the tutorial flags
+//   DailyRewards     the daily-reward day and streak
+//
+// Everything is loaded from the store when the player data is created, and every change is
+// written through at once, one key at a time.
+//
+// Adding a feature module (achievements, the snapshot import): a class of its own under
+// src/player/ that takes the ProgressStore, names its own keys, reads them in Load() (safe to
+// call again: it updates its state in place) and writes them through in its setters. Give it
+// a member below the other modules, one line in Load(), and an accessor or forwarding methods
+// here.
 class PlayerData : public ItemOwner, public AbilityOwner {
 public:
-    static constexpr int TUTORIAL_SLOTS = 10;
-    static constexpr int WAVES_COUNT = 10;
-    // Seconds the coin-doubling video reward runs.
-    static constexpr double X2_COINS_VIDEO_SECONDS = 600.0;
+    static constexpr int TUTORIAL_SLOTS = TutorialFlags::SLOTS;
     // The highest level reached (shown one higher) from which the player may reincarnate.
     static constexpr int REINCARNATION_LEVEL = 100;
     // Levels above this one pay one soul each on reincarnation.
@@ -42,6 +59,9 @@ public:
 
     // The player data of the running game, loaded on first use.
     static PlayerData& Get();
+
+    // The timed abilities as a whole, for a caller that loads them again.
+    PlayerAbilities& Abilities() { return abilities_; }
 
     // Currencies, by id (PlayerItem::CURRENCY_COINS, _CRYSTALS, _SOULS). An id outside 0 to 2
     // throws std::out_of_range and changes nothing.
@@ -57,7 +77,7 @@ public:
     void RemoveCoins(double value);
     void SetCurrency(int currency, double value);
 
-    // Levels (0-based) and waves.
+    // Levels (0-based) and waves; the rules of both are LevelRules'.
     int GetCurrentGameLevel() const { return currentGameLevel_; }
     int GetMaximumReachedLevel() override { return maximumReachedLevel_; }
     int GetMaximumReachedLevelTotal() const { return maximumReachedLevelTotal_; }
@@ -65,12 +85,15 @@ public:
     // level at 0.
     void SetCurrentGameLevel(int level);
     int GetCurrentWave() const { return currentLevelWave_; }
-    int GetWavesCount() const { return WAVES_COUNT; }
+    int GetWavesCount() const { return LevelRules::WAVES_COUNT; }
     // The last wave of an ordinary level, or any wave of a boss level (one wave only).
-    bool IsAtMaxWave() const;
+    bool IsAtMaxWave() const {
+        return LevelRules::IsLastWave(currentGameLevel_, currentLevelWave_);
+    }
+    // Waves are counted in memory only: every run starts at wave 0.
     void IncrementWave() { ++currentLevelWave_; }
     void ResetWave() { currentLevelWave_ = 0; }
-    bool IsAtBossLevel() const;
+    bool IsAtBossLevel() const { return LevelRules::IsBossLevel(currentGameLevel_); }
     bool IsAtMaximumReachedLevel() const;
 
     // Souls a reincarnation at the current level pays: one per level above 97, none at or below
@@ -95,169 +118,135 @@ public:
     void SetPlayerStat(const std::string& playerStat, double value);
 
     // Tutorial flags by slot 0 to 9. A slot outside the list is logged and counts as completed.
-    bool CheckPlayerTutorial(int playerTutorialId) const;
+    bool CheckPlayerTutorial(int playerTutorialId) const {
+        return tutorials_.IsCompleted(playerTutorialId);
+    }
     // A slot outside the list is logged and nothing is stored.
-    void SetPlayerTutorialCompleted(int playerTutorialId);
+    void SetPlayerTutorialCompleted(int playerTutorialId) {
+        tutorials_.SetCompleted(playerTutorialId);
+    }
 
     // Daily reward: the day of the year the reward window last opened, and the position in the
     // seven-day cycle.
-    int GetDailyRewardAddedDay() const { return dailyRewardAddedDay_; }
-    int GetDailyRewardStreak() const { return dailyRewardStreak_; }
-    void SetDailyRewardAddedDay(int day);
-    void SetDailyRewardStreak(int streak);
+    int GetDailyRewardAddedDay() const { return dailyRewards_.GetAddedDay(); }
+    int GetDailyRewardStreak() const { return dailyRewards_.GetStreak(); }
+    void SetDailyRewardAddedDay(int day) { dailyRewards_.SetAddedDay(day); }
+    void SetDailyRewardStreak(int streak) { dailyRewards_.SetStreak(streak); }
 
     // The store review is asked for once; later calls do nothing.
     bool CanRate() const { return !ratedGame_; }
     void RateGame();
 
     // Wall-clock seconds of the last pause; kept only in the store.
-    void SetPauseTime(double v);
-    double GetPauseTime() const;
+    void SetPauseTime(double v) { store_.StorePauseTime(v); }
+    double GetPauseTime() const { return store_.LoadPauseTime(); }
 
-    // Write-through to the key-value store.
-    void Store(const std::string& key, int value);
+    // Write-through to the key-value store (ProgressStore).
+    void Store(const std::string& key, int value) { store_.Store(key, value); }
     // Doubles are kept as text with a decimal point whatever the language.
-    void StoreDouble(const std::string& key, double value);
+    void StoreDouble(const std::string& key, double value) { store_.StoreDouble(key, value); }
     // Level, rank and every ability's bought flag of `item`.
-    void StorePlayerItem(const PlayerItem& item) override;
+    void StorePlayerItem(const PlayerItem& item) override { store_.StorePlayerItem(item); }
     void Store(const PlayerItem& playerItem) { StorePlayerItem(playerItem); }
     // The ability's last activation time.
-    void StorePlayerAbility(const PlayerAbility& ability) override;
+    void StorePlayerAbility(const PlayerAbility& ability) override {
+        store_.StorePlayerAbility(ability);
+    }
     void Store(const PlayerAbility& ability) { StorePlayerAbility(ability); }
 
     // Reads from the key-value store; a missing or unreadable value reads as 0.
-    double LoadDouble(const std::string& key) const;
-    int LoadInt(const std::string& key) const;
+    double LoadDouble(const std::string& key) const { return store_.LoadDouble(key); }
+    int LoadInt(const std::string& key) const { return store_.LoadInt(key); }
     void LoadCurrencies();
     // Level, rank and bought flags of `item`; a flag stored as 0 leaves the ability as it is.
-    void LoadPlayerItem(PlayerItem& item) const;
-    void LoadPlayerAbility(PlayerAbility& ability) const;
+    void LoadPlayerItem(PlayerItem& item) const { store_.LoadPlayerItem(item); }
+    void LoadPlayerAbility(PlayerAbility& ability) const { store_.LoadPlayerAbility(ability); }
 
     // The catalogue and the shop's views of it, in catalogue order.
-    const std::vector<PlayerItem*>& GetPlayerItems() const;
-    const std::vector<PlayerItem*>& GetWeaponItems();
-    const std::vector<PlayerItem*>& GetSupportItems();
-    std::vector<PlayerItem*> GetReincarnationItems() const;
+    const std::vector<PlayerItem*>& GetPlayerItems() const { return catalogue_.GetPlayerItems(); }
+    const std::vector<PlayerItem*>& GetWeaponItems() { return catalogue_.GetWeaponItems(); }
+    const std::vector<PlayerItem*>& GetSupportItems() { return catalogue_.GetSupportItems(); }
+    std::vector<PlayerItem*> GetReincarnationItems() const {
+        return catalogue_.GetReincarnationItems();
+    }
     // The catalogue item with `id`, or nullptr.
-    PlayerItem* FindItem(int id) const;
+    PlayerItem* FindItem(int id) const { return catalogue_.FindItem(id); }
 
     // The five timed abilities in type order; the ability buttons are bound to them by position.
-    std::vector<PlayerAbility>& GetPlayerAbilities() { return playerAbilities_; }
-    bool IsPlayerAbilityActive(int ability) override;
-    // Automatic taps per second: the automatic-tap item's level, 10 more while the ability runs.
-    int CalculateAutoClickCount();
+    // They never move (see PlayerAbilities), so pointers to them stay valid.
+    PlayerAbilities::List& GetPlayerAbilities() { return abilities_.All(); }
+    bool IsPlayerAbilityActive(int ability) override { return abilities_.IsActive(ability); }
 
-    // Summed effect of every item of item type `type` at its level.
-    double CalculateTotalItemTypeEffectValue(int type) const;
-    // Product over all items of their bought abilities of `abilityType`, each as 1 + effect.
-    double CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const;
-    // Sum of the effects of all bought abilities of `abilityType`.
-    double CalculateTotalItemsAbilityEffectSum(int abilityType) const;
-    double CalculateTotalDamageMultiplier() override;
-    double CalculateTotalDamageToAllItemsByItemAbilityMultiplier() override;
-    double CalculateTotalDamageToAutoAttackItemsMultiplier() override;
-    // Automatic damage per second.
-    double CalculateTotalAutoAttack() const;
-
-    // Tap damage without a critical hit. Polled every frame, so it is recomputed only every 15th
-    // call: a purchase shows after at most 14 more calls.
-    double CalculateTotalClickBaseAttack();
-    // Tap damage of one tap, rolling for a critical hit.
-    double CalculateTotalClickAttack();
-    double CalculateCritChance();
-    double CalculateCritDamageMultiplier() const;
-
-    double CalculateAbilityDamageBoostCoef() override { return 2.0; }
-    double CalculateAbilityCoinBoostCoef() const { return 2.0; }
-    // Share of a tap's damage the coins-per-tap ability pays, doubled during the video reward.
-    double CalculateAbilityCoinClickCoef();
-
-    float CalculateChanceToGenerateCoinOnClick() const { return chanceToGenerateCoinOnClick_; }
-    // Share of the enemy reward a tap coin is worth: doubled during the video reward, a tenth of
-    // it on boss levels.
-    float CalculateCoinOnClickRewardCoef();
-    double CalculateBonusCoinModifiers() const;
+    // The values of the damage model (DamageModel).
+    int CalculateAutoClickCount() { return damage_.CalculateAutoClickCount(); }
+    double CalculateTotalItemTypeEffectValue(int type) const {
+        return damage_.CalculateTotalItemTypeEffectValue(type);
+    }
+    double CalculateTotalItemsAbilityEffectMultiplied(int abilityType) const {
+        return damage_.CalculateTotalItemsAbilityEffectMultiplied(abilityType);
+    }
+    double CalculateTotalItemsAbilityEffectSum(int abilityType) const {
+        return damage_.CalculateTotalItemsAbilityEffectSum(abilityType);
+    }
+    double CalculateTotalDamageMultiplier() override {
+        return damage_.CalculateTotalDamageMultiplier();
+    }
+    double CalculateTotalDamageToAllItemsByItemAbilityMultiplier() override {
+        return damage_.CalculateTotalDamageToAllItemsByItemAbilityMultiplier();
+    }
+    double CalculateTotalDamageToAutoAttackItemsMultiplier() override {
+        return damage_.CalculateTotalDamageToAutoAttackItemsMultiplier();
+    }
+    double CalculateTotalAutoAttack() const { return damage_.CalculateTotalAutoAttack(); }
+    double CalculateTotalClickBaseAttack() { return damage_.CalculateTotalClickBaseAttack(); }
+    double CalculateTotalClickAttack() { return damage_.CalculateTotalClickAttack(); }
+    double CalculateCritChance() { return damage_.CalculateCritChance(); }
+    double CalculateCritDamageMultiplier() const { return damage_.CalculateCritDamageMultiplier(); }
+    double CalculateAbilityDamageBoostCoef() override {
+        return damage_.CalculateAbilityDamageBoostCoef();
+    }
+    double CalculateAbilityCoinBoostCoef() const { return damage_.CalculateAbilityCoinBoostCoef(); }
+    double CalculateAbilityCoinClickCoef() { return damage_.CalculateAbilityCoinClickCoef(); }
+    float CalculateChanceToGenerateCoinOnClick() const {
+        return damage_.CalculateChanceToGenerateCoinOnClick();
+    }
+    // At the current level.
+    float CalculateCoinOnClickRewardCoef() {
+        return damage_.CalculateCoinOnClickRewardCoef(currentGameLevel_);
+    }
+    double CalculateBonusCoinModifiers() const { return damage_.CalculateBonusCoinModifiers(); }
     // Credits `value` coins, first raised by the coin abilities of the items when asked, and
     // returns what was credited.
     double AddCoins(double value, bool applyBonusCoinModifiers);
-    // Worth of a collected coin of `reward`: doubled by the coin boost and by the video reward,
-    // never below 1 before the video's doubling.
-    double CalculateReward(double reward);
-    double GetEnemyRewardModifier() const;
-
-    // The player watched the coin-doubling video: the period starts again from now.
-    void ActivateX2CoinsForRewardedVideo();
-    // Seconds of the video reward left; negative once it is over.
-    float GetX2CoinsRewardedVideoTimeLeft();
-    bool IsX2CoinsRewardedVideoActive() override;
+    double CalculateReward(double reward) { return damage_.CalculateReward(reward); }
+    double GetEnemyRewardModifier() const { return damage_.GetEnemyRewardModifier(); }
+    void ActivateX2CoinsForRewardedVideo() { damage_.ActivateX2CoinsForRewardedVideo(); }
+    float GetX2CoinsRewardedVideoTimeLeft() { return damage_.GetX2CoinsRewardedVideoTimeLeft(); }
+    bool IsX2CoinsRewardedVideoActive() override { return damage_.IsX2CoinsRewardedVideoActive(); }
 
     double GetTotalSeconds() override;
 
-    // Read and written directly by the frame loop, reincarnation and the interface.
+private:
+    double& CurrencySlot(int currency);
+    const double& CurrencySlot(int currency) const;
+    void Load();
+
+    GameSession& session_;
+    ProgressStore store_;
+    std::array<double, 3> currencies_{};
+    std::map<std::string, double> playerStats_;
     int currentGameLevel_ = 0;
     int maximumReachedLevel_ = 0;
     int maximumReachedLevelTotal_ = 0;
     int currentLevelWave_ = 0;
-    std::vector<PlayerAbility> playerAbilities_;
-    float chanceToGenerateCoinOnClick_ = 0.05f;
     bool ratedGame_ = false;
-    int dailyRewardAddedDay_ = 0;
-    int dailyRewardStreak_ = 0;
-
-private:
-    using ItemIndex = std::map<int, std::vector<const PlayerItem*>>;
-
-    // Marks a computation that reads progress without changing it. While one runs, the
-    // game-wide damage factors each item's damage chain asks for are computed once and reused,
-    // instead of once per item; they cannot change before it ends.
-    class ReadOnlyScope {
-    public:
-        explicit ReadOnlyScope(const PlayerData& data);
-        ~ReadOnlyScope();
-        ReadOnlyScope(const ReadOnlyScope&) = delete;
-        ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
-
-    private:
-        const PlayerData& data_;
-    };
-
-    // `compute` once per read-only computation; every time outside one.
-    template <class Compute> double Memoized(std::optional<double>& slot, Compute compute) const {
-        if (readOnlyDepth_ == 0) {
-            return compute();
-        }
-        if (!slot) {
-            slot = compute();
-        }
-        return *slot;
-    }
-
-    double& CurrencySlot(int currency);
-    const double& CurrencySlot(int currency) const;
-    void Load();
-    void IndexCatalogue();
-    static const std::vector<const PlayerItem*>& ItemsUnder(const ItemIndex& index, int key);
-
-    GameSession& session_;
-    std::unique_ptr<ItemCatalogue> catalogue_;
-    // The catalogue never changes after the load, so the items that can add to a total are
-    // known once: by item type, and by the item-ability types they carry. The totals walk only
-    // those, in catalogue order, which gives the same sums and products as walking them all.
-    ItemIndex itemsOfType_;
-    ItemIndex itemsWithAbilityType_;
-    mutable int readOnlyDepth_ = 0;
-    mutable std::optional<double> memoDamageToAllItems_;
-    mutable std::optional<double> memoDamageToAutoAttackItems_;
-    mutable std::optional<double> memoTotalDamage_;
-    std::array<double, 3> currencies_{};
-    std::map<std::string, double> playerStats_;
-    std::array<int, TUTORIAL_SLOTS> playerTutorials_{};
-    float critChance_ = 0.0f;
-    float critDamageMultiplier_ = 10.0f;
-    float generateCoinOnClickRewardCoef_ = 0.05f;
-    double x2RewardedVideoCoinsActiveTime_ = 0.0;
-    double cached_total_click_base_attack_ = -1.0;
-    int cache_timer_ = 10;
+    ItemCatalogue catalogue_;
+    // The modules, each built on the store; the damage model reads the catalogue and the
+    // abilities, so it comes after them.
+    TutorialFlags tutorials_;
+    DailyRewards dailyRewards_;
+    PlayerAbilities abilities_;
+    DamageModel damage_;
 };
 
 } // namespace tapquest

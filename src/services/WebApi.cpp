@@ -94,7 +94,7 @@ void WebApi::OnRewarded() {
 }
 
 void WebApi::ShowInterstitial() {
-    if (PlayerData::Get().currentGameLevel_ < INTERSTITIAL_MIN_LEVEL) {
+    if (PlayerData::Get().GetCurrentGameLevel() < INTERSTITIAL_MIN_LEVEL) {
         return;
     }
     WebApiState& state = State();

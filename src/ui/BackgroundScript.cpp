@@ -41,7 +41,7 @@ void BackgroundScript::Start() {
 
 void BackgroundScript::Update() {
     const int count = static_cast<int>(backgroundSprites_.size());
-    const int target = PlayerData::Get().currentGameLevel_ % count;
+    const int target = PlayerData::Get().GetCurrentGameLevel() % count;
     if (target != currentBackgroundSpriteId_) {
         currentBackgroundSpriteId_ = target;
         if (innerBackground_) {

@@ -42,7 +42,8 @@ private:
     // The image on the button's own object, which the locked look fades.
     platform::Image* OwnImage() const;
 
-    // The ability belongs to the player data, which outlives the scene's buttons.
+    // The ability belongs to the player data, which outlives the scene's buttons; its storage
+    // never moves, even when the progress is loaded again (PlayerAbilities).
     PlayerAbility* playerAbility_ = nullptr;
     bool cached_unlocked_ = false;
 };

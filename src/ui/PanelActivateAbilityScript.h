@@ -47,6 +47,7 @@ private:
     platform::Text* ActivateLabel() const;
     void PlaceAtPointerHeight();
 
+    // One of the player data's abilities, whose storage never moves (PlayerAbilities).
     PlayerAbility* playerAbility_ = nullptr;
     platform::Ref<GameSound> gameSound_;
 };

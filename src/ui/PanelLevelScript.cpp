@@ -46,13 +46,13 @@ void PanelLevelScript::Update() {
     if (labelWave_) {
         labelWave_->SetText(player.IsAtBossLevel()
                                 ? Vocab::GetString("Boss")
-                                : std::to_string(player.currentLevelWave_ + 1) + "/" +
+                                : std::to_string(player.GetCurrentWave() + 1) + "/" +
                                       std::to_string(player.GetWavesCount()));
     }
 }
 
 void PanelLevelScript::OnButtonBackClicked() {
-    const int level = PlayerData::Get().currentGameLevel_;
+    const int level = PlayerData::Get().GetCurrentGameLevel();
     if (level <= 0) {
         return;
     }
@@ -60,11 +60,11 @@ void PanelLevelScript::OnButtonBackClicked() {
 }
 
 void PanelLevelScript::OnButtonForwardClicked() {
-    const PlayerData& player = PlayerData::Get();
-    if (player.currentGameLevel_ >= player.maximumReachedLevel_) {
+    PlayerData& player = PlayerData::Get();
+    if (player.GetCurrentGameLevel() >= player.GetMaximumReachedLevel()) {
         return;
     }
-    GoToLevel(player.currentGameLevel_ + 1);
+    GoToLevel(player.GetCurrentGameLevel() + 1);
 }
 
 void PanelLevelScript::GoToLevel(int level) {

@@ -147,7 +147,7 @@ platform::GameObject& WindowGui::CreateWindowConfirm(const std::string& title,
 platform::GameObject& WindowGui::CreateWindowConfirmReincarnation() {
     const std::string title = Vocab::GetString("Reincarnation");
     PlayerData& player = PlayerData::Get();
-    if (player.maximumReachedLevel_ < PlayerData::REINCARNATION_LEVEL) {
+    if (player.GetMaximumReachedLevel() < PlayerData::REINCARNATION_LEVEL) {
         return CreateWindowText(title, Vocab::GetString("ReincarnationRequirement"));
     }
     const std::string description =

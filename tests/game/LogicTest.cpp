@@ -6,6 +6,7 @@
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
 #include "services/WebApi.h"
+#include "support/Waves.h"
 #include "ui/PanelFillScript.h"
 #include "ui/WindowTextScript.h"
 
@@ -130,7 +131,7 @@ TEST_F(LogicTest, ABossTimeoutFallsBackOneLevelWithAWindowAndTheLevelIsThenFarme
     Frame();
     EXPECT_EQ(LabelText("LabelBossTimer"), "");
 
-    Player().currentLevelWave_ = 9;
+    testsupport::GoToWave(Player(), 9);
     Kill();
     EXPECT_EQ(Player().GetCurrentGameLevel(), 3);
     EXPECT_EQ(Player().GetCurrentWave(), 0);
@@ -150,7 +151,7 @@ TEST_F(LogicTest, TheBossTimerIsResetOnlyOnEnteringABossLevel) {
 
 TEST_F(LogicTest, SteppingBackAndForwardWithTheLevelPanelKeepsTheWave) {
     StartAt(7);
-    Player().currentLevelWave_ = 6;
+    testsupport::GoToWave(Player(), 6);
     TapObject("ButtonLevelBack");
     EXPECT_EQ(Player().GetCurrentGameLevel(), 6);
     EXPECT_EQ(Player().GetCurrentWave(), 6);
@@ -225,7 +226,7 @@ TEST_F(LogicTest, TheHudShowsTheEnemyHealthAndTheCurrencies) {
 
 TEST_F(LogicTest, ARelaunchResumesTheStoredLevelAtWaveZero) {
     StartAt(2);
-    Player().currentLevelWave_ = 5;
+    testsupport::GoToWave(Player(), 5);
     Relaunch();
     EXPECT_EQ(Player().GetCurrentGameLevel(), 2);
     EXPECT_EQ(Player().GetCurrentWave(), 0);

@@ -106,7 +106,7 @@ TEST_F(PlayerDataReincarnationTest, PaysASoulPerLevelAbove97AndNothingAtOrBelowI
 
 TEST_F(PlayerDataReincarnationTest, KeepsTheAbilitiesTimesAndWhatWasUnlockedInThisRun) {
     PlayTo(100, 100);
-    std::vector<PlayerAbility>& abilities = Data().GetPlayerAbilities();
+    PlayerAbilities::List& abilities = Data().GetPlayerAbilities();
     abilities[0].Update();
     abilities[0].Activate();
     const double activated = abilities[0].GetLastActiveTime();

@@ -191,7 +191,7 @@ TEST(PlayerDataStoreTest, EveryKeySurvivesARestartOnTheSqliteStore) {
         Item(124).IncreaseLevels(100);
         Item(124).GetItemAbilities()[4].SetBought();
         Item(PlayerItem::ID_REINCARNATION_CRIT_CHANCE_ITEM).IncreaseLevels(6);
-        data.maximumReachedLevel_ = 30;
+        data.SetCurrentGameLevel(30);
         data.GetPlayerAbilities()[4].Activate();
         activation = data.GetPlayerAbilities()[4].GetLastActiveTime();
         data.SetCurrentGameLevel(33);

@@ -4,6 +4,7 @@
 #include "economy/ItemAbility.h"
 #include "player/PlayerStat.h"
 #include "support/LogCapture.h"
+#include "support/Waves.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -184,10 +185,12 @@ TEST(PlayerDataTest, EnteringALevelRaisesOnlyTheMaximaThatAreLower) {
     EXPECT_EQ(game.Store().GetInt("maximum_game_level"), 7);
 
     // After a reincarnation the run's maximum is below the all-time one and catches up alone.
-    data.maximumReachedLevel_ = 0;
+    data.SetCurrentGameLevel(PlayerData::REINCARNATION_LEVEL);
+    data.Reincarnate();
+    ASSERT_EQ(data.GetMaximumReachedLevel(), 0);
     data.SetCurrentGameLevel(3);
     EXPECT_EQ(data.GetMaximumReachedLevel(), 3);
-    EXPECT_EQ(data.GetMaximumReachedLevelTotal(), 7);
+    EXPECT_EQ(data.GetMaximumReachedLevelTotal(), PlayerData::REINCARNATION_LEVEL);
 }
 
 TEST(PlayerDataTest, TheLastWaveIsTheTenthOrTheOnlyWaveOfABoss) {
@@ -203,13 +206,19 @@ TEST(PlayerDataTest, TheLastWaveIsTheTenthOrTheOnlyWaveOfABoss) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     for (const auto& c : cases) {
-        data.currentGameLevel_ = c.level;
-        data.currentLevelWave_ = c.wave;
+        data.SetCurrentGameLevel(c.level);
+        testsupport::GoToWave(data, c.wave);
         EXPECT_EQ(data.IsAtMaxWave(), c.atMaxWave) << c.level << "/" << c.wave;
         EXPECT_EQ(data.IsAtBossLevel(), c.boss) << c.level;
     }
-    data.currentLevelWave_ = 4;
-    data.IncrementWave();
+}
+
+TEST(PlayerDataTest, WavesAreCountedInMemoryOnly) {
+    GameFixture game;
+    PlayerData& data = PlayerData::Get();
+    for (int i = 0; i < 5; ++i) {
+        data.IncrementWave();
+    }
     EXPECT_EQ(data.GetCurrentWave(), 5);
     data.ResetWave();
     EXPECT_EQ(data.GetCurrentWave(), 0);
@@ -239,30 +248,10 @@ TEST(PlayerDataTest, StatisticsAreStoredUnderTheirKeyAndUnlistedOnesAreNotLoaded
     EXPECT_EQ(data.GetPlayerStat("stat_custom"), 0.0);
 }
 
-TEST(PlayerDataTest, ATutorialSlotOutsideTheListIsLoggedAndCountsAsCompleted) {
-    GameFixture game;
-    testsupport::LogCapture log;
-    PlayerData& data = PlayerData::Get();
-
-    data.SetPlayerTutorialCompleted(3);
-    EXPECT_TRUE(data.CheckPlayerTutorial(3));
-    EXPECT_EQ(game.Store().GetInt("player_tutorial3"), 1);
-
-    EXPECT_TRUE(data.CheckPlayerTutorial(12));
-    EXPECT_TRUE(log.Contains("CheckPlayerTutorial error"));
-    EXPECT_TRUE(data.CheckPlayerTutorial(-1));
-
-    data.SetPlayerTutorialCompleted(10);
-    EXPECT_TRUE(log.Contains("SetPlayerTutorialCompleted error"));
-    EXPECT_FALSE(game.Store().HasKey("player_tutorial10"));
-}
-
-TEST(PlayerDataTest, DailyRewardRatingAndPauseTimeAreWrittenThrough) {
+TEST(PlayerDataTest, RatingAndPauseTimeAreWrittenThrough) {
     GameFixture game;
     {
         PlayerData& data = PlayerData::Get();
-        data.SetDailyRewardAddedDay(153);
-        data.SetDailyRewardStreak(6);
         data.RateGame();
         EXPECT_FALSE(data.CanRate());
         data.RateGame();
@@ -270,15 +259,11 @@ TEST(PlayerDataTest, DailyRewardRatingAndPauseTimeAreWrittenThrough) {
         data.SetPauseTime(1701604800.25);
         EXPECT_EQ(data.GetPauseTime(), 1701604800.25);
     }
-    EXPECT_EQ(game.Store().GetInt("drewadday"), 153);
-    EXPECT_EQ(game.Store().GetInt("dailyrewstreak"), 6);
     EXPECT_EQ(game.Store().GetInt("rated_game"), 1);
     EXPECT_EQ(game.Store().GetString("pause_time"), "1701604800.25");
 
     game.Restart();
     PlayerData& data = PlayerData::Get();
-    EXPECT_EQ(data.GetDailyRewardAddedDay(), 153);
-    EXPECT_EQ(data.GetDailyRewardStreak(), 6);
     EXPECT_FALSE(data.CanRate());
     EXPECT_EQ(data.GetPauseTime(), 1701604800.25);
 }
@@ -288,7 +273,7 @@ TEST(PlayerDataTest, EachGameSessionHasItsOwnPlayerData) {
     PlayerData& first = PlayerData::Get();
     EXPECT_EQ(&first, &PlayerData::Get());
     first.SetCurrency(COINS, 50.0);
-    first.currentLevelWave_ = 7;
+    testsupport::GoToWave(first, 7);
     game.Restart();
     PlayerData& second = PlayerData::Get();
     EXPECT_EQ(second.GetCoins(), 50.0);

@@ -107,7 +107,7 @@ struct WebApiGate : ::testing::Test {
 };
 
 TEST_F(WebApiGate, BelowLevelThreeNothingHappens) {
-    PlayerData::Get().currentGameLevel_ = 2;
+    PlayerData::Get().SetCurrentGameLevel(2);
     for (int i = 0; i < 3; ++i) {
         WebApi::ShowInterstitial();
         Later(200.0);
@@ -117,7 +117,7 @@ TEST_F(WebApiGate, BelowLevelThreeNothingHappens) {
 }
 
 TEST_F(WebApiGate, FirstCallStartsTheClockAndTheGateOpensOnlyAfter100Seconds) {
-    PlayerData::Get().currentGameLevel_ = 3;
+    PlayerData::Get().SetCurrentGameLevel(3);
     WebApi::ShowInterstitial();
     const double started = LastTime();
     EXPECT_EQ(started, Tools::GetTotalSeconds());
@@ -143,7 +143,7 @@ TEST_F(WebApiGate, FirstCallStartsTheClockAndTheGateOpensOnlyAfter100Seconds) {
 
 TEST(WebApi, EveryRunStartsWithTheGateClosedAndTheCrystalsKind) {
     GameFixture game;
-    PlayerData::Get().currentGameLevel_ = 5;
+    PlayerData::Get().SetCurrentGameLevel(5);
     WebApi::ShowInterstitial();
     WebApi::State().lastRewardedVideoType_ = WebApi::REWARDED_VIDEO_X2_COINS;
     game.Restart();

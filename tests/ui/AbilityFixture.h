@@ -42,7 +42,7 @@ struct AbilityFixture : SceneFixture {
             platform::RectTransform& second = *scene.Copy(first, &gui).GetRectTransform();
             second.anchoredPosition.y -= second.Size().y;
         });
-        std::vector<PlayerAbility>& abilities = PlayerData::Get().GetPlayerAbilities();
+        PlayerAbilities::List& abilities = PlayerData::Get().GetPlayerAbilities();
         for (std::size_t i = 0; i < 2; ++i) {
             Button(i).Initialize(abilities[i]);
         }

@@ -57,7 +57,7 @@ TEST_F(BackgroundScriptTest, TheLevelPicksThePictureInTurn) {
         const char* sprite;
     };
     for (const Case& c : {Case{0, "a"}, Case{2, "c"}, Case{3, "a"}, Case{5, "c"}, Case{7, "b"}}) {
-        PlayerData::Get().currentGameLevel_ = c.level;
+        PlayerData::Get().SetCurrentGameLevel(c.level);
         Frame();
         EXPECT_EQ(InnerSprite(), c.sprite) << "level " << c.level;
         EXPECT_EQ(background->currentBackgroundSpriteId_, c.level % 3);
@@ -116,7 +116,7 @@ TEST_F(BackgroundScriptTest, ItRefitsOnlyAfterTheScreenOrThePictureChanges) {
     EXPECT_NE(Outer().localScale.x, 7.0f) << "the screen changed";
 
     Outer().localScale = {7.0f, 7.0f};
-    PlayerData::Get().currentGameLevel_ = 1;
+    PlayerData::Get().SetCurrentGameLevel(1);
     Frame();
     EXPECT_NE(Outer().localScale.x, 7.0f) << "the picture changed";
     EXPECT_EQ(InnerSprite(), "b");

@@ -7,6 +7,7 @@
 #include "platform/TweenService.h"
 #include "player/PlayerData.h"
 #include "support/LogCapture.h"
+#include "support/Waves.h"
 #include "ui/UiFixture.h"
 #include "ui/WindowScript.h"
 
@@ -42,7 +43,7 @@ struct PanelLevelScriptTest : UiFixture {
         PlayerData::Get().SetCurrentGameLevel(level);
         Frame();
     }
-    int Level() { return PlayerData::Get().currentGameLevel_; }
+    int Level() { return PlayerData::Get().GetCurrentGameLevel(); }
     bool MarkerShown() { return panel->indicatorLastLevel_->ActiveSelf(); }
     float MarkerScale() { return panel->indicatorLastLevel_->GetTransform().localScale.x; }
 };
@@ -55,7 +56,7 @@ TEST_F(PanelLevelScriptTest, ShowsTheWaveCounterOrTheBossWord) {
     };
     for (const Case& c : {Case{0, 0, "1/10"}, Case{0, 9, "10/10"}, Case{7, 6, "7/10"},
                           Case{4, 0, "Boss"}, Case{9, 3, "Boss"}, Case{14, 0, "Boss"}}) {
-        PlayerData::Get().currentLevelWave_ = c.wave;
+        testsupport::GoToWave(PlayerData::Get(), c.wave);
         StandAt(c.level, c.level);
         EXPECT_EQ(panel->labelWave_->GetText(), c.shown) << "level " << c.level;
         EXPECT_EQ(panel->labelLevel_->GetText(), "Level");
@@ -73,17 +74,17 @@ TEST_F(PanelLevelScriptTest, BackAtTheFirstLevelAndForwardAtTheHighestDoNothing)
 
 TEST_F(PanelLevelScriptTest, TheButtonsStepWithinTheLevelsReachedKeepingTheWave) {
     StandAt(5, 5);
-    PlayerData::Get().currentLevelWave_ = 6;
+    testsupport::GoToWave(PlayerData::Get(), 6);
     EXPECT_FALSE(MarkerShown()) << "at the highest level there is nothing ahead";
     TapObject("ButtonLevelBack");
     EXPECT_EQ(Level(), 4);
-    EXPECT_EQ(PlayerData::Get().currentLevelWave_, 6);
+    EXPECT_EQ(PlayerData::Get().GetCurrentWave(), 6);
     EXPECT_EQ(PlayedCount(SoundClips::Click), 1);
     Frame();
     EXPECT_TRUE(MarkerShown());
     TapObject("ButtonLevelForward");
     EXPECT_EQ(Level(), 5);
-    EXPECT_EQ(PlayerData::Get().maximumReachedLevel_, 5);
+    EXPECT_EQ(PlayerData::Get().GetMaximumReachedLevel(), 5);
     EXPECT_EQ(PlayedCount(SoundClips::Click), 2);
     Frame();
     EXPECT_FALSE(MarkerShown());

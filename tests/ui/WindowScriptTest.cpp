@@ -85,7 +85,7 @@ TEST_F(WindowScriptTest, TheBackdropShowsOnlyWhenAsked) {
 }
 
 TEST_F(WindowScriptTest, ClosingPassesTheInterstitialGateUnlessTheWindowSwitchedItOff) {
-    PlayerData::Get().currentGameLevel_ = WebApi::INTERSTITIAL_MIN_LEVEL;
+    PlayerData::Get().SetCurrentGameLevel(WebApi::INTERSTITIAL_MIN_LEVEL);
     // The first pass starts the gate's clock; it opens once the interval is over.
     OpenWindow().GetComponent<WindowScript>()->Disappear();
     Frame();

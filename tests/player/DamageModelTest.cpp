@@ -1,3 +1,5 @@
+// The damage model, reached through the player data that owns the catalogue and the abilities
+// it reads.
 #include "core/GameFixture.h"
 #include "economy/ItemAbility.h"
 #include "economy/PlayerAbility.h"
@@ -26,7 +28,7 @@ void Buy(int id, int abilityIndex) {
 // Switches a timed ability on now, as its button would once it is unlocked.
 void Activate(int abilityType) {
     PlayerData& data = PlayerData::Get();
-    data.maximumReachedLevel_ = 24;
+    data.SetCurrentGameLevel(24);
     data.GetPlayerAbilities()[abilityType - 1].Activate();
 }
 
@@ -37,7 +39,7 @@ struct ChainCase {
     double autoAttack;  // E(2), all automatic-attack items
 };
 
-TEST(ModifierTest, TheDamageChainAppliesAbilitiesRanksAndGlobalFactorsInOrder) {
+TEST(DamageModelTest, TheDamageChainAppliesAbilitiesRanksAndGlobalFactorsInOrder) {
     // Automatic-attack item of power 1 at level 10: 2.25^2 * 10.
     const double item101 = 50.625;
     const ChainCase cases[] = {
@@ -116,7 +118,7 @@ TEST(ModifierTest, TheDamageChainAppliesAbilitiesRanksAndGlobalFactorsInOrder) {
     }
 }
 
-TEST(ModifierTest, TotalsFollowAChangeOfTheirFactorsAtOnce) {
+TEST(DamageModelTest, TotalsFollowAChangeOfTheirFactorsAtOnce) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     Item(101).SetLevel(10);
@@ -139,7 +141,7 @@ struct BaseAttackCase {
     double base;
 };
 
-TEST(ModifierTest, TapBaseDamageAddsTheBaseOfOneAndTheClickFactors) {
+TEST(DamageModelTest, TapBaseDamageAddsTheBaseOfOneAndTheClickFactors) {
     const BaseAttackCase cases[] = {
         {"new game", [] {}, 1.0},
         {"weapon level 1", [] { Item(1).SetLevel(1); }, 2.0},
@@ -171,7 +173,7 @@ TEST(ModifierTest, TapBaseDamageAddsTheBaseOfOneAndTheClickFactors) {
     }
 }
 
-TEST(ModifierTest, TapBaseDamageIsRecomputedOnlyEveryFifteenthCall) {
+TEST(DamageModelTest, TapBaseDamageIsRecomputedOnlyEveryFifteenthCall) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     EXPECT_EQ(data.CalculateTotalClickBaseAttack(), 1.0);
@@ -187,7 +189,7 @@ TEST(ModifierTest, TapBaseDamageIsRecomputedOnlyEveryFifteenthCall) {
     EXPECT_EQ(data.CalculateTotalClickBaseAttack(), 3.0);
 }
 
-TEST(ModifierTest, TheFirstCallOfANewGameComputesAtOnce) {
+TEST(DamageModelTest, TheFirstCallOfANewGameComputesAtOnce) {
     GameFixture game;
     game.Store().SetInt("playeritem1lvl", 4);
     EXPECT_EQ(PlayerData::Get().CalculateTotalClickBaseAttack(), 5.0);
@@ -200,7 +202,7 @@ struct CritCase {
     double multiplier;
 };
 
-TEST(ModifierTest, CriticalChanceAndMultiplierSumTheirSources) {
+TEST(DamageModelTest, CriticalChanceAndMultiplierSumTheirSources) {
     const CritCase cases[] = {
         {"new game", [] {}, 0.0, 10.0},
         {"crystal item 31 level 1",
@@ -247,7 +249,7 @@ double CriticalShare(int taps, double base, double critical) {
     return static_cast<double>(criticals) / taps;
 }
 
-TEST(ModifierTest, ATapIsCriticalForTheRollsBelowTheChance) {
+TEST(DamageModelTest, ATapIsCriticalForTheRollsBelowTheChance) {
     {
         GameFixture game;
         EXPECT_EQ(CriticalShare(2000, 1.0, 10.0), 0.0);
@@ -270,7 +272,7 @@ TEST(ModifierTest, ATapIsCriticalForTheRollsBelowTheChance) {
     }
 }
 
-TEST(ModifierTest, AddCoinsAppliesTheCoinAbilitiesOnlyWhenAsked) {
+TEST(DamageModelTest, AddCoinsAppliesTheCoinAbilitiesOnlyWhenAsked) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     Buy(105, 1); // 0.25
@@ -285,7 +287,7 @@ TEST(ModifierTest, AddCoinsAppliesTheCoinAbilitiesOnlyWhenAsked) {
     EXPECT_EQ(data.GetPlayerStat("stat_total_gold"), 7.6875);
 }
 
-TEST(ModifierTest, ACollectedCoinIsDoubledByTheCoinBoostAndTheVideo) {
+TEST(DamageModelTest, ACollectedCoinIsDoubledByTheCoinBoostAndTheVideo) {
     const struct {
         bool coinBoost;
         bool video;
@@ -309,7 +311,7 @@ TEST(ModifierTest, ACollectedCoinIsDoubledByTheCoinBoostAndTheVideo) {
     }
 }
 
-TEST(ModifierTest, TheWholeCoinPathFromACollectedCoinToTheWallet) {
+TEST(DamageModelTest, TheWholeCoinPathFromACollectedCoinToTheWallet) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     Buy(103, 1); // coins × 1.2
@@ -320,7 +322,7 @@ TEST(ModifierTest, TheWholeCoinPathFromACollectedCoinToTheWallet) {
     EXPECT_EQ(data.GetCoins(), credited);
 }
 
-TEST(ModifierTest, TapCoinsAndCoinsPerTapFollowTheVideoAndBossLevels) {
+TEST(DamageModelTest, TapCoinsAndCoinsPerTapFollowTheVideoAndBossLevels) {
     const struct {
         int level;
         bool video;
@@ -335,7 +337,7 @@ TEST(ModifierTest, TapCoinsAndCoinsPerTapFollowTheVideoAndBossLevels) {
     for (const auto& c : cases) {
         GameFixture game;
         PlayerData& data = PlayerData::Get();
-        data.currentGameLevel_ = c.level;
+        data.SetCurrentGameLevel(c.level);
         if (c.video) {
             data.ActivateX2CoinsForRewardedVideo();
         }
@@ -345,7 +347,7 @@ TEST(ModifierTest, TapCoinsAndCoinsPerTapFollowTheVideoAndBossLevels) {
     }
 }
 
-TEST(ModifierTest, TheEnemyRewardGrowsWithSoulItem23) {
+TEST(DamageModelTest, TheEnemyRewardGrowsWithSoulItem23) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     EXPECT_EQ(data.GetEnemyRewardModifier(), 1.0);
@@ -353,7 +355,7 @@ TEST(ModifierTest, TheEnemyRewardGrowsWithSoulItem23) {
     EXPECT_EQ(data.GetEnemyRewardModifier(), 2.0);
 }
 
-TEST(ModifierTest, TheCoinVideoRunsTenMinutesAcrossARestart) {
+TEST(DamageModelTest, TheCoinVideoRunsTenMinutesAcrossARestart) {
     GameFixture game;
     PlayerData::Get().ActivateX2CoinsForRewardedVideo();
     EXPECT_EQ(PlayerData::Get().GetX2CoinsRewardedVideoTimeLeft(), 600.0f);

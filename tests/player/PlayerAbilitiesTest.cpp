@@ -1,3 +1,5 @@
+#include "player/PlayerAbilities.h"
+
 #include "core/GameFixture.h"
 #include "economy/PlayerAbility.h"
 #include "player/PlayerData.h"
@@ -11,7 +13,7 @@ PlayerAbility& Ability(int type) {
     return PlayerData::Get().GetPlayerAbilities()[type - 1];
 }
 
-TEST(PlayerDataAbilitiesTest, AbilitiesUnlockAtTheirLevelReadyAtOnce) {
+TEST(PlayerAbilitiesTest, AbilitiesUnlockAtTheirLevelReadyAtOnce) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     for (PlayerAbility& ability : data.GetPlayerAbilities()) {
@@ -27,7 +29,7 @@ TEST(PlayerDataAbilitiesTest, AbilitiesUnlockAtTheirLevelReadyAtOnce) {
     EXPECT_FALSE(Ability(PlayerAbility::ABILITY_CRIT_CHANCE).IsUnlocked());
 }
 
-TEST(PlayerDataAbilitiesTest, OnlyTheRunningAbilityOfATypeCounts) {
+TEST(PlayerAbilitiesTest, OnlyTheRunningAbilityOfATypeCounts) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     data.SetCurrentGameLevel(24);
@@ -41,7 +43,7 @@ TEST(PlayerDataAbilitiesTest, OnlyTheRunningAbilityOfATypeCounts) {
     EXPECT_FALSE(data.IsPlayerAbilityActive(6));
 }
 
-TEST(PlayerDataAbilitiesTest, AutomaticTapsComeFromItem4AndTheAbility) {
+TEST(PlayerAbilitiesTest, AutomaticTapsComeFromItem4AndTheAbility) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     EXPECT_EQ(data.CalculateAutoClickCount(), 0);
@@ -52,7 +54,7 @@ TEST(PlayerDataAbilitiesTest, AutomaticTapsComeFromItem4AndTheAbility) {
     EXPECT_EQ(data.CalculateAutoClickCount(), 13);
 }
 
-TEST(PlayerDataAbilitiesTest, ABoostEndsAfterTwentySecondsAndRechargesInTen) {
+TEST(PlayerAbilitiesTest, ABoostEndsAfterTwentySecondsAndRechargesInTen) {
     GameFixture game;
     PlayerData& data = PlayerData::Get();
     data.SetCurrentGameLevel(14);
@@ -80,7 +82,7 @@ TEST(PlayerDataAbilitiesTest, ABoostEndsAfterTwentySecondsAndRechargesInTen) {
     EXPECT_TRUE(boost.CanActivate());
 }
 
-TEST(PlayerDataAbilitiesTest, TheCooldownSurvivesARestartButTheBoostDoesNot) {
+TEST(PlayerAbilitiesTest, TheCooldownSurvivesARestartButTheBoostDoesNot) {
     GameFixture game;
     PlayerData::Get().SetCurrentGameLevel(14);
     Ability(PlayerAbility::ABILITY_DAMAGE_BOOST).Activate();
@@ -101,6 +103,32 @@ TEST(PlayerDataAbilitiesTest, TheCooldownSurvivesARestartButTheBoostDoesNot) {
     // The other abilities were never activated and are ready.
     Ability(PlayerAbility::ABILITY_AUTOCLICK).Update();
     EXPECT_TRUE(Ability(PlayerAbility::ABILITY_AUTOCLICK).CanActivate());
+}
+
+TEST(PlayerAbilitiesTest, AReloadUpdatesTheSameAbilitiesInPlace) {
+    GameFixture game;
+    PlayerData& data = PlayerData::Get();
+    data.SetCurrentGameLevel(24);
+    PlayerAbilities::List& abilities = data.GetPlayerAbilities();
+    const PlayerAbility* const first = abilities.data();
+    PlayerAbility& boost = Ability(PlayerAbility::ABILITY_DAMAGE_BOOST);
+    boost.Update();
+    boost.Activate();
+
+    // Imported progress replaces the stored activation times, and the abilities read them again.
+    game.Store().SetString("abilityacttime1", "1701604000");
+    game.Store().SetString("abilityacttime3", "1701603000.5");
+    data.Abilities().Load();
+
+    EXPECT_EQ(data.GetPlayerAbilities().data(), first);
+    EXPECT_EQ(&Ability(PlayerAbility::ABILITY_DAMAGE_BOOST), &boost);
+    ASSERT_EQ(data.GetPlayerAbilities().size(), 5u);
+    EXPECT_EQ(Ability(PlayerAbility::ABILITY_AUTOCLICK).GetLastActiveTime(), 1701604000.0);
+    EXPECT_EQ(boost.GetLastActiveTime(), 1701603000.5);
+    // Only the times are stored: the running boost and what was unlocked stay as they were.
+    EXPECT_TRUE(boost.IsActive());
+    EXPECT_TRUE(data.IsPlayerAbilityActive(PlayerAbility::ABILITY_DAMAGE_BOOST));
+    EXPECT_TRUE(boost.CanActivate());
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "player/DailyRewards.h"
+
+#include "player/ProgressStore.h"
+
+#include <string>
+
+namespace tapquest {
+
+namespace {
+
+const std::string STREAK_KEY = "dailyrewstreak";
+const std::string ADDED_DAY_KEY = "drewadday";
+
+} // namespace
+
+DailyRewards::DailyRewards(ProgressStore& store) : store_(store) {}
+
+void DailyRewards::Load() {
+    streak_ = store_.LoadInt(STREAK_KEY);
+    addedDay_ = store_.LoadInt(ADDED_DAY_KEY);
+}
+
+void DailyRewards::SetAddedDay(int day) {
+    addedDay_ = day;
+    store_.Store(ADDED_DAY_KEY, day);
+}
+
+void DailyRewards::SetStreak(int streak) {
+    streak_ = streak;
+    store_.Store(STREAK_KEY, streak);
+}
+
+} // namespace tapquest
