@@ -20,7 +20,6 @@
 namespace tapquest {
 
 class GameSession;
-class WindowGui;
 
 // The one owner of the player's progress and the way the rules reach it, through Get(). It
 // keeps the currencies, the statistics, the levels and waves and the rated flag itself, owns
