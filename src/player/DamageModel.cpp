@@ -111,17 +111,24 @@ double DamageModel::CalculateTotalItemsAbilityEffectSum(int abilityType) const {
 }
 
 double DamageModel::CalculateTotalDamageMultiplier() const {
-    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_DAMAGE) + 1.0;
+    return Memoized(memoTotalDamage_, [this] {
+        return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_DAMAGE) + 1.0;
+    });
 }
 
 double DamageModel::CalculateTotalDamageToAllItemsByItemAbilityMultiplier() const {
-    return CalculateTotalItemsAbilityEffectMultiplied(
-        ItemAbility::TYPE_ABILITY_BONUS_DAMAGE_TO_ALL_ITEMS);
+    return Memoized(memoDamageToAllItems_, [this] {
+        return CalculateTotalItemsAbilityEffectMultiplied(
+            ItemAbility::TYPE_ABILITY_BONUS_DAMAGE_TO_ALL_ITEMS);
+    });
 }
 
 double DamageModel::CalculateTotalDamageToAutoAttackItemsMultiplier() const {
-    return CalculateTotalItemTypeEffectValue(PlayerItem::TYPE_TOTAL_AUTO_ATTACK_DAMAGE_MULTIPLIER) +
-           1.0;
+    return Memoized(memoDamageToAutoAttackItems_, [this] {
+        return CalculateTotalItemTypeEffectValue(
+                   PlayerItem::TYPE_TOTAL_AUTO_ATTACK_DAMAGE_MULTIPLIER) +
+               1.0;
+    });
 }
 
 double DamageModel::CalculateTotalAutoAttack() const {
