@@ -129,6 +129,9 @@ void GameStateDump::AddTo(StateDump& dump) {
         AddShop(scene, json);
         AddStats(player, json);
         json["droppedCoins"] = WaitingCoins(scene);
+        json["daily"] = {{"streak", player.GetDailyRewardStreak()},
+                         {"day", player.GetDailyRewardAddedDay()}};
+        json["pauseTime"] = player.GetPauseTime();
     });
 }
 

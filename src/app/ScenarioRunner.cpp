@@ -43,6 +43,11 @@ ScenarioRunner::Outcome ScenarioRunner::Run(const ScenarioScript& script) {
 
 bool ScenarioRunner::Execute(const ScenarioCommand& command) {
     platform::Engine& engine = host_.GetEngine();
+    const bool input = command.kind == Kind::Tap || command.kind == Kind::TapObject ||
+                       command.kind == Kind::Move || command.kind == Kind::MoveObject;
+    if (paused_ && input) {
+        throw std::runtime_error("the game is paused: a window in the background takes no input");
+    }
     switch (command.kind) {
     case Kind::Frames:
         Frames(command.count);
@@ -99,12 +104,20 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
 }
 
 void ScenarioRunner::Frames(std::int64_t count) {
+    if (paused_) {
+        host_.GetEngine().Wall().Move(static_cast<double>(count) * FRAME_SECONDS);
+        return;
+    }
     for (std::int64_t i = 0; i < count; ++i) {
         host_.RunFrame([](platform::Input&) {});
     }
 }
 
 void ScenarioRunner::Wait(double seconds) {
+    if (paused_) {
+        host_.GetEngine().Wall().Move(seconds);
+        return;
+    }
     const platform::FrameClock& clock = host_.GetEngine().Clock();
     // Frame lengths add up with rounding errors; a millionth of a frame is not another frame.
     const double end = clock.Time() + seconds - 1e-9;

@@ -15,10 +15,14 @@ namespace tapquest {
 //
 // Input takes the frames it needs to be seen: `move` one frame, `tap` two (pressed on the first,
 // released on the second). Pause and focus follow the application's real life: pausing a
-// paused game, or taking focus twice, is refused as a script mistake.
+// paused game, or taking focus twice, is refused as a script mistake. A paused game runs no
+// frames, as a minimised window: `frames` and `wait` then only move the wall clock by the time
+// they stand for, and input (`tap`, `move`) is refused.
 class ScenarioRunner {
 public:
     enum class Outcome { Finished, Quit };
+    // The wall-clock time one `frames` frame stands for while the game is paused.
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
     ScenarioRunner(ScenarioHost& host, const StateDump& dump, std::ostream& out);
 

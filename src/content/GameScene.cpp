@@ -4,6 +4,7 @@
 #include "content/AbilityTemplates.h"
 #include "content/BattleTemplates.h"
 #include "content/CrystalShopTemplates.h"
+#include "content/DailyRewardTemplates.h"
 #include "content/GachaTemplates.h"
 #include "content/HudTemplates.h"
 #include "content/ShopTemplates.h"
@@ -82,6 +83,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     ShopTemplates::Register(prefabs);
     CrystalShopTemplates::Register(prefabs);
     GachaTemplates::Register(prefabs);
+    DailyRewardTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.

@@ -29,6 +29,10 @@ double GameClock::GetTotalSeconds() {
     return cache.secondsTotal;
 }
 
+void GameClock::RereadWallClock() {
+    GameSession::Current().Get<WallClockCache>().secondsTotal = 0.0;
+}
+
 int GameClock::GetDayN() {
     using namespace std::chrono;
     const double now = GameSession::Current().Clock().Now();

@@ -11,6 +11,10 @@ public:
     // The clock is read at most once per second of frame clock; callers in between get the
     // same reading.
     static double GetTotalSeconds();
+    // Makes the next GetTotalSeconds read the wall clock afresh. The application's pause,
+    // resume and quit call it: the wall clock ran on while no frames did, so the last reading
+    // is older than the frame clock says.
+    static void RereadWallClock();
     // Day of the year of the local date, 1 on 1 January.
     static int GetDayN();
     // Frame-clock milliseconds since the start of play, for intervals within a run.

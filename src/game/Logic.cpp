@@ -80,6 +80,10 @@ void Logic::Awake() {
 }
 
 void Logic::OnDestroy() {
+    if (logSubscription_ != -1) {
+        platform::Log::Unsubscribe(logSubscription_);
+        logSubscription_ = -1;
+    }
     if (GameSession::Exists() && GameSession::Current().GetScene() == &GetScene()) {
         GameSession::Current().SetScene(nullptr);
     }
@@ -97,10 +101,30 @@ void Logic::Start() {
     // The progress event goes out before activation; the analytics service keeps it until then.
     WebApi::SendPlayerProgressEvent("Loaded");
     AnalyticsActivator::Activate();
+    InitAnalyticsLogExceptions();
     WebApi::InitRewardedAds();
     platform::Log::Write("On Initialized Sdk");
     const float now = Tools::GetMs();
     platform::Log::Write("Launched Game " + FloatText(now) + FloatText(now - startTime) + "ms");
+    timeAwayRewards_.OnLaunch();
+}
+
+void Logic::InitAnalyticsLogExceptions() {
+    try {
+        // The platform's log lines carry no stack trace.
+        logSubscription_ = platform::Log::Subscribe(
+            [this](const std::string& line) { logFilter_.LogAnalyticsException(line, ""); });
+    } catch (const std::exception& error) {
+        platform::Log::Write(std::string("Log subscription error ") + error.what());
+    }
+}
+
+void Logic::OnApplicationPause(bool paused) {
+    timeAwayRewards_.OnApplicationPause(paused);
+}
+
+void Logic::OnApplicationQuit() {
+    timeAwayRewards_.OnApplicationQuit();
 }
 
 void Logic::Initialize() {
@@ -171,6 +195,13 @@ void Logic::CreateEnemy() {
     }
     script->SetHealth(Economics::CalculateEnemyHealth(PlayerData::Get().GetCurrentGameLevel(),
                                                       /*applyBossModifier=*/true));
+    CheckCompensation();
+}
+
+void Logic::CheckCompensation() {
+    if (snapshotImported_ && GameSession::Current().Store().GetInt("compensated") != 0) {
+        checkedCompensation_ = true;
+    }
 }
 
 EnemyScript* Logic::GetCurrentEnemy() const {
@@ -234,6 +265,8 @@ void Logic::Update() {
         return;
     }
     WindowGui::Get().Update();
+    timeAwayRewards_.CheckRewardAfterResume();
+    timeAwayRewards_.UpdateDailyReward();
     UpdateBossTimer();
     UpdateAutoClick();
     UpdateNextEnemy();

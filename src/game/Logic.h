@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/LogMessageFilter.h"
+#include "game/TimeAwayRewards.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
@@ -20,9 +22,9 @@ class PanelFillScript;
 
 // The game controller, one in the game scene: when it starts it brings the game up in a fixed
 // order, and every frame it shows the newest hidden window, runs the boss timer and the
-// automatic taps, replaces a defeated enemy with the next wave or level, and rewrites the
-// head-up display labels whose values changed; after every component's update it hands on
-// the frame's game events.
+// offline and daily rewards, the automatic taps, replaces a defeated enemy with the next wave or
+// level, and rewrites the head-up display labels whose values changed; after every component's
+// update it hands on the frame's game events.
 class Logic : public platform::Component {
 public:
     // Seconds allowed to beat a boss.
@@ -40,6 +42,10 @@ public:
     // frame's game events are handed on (windows, level changes, analytics, the review).
     void LateUpdate() override;
     void OnDestroy() override;
+    // The application went to the background or came back, or is closing: the time away is
+    // stored, and a return is paid on the next frame without a window.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // Moves the game to `level` (negative means 0), replacing the enemy at once; the wave
     // counter is kept. Called by the frame loop, the boss timer and the level panel.
@@ -73,6 +79,12 @@ private:
     void UpdateHud();
     void PlayNewLevelSound();
     std::string FormatBossTimer() const;
+    // Puts the repeat filter on the platform's log stream; a failure is logged and start-up
+    // goes on.
+    void InitAnalyticsLogExceptions();
+    // Runs after every enemy is created: compensates players once an imported cloud snapshot
+    // asks for it. The game imports no snapshot yet, so nothing sets snapshotImported_.
+    void CheckCompensation();
 
     platform::Ref<PanelFillScript> enemyHealthBar_;
     platform::Ref<platform::Text> playerAttackBar_;
@@ -96,6 +108,12 @@ private:
     int cached_level_ = -1;
     float lastAutoclickTime = 0.0f;
     int currentLevel_ = 0;
+    TimeAwayRewards timeAwayRewards_;
+    LogMessageFilter logFilter_;
+    // The log subscription of the filter; -1 while there is none.
+    int logSubscription_ = -1;
+    bool snapshotImported_ = false;
+    bool checkedCompensation_ = false;
 };
 
 } // namespace tapquest

@@ -74,7 +74,7 @@ TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(nlohmann::json::parse(lines[0])["enemy"], nullptr);
     const auto last = nlohmann::json::parse(lines[1]);
-    EXPECT_EQ(last["frame"], 66);
+    EXPECT_EQ(last["frame"], 70);
     EXPECT_EQ(last["level"], 0);
     EXPECT_EQ(last["stats"]["stat_taps_on_enemies"], 2.0);
     EXPECT_EQ(last["enemy"]["health"], 8.0);
@@ -94,8 +94,13 @@ TEST_F(BinaryTest, ProgressIsKeptFromOneRunToTheNext) {
     ASSERT_EQ(
         Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq")).exitCode,
         0);
+    // The script claims a daily reward, so the second run plays on the next day, which first
+    // pays the day away in coins.
+    const fs::path nextDay = root_ / "next_day.tq";
+    std::ofstream(nextDay) << "clock +86400\nframes 2\ntap-object ButtonClose\n"
+                           << ReadFile(Script("tap_enemy.tq"));
     const Result again =
-        Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq"));
+        Run("--data-dir " + DataDir() + " --headless --script -", nextDay.string());
     EXPECT_EQ(nlohmann::json::parse(Lines(again.out)[1])["stats"]["stat_taps_on_enemies"], 4.0);
 }
 

@@ -42,6 +42,17 @@ TEST_F(GameStateDumpTest, AFreshGameShowsLevelZeroAndItsFirstEnemy) {
     EXPECT_EQ(json.back(), engine.Tweens().ActiveCount());
 }
 
+TEST_F(GameStateDumpTest, TheDailyRewardAndThePauseTimeAreTheStoredOnes) {
+    ForgetDailyReward();
+    LoadGame();
+    const int today = Tools::GetDayN();
+    EXPECT_EQ(Dump()["daily"].dump(), R"({"streak":1,"day":)" + std::to_string(today) + "}");
+    EXPECT_EQ(Dump()["pauseTime"], 0.0);
+    engine.Pause(true);
+    EXPECT_EQ(Dump()["pauseTime"], Tools::GetTotalSeconds());
+    EXPECT_GT(Dump()["pauseTime"], 0.0);
+}
+
 TEST_F(GameStateDumpTest, TheMultiplierFollowsTheShopButton) {
     LoadGame();
     EXPECT_EQ(Dump()["multiplier"], 1);

@@ -138,12 +138,28 @@ TEST_F(ScenarioRunnerTest, PauseResumeAndFocusReachTheComponents) {
     EXPECT_EQ(probe.events, (std::vector<std::string>{"pause", "resume", "focus off", "focus on"}));
 }
 
+TEST_F(ScenarioRunnerTest, APausedGameRunsNoFramesWhileItsWallClockGoesOn) {
+    Player().SetCurrentGameLevel(4);
+    engine.Wall().Freeze(1'700'000'000.0);
+    Run("frames 3\npause\nwait 40\nframes 600");
+    EXPECT_EQ(FrameNumber(), 3);
+    EXPECT_DOUBLE_EQ(engine.Wall().Now(), 1'700'000'000.0 + 40 + 10);
+    // The boss timer has not run out behind the background window.
+    Run("resume\nframes 1");
+    EXPECT_EQ(Player().GetCurrentGameLevel(), 4);
+    EXPECT_GT(GetLogic().GetBossTimer(), Logic::BOSS_TIMER - 0.1f);
+}
+
 TEST_F(ScenarioRunnerTest, EventsTheApplicationCannotHaveAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"resume", "t.tq:1: the game is not paused"},
         {"pause\npause", "t.tq:2: the game is already paused"},
         {"resume\nfocus on", "t.tq:2: the game already has focus"},
         {"focus off\nfocus off", "t.tq:2: the game has already lost focus"},
+        {"pause\ntap 10 10",
+         "t.tq:2: the game is paused: a window in the background takes no input"},
+        {"resume\npause\nmove-object Enemy",
+         "t.tq:3: the game is paused: a window in the background takes no input"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_EQ(Failure(script), message) << script;

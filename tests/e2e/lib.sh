@@ -65,6 +65,17 @@ e2e_click() {
     xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
 }
 
+# A fresh game opens on the daily reward: claims the first day's crystals with the button below
+# the days and closes the reward window they are paid in, so the game is free to play.
+e2e_claim_daily_reward() {
+    e2e_wait_dump '"windows":\["WindowDailyReward"\]' 20 >/dev/null
+    e2e_click 270 710
+    e2e_wait_dump '"windows":\["WindowReward"\]' 4 >/dev/null
+    sleep 0.5
+    e2e_click 268 618
+    e2e_wait_dump '"windows":\[\]' 4 >/dev/null
+}
+
 # The colour of pixel ($2, $3) of image $1 as "r,g,b" (0 to 255).
 e2e_pixel() {
     convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:

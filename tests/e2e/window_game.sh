@@ -17,6 +17,7 @@ e2e_start_x
 # the demonstration test looks for them on the software renderer.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_game "$binary" "$E2E_WORK/script.tq"
 e2e_wait_dump '"level":0,.*"wave":0,' 20 >/dev/null
+e2e_claim_daily_reward
 import -window "$E2E_WINDOW" "$E2E_WORK/start.png"
 
 # The enemy stands in the middle of the 540x960 window, a little above its centre. Each

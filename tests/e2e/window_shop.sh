@@ -71,6 +71,7 @@ start=$(e2e_wait_dump '"level":0,.*"wave":0,' 20)
     e2e_fail "a fresh game does not start without coins and crystals: ${start:0:200}"
 [[ "$(first_item_level "$start")" == 0 ]] || e2e_fail "the first item is not at level 0: ${start:0:300}"
 grep -q '"multiplier":1,' <<<"$start" || e2e_fail "the shop does not start at x1"
+e2e_claim_daily_reward
 
 # The first level of the tap weapon costs one coin. Enemies fall to ten taps each and drop
 # their coins at their feet, where the pointer passing over them collects them.
@@ -124,7 +125,7 @@ e2e_wait_dump '"windows":\[\]' 4 >/dev/null || e2e_fail "confirming did not clos
 # close button; until then nothing is paid.
 wait_pixel 'r < 40 && g < 40 && b < 50' 5 "${SIDE[@]}" || e2e_fail "no video covers the window"
 during=$(last_dump)
-[[ "$(number crystals "$during")" == 0.0 ]] || e2e_fail "crystals were paid before the video ended"
+[[ "$(number crystals "$during")" == 5.0 ]] || e2e_fail "crystals were paid before the video ended"
 wait_pixel 'r > 190 && g > 190 && b > 190' 12 "${AD_CLOSE_PLATE[@]}" ||
     e2e_fail "the video showed no close button"
 import -window "$E2E_WINDOW" "$E2E_WORK/video.png"
@@ -132,7 +133,7 @@ e2e_click "${AD_CLOSE[@]}"
 # Only the reward window's shade is left over the game.
 wait_pixel 'g > 80' 4 "${SIDE[@]}" || e2e_fail "the video's close button did not close it"
 reward=$(e2e_wait_dump '"windows":\["WindowReward"\]' 4) || e2e_fail "the video brought no reward window"
-[[ "$(number crystals "$reward")" == 15.0 ]] || e2e_fail "the video did not pay 15 crystals: ${reward:0:200}"
+[[ "$(number crystals "$reward")" == 20.0 ]] || e2e_fail "the video did not pay 15 crystals: ${reward:0:200}"
 sleep 0.8
 import -window "$E2E_WINDOW" "$E2E_WORK/reward.png"
 e2e_click "${REWARD_CLOSE[@]}"
@@ -144,12 +145,13 @@ kill -TERM "$E2E_GAME_PID"
 e2e_wait_game 20
 
 # The whole history: the level was bought before the multiplier changed, the crystals went
-# from none to 15 once, and one video was shown.
+# from none to the daily reward's 5 and then 15 more once, and one video was shown.
 level_line=$(first_dump_with '"items":\[\{"id":1,"level":1,')
 x10_line=$(first_dump_with '"multiplier":10,')
 ((level_line < x10_line)) || e2e_fail "x10 was set before the first level was bought"
 crystals=$(grep '^{' "$E2E_WORK/out.txt" | grep -o '"crystals":[0-9.]*' | cut -d: -f2 | uniq | tr '\n' ' ')
-[[ "$crystals" == "0.0 15.0 " ]] || e2e_fail "the crystals went $crystals instead of 0 then 15 once"
+[[ "$crystals" == "0.0 5.0 20.0 " ]] ||
+    e2e_fail "the crystals went $crystals instead of 0, 5 from the daily reward, then 15 more once"
 [[ -n "$(first_dump_with '"windows":\["WindowItem"\]')" ]] || e2e_fail "no dump shows the item window"
 [[ -n "$(first_dump_with '"windows":\["WindowConfirm"\]')" ]] || e2e_fail "no dump shows the confirmation"
 shown=$(grep -c 'Showing rewarded video' "$E2E_WORK/data/tapquest.log" || true)

@@ -15,6 +15,7 @@ e2e_start_x
 } >"$E2E_WORK/script.tq"
 e2e_start_game "$binary" "$E2E_WORK/script.tq"
 e2e_wait_dump '"health":10\.0,' 10 >/dev/null
+e2e_claim_daily_reward
 
 # The first enemy has 10 health and a tap does 1.
 for health in 9 8 7; do

@@ -18,7 +18,16 @@ namespace tapquest {
 
 // The real game scene "SceneGame" on a headless engine, in English.
 struct GameSceneFixture : SceneFixture {
-    GameSceneFixture() { Vocab::SetLang(Vocab::ENGLISH); }
+    // The store name of the day the daily reward was last given.
+    static constexpr const char* DAILY_DAY_KEY = "drewadday";
+
+    // Today's daily reward counts as given, so its window does not cover the game; the
+    // daily-reward tests take that back with ForgetDailyReward.
+    GameSceneFixture() {
+        Vocab::SetLang(Vocab::ENGLISH);
+        store.SetInt(DAILY_DAY_KEY, Tools::GetDayN());
+    }
+    void ForgetDailyReward() { store.SetInt(DAILY_DAY_KEY, 0); }
 
     // Loads the game scene and runs its first frame, in which the controller starts.
     void LoadGame() {
