@@ -2,6 +2,7 @@
 
 #include "battle/GameSound.h"
 #include "content/AbilityTemplates.h"
+#include "content/AchievementTemplates.h"
 #include "content/BattleTemplates.h"
 #include "content/CrystalShopTemplates.h"
 #include "content/GachaTemplates.h"
@@ -76,12 +77,14 @@ void GameScene::BuildGame(platform::Scene& scene) {
     ShopTemplates::Build(gui);
     scene.Instantiate(&AbilityTemplates::ButtonAbility, &gui);
     CrystalShopTemplates::BuildMainScreenButtons(gui);
+    AchievementTemplates::BuildMainScreenButton(gui);
 
     // Windows and tutorials above it, with the window templates.
     WindowPrefabs& prefabs = WindowTemplates::BuildCanvases(scene);
     ShopTemplates::Register(prefabs);
     CrystalShopTemplates::Register(prefabs);
     GachaTemplates::Register(prefabs);
+    AchievementTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.
