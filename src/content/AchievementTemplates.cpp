@@ -29,9 +29,8 @@ constexpr Vector2 LEFT{0.0f, 0.5f};
 constexpr Vector2 RIGHT{1.0f, 0.5f};
 
 // Eleven rows with the window's gaps between them.
-constexpr float LIST_HEIGHT = 11.0f * WindowAchievementsScript::ROW_STEP *
-                                  AchievementTemplates::ROW_HEIGHT +
-                              2.0f;
+constexpr float LIST_HEIGHT =
+    11.0f * WindowAchievementsScript::ROW_STEP * AchievementTemplates::ROW_HEIGHT + 2.0f;
 constexpr float LIST_TOP = 150.0f;
 constexpr float LIST_BOTTOM = 50.0f;
 constexpr float ROW_WIDTH = 900.0f;
@@ -84,8 +83,8 @@ GameObject& AchievementTemplates::BuildMainScreenButton(GameObject& canvas) {
 GameObject& AchievementTemplates::WindowAchievements(platform::Scene& scene, GameObject* parent) {
     const B::WindowParts parts = B::Window(scene, parent, WINDOW, FRAME_SIZE);
     auto& achievements = parts.root.AddComponent<WindowAchievementsScript>();
-    B::Label(B::TitleRibbon(parts.frame), "Title", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f},
-             58.0f, B::CREAM, true)
+    B::Label(B::TitleRibbon(parts.frame), "Title", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f}, 58.0f,
+             B::CREAM, true)
         .GetGameObject()
         .AddComponent<TextLabelScript>("Achievements");
     GameObject& cross =
@@ -107,8 +106,8 @@ GameObject& AchievementTemplates::PanelAchievement(platform::Scene& scene, GameO
     auto& panel = row.AddComponent<tapquest::PanelAchievement>();
 
     GameObject& holder = B::Element(row, "IconHolder", LEFT, MEDAL_SIZE, {MEDAL_X, 0.0f});
-    panel.icon_ = B::AddImage(B::Element(holder, "Icon", B::CENTER, MEDAL_SIZE),
-                              "AchievementMedal0");
+    panel.icon_ =
+        B::AddImage(B::Element(holder, "Icon", B::CENTER, MEDAL_SIZE), "AchievementMedal0");
 
     platform::Text& description =
         B::Label(row, "TextDescription", LEFT, DESCRIPTION_SIZE,
@@ -117,14 +116,13 @@ GameObject& AchievementTemplates::PanelAchievement(platform::Scene& scene, GameO
     description.bestFit = false;
     panel.textDescription_ = description;
 
-    GameObject& button = B::Element(row, "ButtonReward", RIGHT, BUTTON_SIZE,
-                                    {-16.0f - BUTTON_SIZE.x * 0.5f, 0.0f});
+    GameObject& button =
+        B::Element(row, "ButtonReward", RIGHT, BUTTON_SIZE, {-16.0f - BUTTON_SIZE.x * 0.5f, 0.0f});
     panel.buttonReward_ = B::AddButton(button, "ButtonGreen");
     panel.buttonRewardIcon_ =
         B::AddImage(B::Element(button, "Icon", LEFT, BUTTON_ICON_SIZE, {42.0f, 2.0f}), "Crystal");
-    panel.buttonRewardLabel_ =
-        B::Label(button, "Label", B::CENTER, BUTTON_LABEL_SIZE, {34.0f, 2.0f}, BUTTON_FONT,
-                 platform::Color::White(), true);
+    panel.buttonRewardLabel_ = B::Label(button, "Label", B::CENTER, BUTTON_LABEL_SIZE,
+                                        {34.0f, 2.0f}, BUTTON_FONT, platform::Color::White(), true);
 
     // The row carries its own medals and badges.
     auto& nums = row.AddComponent<AchievementNumsScript>();
@@ -139,8 +137,8 @@ GameObject& AchievementTemplates::PanelAchievement(platform::Scene& scene, GameO
 }
 
 GameObject& AchievementTemplates::Badge(platform::Scene& scene, GameObject* parent, int claimed) {
-    GameObject& badge = scene.CreateInterfaceObject("AchievementNum" + std::to_string(claimed),
-                                                    parent);
+    GameObject& badge =
+        scene.CreateInterfaceObject("AchievementNum" + std::to_string(claimed), parent);
     badge.GetRectTransform()->SetFixed(B::CENTER, BADGE_SIZE, BADGE_POSITION);
     B::AddImage(badge, "AchievementBadge").raycastTarget = false;
     B::Label(badge, "Number", B::CENTER, BADGE_SIZE * 0.8f, {}, BADGE_FONT, B::GOLD, true)

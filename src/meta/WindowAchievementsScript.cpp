@@ -27,8 +27,8 @@ void WindowAchievementsScript::Initialize() {
         panel->Initialize(processor.GetAchievementData(i));
         platform::RectTransform& rect = *row.GetRectTransform();
         const float rowHeight = rect.Size().y;
-        rect.anchoredPosition = {ROW_X, listHeight * 0.5f - (static_cast<float>(i) + 0.5f) *
-                                                                 ROW_STEP * rowHeight};
+        rect.anchoredPosition = {ROW_X, listHeight * 0.5f -
+                                            (static_cast<float>(i) + 0.5f) * ROW_STEP * rowHeight};
     }
 }
 

@@ -41,10 +41,8 @@ constexpr TypeInfo TYPES[] = {
 };
 
 const TypeInfo* FindType(int type) {
-    const auto found =
-        std::find_if(std::begin(TYPES), std::end(TYPES), [type](const TypeInfo& info) {
-            return info.type == type;
-        });
+    const auto found = std::find_if(std::begin(TYPES), std::end(TYPES),
+                                    [type](const TypeInfo& info) { return info.type == type; });
     return found == std::end(TYPES) ? nullptr : found;
 }
 
@@ -118,9 +116,8 @@ void AchievementData::AchieveNewLevel() {
     ++levelAchieved_;
     const int reward = GetReward(levelAchieved_ - 1);
     processor_->Player().AddCurrency(PlayerItem::CURRENCY_CRYSTALS, reward);
-    GameEvents::Post(
-        GameEvents::RewardToShow{Tools::GetString("Reward"), PlayerItem::CURRENCY_CRYSTALS,
-                                 static_cast<double>(reward)});
+    GameEvents::Post(GameEvents::RewardToShow{
+        Tools::GetString("Reward"), PlayerItem::CURRENCY_CRYSTALS, static_cast<double>(reward)});
     processor_->StoreAchievement(*this);
 }
 

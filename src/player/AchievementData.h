@@ -60,7 +60,9 @@ public:
     // The type's text with every "$" replaced by the target of `level`, in the general
     // 15-digit form (1000000, 1E+15).
     std::string GetDescription(int level) const;
-    std::string GetCurrentLevelDescription() const { return GetDescription(GetCurrentTargetLevel()); }
+    std::string GetCurrentLevelDescription() const {
+        return GetDescription(GetCurrentTargetLevel());
+    }
 
 private:
     // The measured value of this achievement's type, for the types measured by one value.

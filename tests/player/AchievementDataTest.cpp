@@ -27,7 +27,9 @@ struct AchievementDataTest : ::testing::Test {
     }
 
     PlayerData& Player() { return PlayerData::Get(); }
-    AchievementData& Achievement(int id) { return Player().Achievements().GetAchievementData(id - 1); }
+    AchievementData& Achievement(int id) {
+        return Player().Achievements().GetAchievementData(id - 1);
+    }
     // The reward windows asked for so far, as their amounts.
     std::vector<double> RewardWindows() {
         std::vector<double> amounts;

@@ -71,8 +71,7 @@ Artwork AchievementArt::Medal(int claimed) {
         const double sx = first + step * k;
         Shade::Metal(
             cr, [=](cairo_t* c) { Path::Star(c, sx, DISC_Y + 2, radius, radius * 0.45, 5); },
-            {sx - radius, DISC_Y - radius, 2 * radius, 2 * radius}, metal.metal.Lighter(0.35),
-            2.5);
+            {sx - radius, DISC_Y - radius, 2 * radius, 2 * radius}, metal.metal.Lighter(0.35), 2.5);
     }
     Shade::Gloss(cr, CX - 18, DISC_Y - 26, 20, 10, 0.45, -0.4);
     return art;
@@ -82,11 +81,9 @@ Artwork AchievementArt::Badge() {
     Artwork art = Blank("AchievementBadge");
     cairo_t* cr = art.image.Cr();
     // A scalloped rosette in light greys, so that the window's tint alone gives its colour.
-    const PathFn rosette = [](cairo_t* c) {
-        Path::SoftStar(c, CX, CX, 74, 62, 12);
-    };
-    Shade::Vertical(cr, rosette, {0, 6, 0, 148}, WHITE, Color::Hex(0xb8b8b8),
-                    Color::Hex(0x606060), 4.0);
+    const PathFn rosette = [](cairo_t* c) { Path::SoftStar(c, CX, CX, 74, 62, 12); };
+    Shade::Vertical(cr, rosette, {0, 6, 0, 148}, WHITE, Color::Hex(0xb8b8b8), Color::Hex(0x606060),
+                    4.0);
     Shade::Stroke(cr, Path::EllipseFn(CX, CX, 50, 50), Color::Hex(0x808080), 4.0);
     return art;
 }
