@@ -37,14 +37,14 @@ constexpr float ROW_WIDTH = 900.0f;
 constexpr Vector2 FRAME_SIZE{ROW_WIDTH + 140.0f, LIST_TOP + LIST_HEIGHT + LIST_BOTTOM};
 constexpr Vector2 CROSS_SIZE{110.0f, 110.0f};
 
-constexpr Vector2 MEDAL_SIZE{120.0f, 120.0f};
+constexpr Vector2 MEDAL_SIZE{112.0f, 112.0f};
 constexpr float MEDAL_X = 76.0f;
 constexpr Vector2 BADGE_SIZE{84.0f, 84.0f};
 constexpr Vector2 BADGE_POSITION{46.0f, -44.0f};
 constexpr float BADGE_FONT = 54.0f;
-constexpr Vector2 DESCRIPTION_SIZE{470.0f, 112.0f};
+constexpr Vector2 DESCRIPTION_SIZE{490.0f, 116.0f};
 constexpr float DESCRIPTION_X = 150.0f;
-constexpr float DESCRIPTION_FONT = 36.0f;
+constexpr float DESCRIPTION_FONT = 34.0f;
 constexpr Vector2 BUTTON_SIZE{230.0f, 100.0f};
 constexpr Vector2 BUTTON_ICON_SIZE{56.0f, 56.0f};
 constexpr Vector2 BUTTON_LABEL_SIZE{140.0f, 70.0f};
@@ -88,7 +88,7 @@ GameObject& AchievementTemplates::WindowAchievements(platform::Scene& scene, Gam
         .GetGameObject()
         .AddComponent<TextLabelScript>("Achievements");
     GameObject& cross =
-        B::Element(parts.frame, "ButtonCross", B::TOP_RIGHT, CROSS_SIZE, {-20.0f, -20.0f});
+        B::Element(parts.frame, "ButtonCross", B::TOP_RIGHT, CROSS_SIZE, {-45.0f, -30.0f});
     B::AddButton(cross, "ButtonClose");
     ClosesWindow(cross, parts.window);
 
