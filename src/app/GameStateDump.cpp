@@ -9,6 +9,7 @@
 #include "economy/PlayerItem.h"
 #include "game/Logic.h"
 #include "platform/Engine.h"
+#include "player/AchievementProccessor.h"
 #include "player/PlayerData.h"
 #include "player/PlayerStat.h"
 #include "ui/ButtonShopMultiplier.h"
@@ -103,6 +104,16 @@ void AddStats(const PlayerData& player, Json& dump) {
     dump["stats"] = stats;
 }
 
+// The claimed levels of the achievements, in table order.
+Json ClaimedAchievements(PlayerData& player) {
+    Json levels = Json::array();
+    AchievementProccessor& achievements = player.Achievements();
+    for (int i = 0; i < achievements.GetAchievementsCount(); ++i) {
+        levels.push_back(achievements.GetAchievementData(i).GetCurrentLevel());
+    }
+    return levels;
+}
+
 int WaitingCoins(const platform::Scene* scene) {
     int count = 0;
     if (scene != nullptr) {
@@ -132,6 +143,7 @@ void GameStateDump::AddTo(StateDump& dump) {
         json["daily"] = {{"streak", player.GetDailyRewardStreak()},
                          {"day", player.GetDailyRewardAddedDay()}};
         json["pauseTime"] = player.GetPauseTime();
+        json["achievements"] = ClaimedAchievements(player);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/GameSound.h"
 #include "content/AbilityTemplates.h"
+#include "content/AchievementTemplates.h"
 #include "content/BattleTemplates.h"
 #include "content/CrystalShopTemplates.h"
 #include "content/DailyRewardTemplates.h"
@@ -77,6 +78,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     ShopTemplates::Build(gui);
     scene.Instantiate(&AbilityTemplates::ButtonAbility, &gui);
     CrystalShopTemplates::BuildMainScreenButtons(gui);
+    AchievementTemplates::BuildMainScreenButton(gui);
 
     // Windows and tutorials above it, with the window templates.
     WindowPrefabs& prefabs = WindowTemplates::BuildCanvases(scene);
@@ -84,6 +86,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     CrystalShopTemplates::Register(prefabs);
     GachaTemplates::Register(prefabs);
     DailyRewardTemplates::Register(prefabs);
+    AchievementTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.

@@ -171,6 +171,14 @@ std::string NumberText::FloatToShortString(float value) {
     return result;
 }
 
+std::string NumberText::GeneralNumberString(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    std::string result(text);
+    std::replace(result.begin(), result.end(), '.', Vocab::DecimalSeparator());
+    return result;
+}
+
 std::string NumberText::GetTimeString(float seconds) {
     const int n = TruncateToInt(seconds);
     if (n >= 3600) {

@@ -14,6 +14,10 @@ public:
     // A single-precision number in its short form: up to 7 significant digits, no trailing
     // zeros (0.5, 15, 125). Percentages of item effects are shown this way.
     static std::string FloatToShortString(float value);
+    // A double in the general form of 15 significant digits: whole numbers below 10^15 in
+    // plain digits (1000000), larger ones with a capital E and a signed exponent (1E+15,
+    // 1E+100). Achievement targets are written this way, in full rather than abbreviated.
+    static std::string GeneralNumberString(double value);
     // "mm:ss" below an hour, "hh:mm:ss" from an hour on (hours wrap at 24).
     static std::string GetTimeString(float seconds);
 

@@ -30,7 +30,8 @@ int AbilityIconSpriteCount(const GameSession& session) {
 PlayerData::PlayerData(GameSession& session)
     : session_(session), store_(session.Store()),
       catalogue_(*this, AbilityIconSpriteCount(session)), tutorials_(store_), dailyRewards_(store_),
-      abilities_(*this, store_), damage_(catalogue_, abilities_, store_) {
+      abilities_(*this, store_), damage_(catalogue_, abilities_, store_),
+      achievements_(*this, store_) {
     Load();
 }
 
@@ -39,7 +40,7 @@ PlayerData& PlayerData::Get() {
 }
 
 // Reads everything in the order the game always has: currencies, statistics, daily reward,
-// tutorials, the rated flag and the coin video, items, abilities, levels.
+// tutorials, the rated flag and the coin video, items, abilities, levels, achievements.
 void PlayerData::Load() {
     LoadCurrencies();
 
@@ -62,6 +63,7 @@ void PlayerData::Load() {
     currentGameLevel_ = store_.LoadCurrentGameLevel();
     maximumReachedLevel_ = store_.LoadMaximumReachedLevel();
     maximumReachedLevelTotal_ = store_.LoadMaximumReachedLevelTotal();
+    achievements_.InitializeAndLoad();
 
     platform::Log::Write("Loaded local player data");
 }

@@ -6,6 +6,7 @@
 #include "economy/LevelRules.h"
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
+#include "player/AchievementProccessor.h"
 #include "player/DailyRewards.h"
 #include "player/DamageModel.h"
 #include "player/PlayerAbilities.h"
@@ -33,6 +34,7 @@ class GameSession;
 //   PlayerAbilities  the five timed abilities
 //   TutorialFlags    the tutorial flags
 //   DailyRewards     the daily-reward day and streak
+//   AchievementProccessor  the achievements and their claimed levels
 //
 // Everything is loaded from the store when the player data is created, and every change is
 // written through at once, one key at a time.
@@ -61,6 +63,8 @@ public:
 
     // The timed abilities as a whole, for a caller that loads them again.
     PlayerAbilities& Abilities() { return abilities_; }
+    // The achievements, built and loaded with the rest of the progress.
+    AchievementProccessor& Achievements() { return achievements_; }
 
     // Currencies, by id (PlayerItem::CURRENCY_COINS, _CRYSTALS, _SOULS). An id outside 0 to 2
     // throws std::out_of_range and changes nothing.
@@ -246,6 +250,7 @@ private:
     DailyRewards dailyRewards_;
     PlayerAbilities abilities_;
     DamageModel damage_;
+    AchievementProccessor achievements_;
 };
 
 } // namespace tapquest

@@ -83,5 +83,16 @@ TEST_F(GameStateDumpTest, ABossWinShowsTheRewardWindowTheCrystalsAndTheCoins) {
     EXPECT_EQ(Dump()["level"], 5);
 }
 
+TEST_F(GameStateDumpTest, AchievementsShowTheirClaimedLevelsInTableOrder) {
+    LoadGame();
+    EXPECT_EQ(Dump()["achievements"].dump(), "[0,0,0,0,0,0,0,0,0,0,0]");
+    Player().SetCurrency(PlayerItem::CURRENCY_COINS, 1e10);
+    AchievementData& gold = Player().Achievements().GetAchievementData(2);
+    for (int claim = 0; claim < 3; ++claim) {
+        gold.AchieveNewLevel();
+    }
+    EXPECT_EQ(Dump()["achievements"].dump(), "[0,0,3,0,0,0,0,0,0,0,0]");
+}
+
 } // namespace
 } // namespace tapquest

@@ -59,6 +59,29 @@ TEST(ToolsTest, NumberToStringShortensLargeAmountsWithTheLanguagesSeparator) {
     }
 }
 
+TEST(ToolsTest, GeneralNumberStringWritesFifteenDigitsThenACapitalExponent) {
+    const NumberCase cases[] = {
+        {0.0, "0", "0"},
+        {1e6, "1000000", "1000000"},
+        {999999999999999.0, "999999999999999", "999999999999999"},
+        {1e15, "1E+15", "1E+15"},
+        {1e25, "1E+25", "1E+25"},
+        {1e100, "1E+100", "1E+100"},
+        {1.5e20, "1.5E+20", "1,5E+20"},
+        {2.5, "2.5", "2,5"},
+        {1e-5, "1E-05", "1E-05"},
+    };
+    GameFixture game;
+    for (const int lang : {Vocab::ENGLISH, Vocab::RUSSIAN}) {
+        Vocab::SetLang(lang);
+        for (const NumberCase& c : cases) {
+            EXPECT_EQ(Tools::GeneralNumberString(c.number),
+                      lang == Vocab::ENGLISH ? c.english : c.russian)
+                << c.number << " in language " << lang;
+        }
+    }
+}
+
 TEST(ToolsTest, GetTimeStringShowsHoursOnlyFromAnHourOn) {
     const struct {
         float seconds;

@@ -1,5 +1,6 @@
 #include "ArtCatalogue.h"
 
+#include "AchievementArt.h"
 #include "BackgroundArt.h"
 #include "CreatureArt.h"
 #include "EffectArt.h"
@@ -27,6 +28,7 @@ ArtCatalogue::ArtCatalogue(const std::filesystem::path& assets)
     AddBackgrounds();
     AddEffects();
     AddInterface();
+    AddAchievements();
 }
 
 void ArtCatalogue::Add(std::vector<std::string>* array, std::string name, Painter paint,
@@ -193,6 +195,16 @@ void ArtCatalogue::AddInterface() {
             return IconSets::Glyph(*icons, glyph.name, glyph.icon, glyph.color, 128);
         });
     }
+}
+
+void ArtCatalogue::AddAchievements() {
+    std::vector<std::string> medals;
+    for (int claimed = 0; claimed < AchievementArt::MEDALS; ++claimed) {
+        Add(&medals, AchievementArt::MedalName(claimed),
+            [claimed] { return AchievementArt::Medal(claimed); });
+    }
+    arrays_.emplace_back("AchievementMedals", medals);
+    Add(nullptr, "AchievementBadge", AchievementArt::Badge);
 }
 
 } // namespace artgen

@@ -37,6 +37,7 @@ private:
     void AddBackgrounds();
     void AddEffects();
     void AddInterface();
+    void AddAchievements();
 
     std::shared_ptr<const IconLibrary> icons_;
     std::vector<ParallelPainter::Job> jobs_;
