@@ -8,6 +8,7 @@
 #include "content/HudTemplates.h"
 #include "content/ShopTemplates.h"
 #include "content/SoundClips.h"
+#include "content/TutorialTemplates.h"
 #include "content/WindowTemplates.h"
 #include "game/Logic.h"
 #include "game/SceneLoader.h"
@@ -82,6 +83,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     ShopTemplates::Register(prefabs);
     CrystalShopTemplates::Register(prefabs);
     GachaTemplates::Register(prefabs);
+    TutorialTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.
