@@ -33,6 +33,12 @@ bool HasCoinsFor(const PlayerItem& item) {
 } // namespace
 
 void TutorialProcessor::Update() {
+    // No pass could start anything while a tutorial is shown; holding the count keeps the next
+    // tutorial a full interval after this one closes.
+    if (GetShownTutorial()) {
+        delay_ = DELAY;
+        return;
+    }
     if (--delay_ > 0) {
         return;
     }

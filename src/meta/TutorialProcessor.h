@@ -41,7 +41,8 @@ public:
     // The object the player damage tutorial highlights.
     static constexpr const char* PLAYER_ATTACK_BAR = "PlayerAttackBar";
 
-    // Counts down the frames to the next pass and runs it.
+    // Counts down the frames to the next pass and runs it; the count starts again while a
+    // tutorial is on screen.
     void Update() override;
 
     // One check per tutorial, in the order a pass runs them; each starts its tutorial when its

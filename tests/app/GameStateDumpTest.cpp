@@ -72,5 +72,14 @@ TEST_F(GameStateDumpTest, ABossWinShowsTheRewardWindowTheCrystalsAndTheCoins) {
     EXPECT_EQ(Dump()["level"], 5);
 }
 
+TEST_F(GameStateDumpTest, TheOpenTutorialIsNamedByItsIdUntilItCloses) {
+    LoadGame();
+    EXPECT_EQ(Dump()["tutorial"], nullptr);
+    Frames(30);
+    EXPECT_EQ(Dump()["tutorial"], 0);
+    TapObject("ButtonSkip");
+    EXPECT_EQ(Dump()["tutorial"], nullptr);
+}
+
 } // namespace
 } // namespace tapquest
