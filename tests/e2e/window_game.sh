@@ -24,11 +24,14 @@ import -window "$E2E_WINDOW" "$E2E_WORK/start.png"
 deadline=$((SECONDS + 60))
 until grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -q '"maxLevel":1,'; do
     ((SECONDS < deadline)) || e2e_fail "the first level was not won by tapping: $(tail -n 1 "$E2E_WORK/out.txt" | cut -c1-300)"
+    # The attack tutorial is played through by tapping the enemy; the others are skipped.
+    [[ "$(e2e_tutorial)" == 0 ]] || e2e_skip_tutorial
     for _ in $(seq 10); do
         e2e_click 270 440
         sleep 0.03
     done
 done
+e2e_clear_tutorials
 won=$(e2e_wait_dump '"level":1,' 5)
 coins_before=$(grep -o '"coins":[0-9.]*' <<<"$won" | sed -n 1p | cut -d: -f2)
 
@@ -41,6 +44,8 @@ for y in 500 530 560 590 620; do
     done
 done
 swept=$(e2e_wait_dump '"coins":[0-9]' 5)
+# The first coin brings the tutorials on buying and on the damage bar.
+e2e_clear_tutorials
 coins_after=$(grep -o '"coins":[0-9.]*' <<<"$swept" | sed -n 1p | cut -d: -f2)
 awk -v a="$coins_after" -v b="$coins_before" 'BEGIN { exit !(a > b) }' ||
     e2e_fail "sweeping the coins paid nothing ($coins_before before, $coins_after after)"
