@@ -8,12 +8,15 @@
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
 #include "game/Logic.h"
+#include "meta/TutorialProcessor.h"
 #include "platform/Engine.h"
 #include "player/AchievementProccessor.h"
 #include "player/PlayerData.h"
 #include "player/PlayerStat.h"
 #include "ui/ButtonShopMultiplier.h"
 #include "ui/WindowGui.h"
+
+#include <optional>
 
 namespace tapquest {
 
@@ -124,6 +127,19 @@ int WaitingCoins(const platform::Scene* scene) {
     return count;
 }
 
+// The tutorial whose overlay is open, by its id.
+void AddTutorial(const platform::Scene* scene, Json& dump) {
+    const TutorialProcessor* tutorials =
+        scene != nullptr ? scene->FindObjectOfType<TutorialProcessor>(true) : nullptr;
+    const std::optional<int> shown =
+        tutorials != nullptr ? tutorials->GetShownTutorial() : std::nullopt;
+    if (shown) {
+        dump["tutorial"] = *shown;
+    } else {
+        dump["tutorial"] = nullptr;
+    }
+}
+
 } // namespace
 
 void GameStateDump::AddTo(StateDump& dump) {
@@ -144,6 +160,7 @@ void GameStateDump::AddTo(StateDump& dump) {
                          {"day", player.GetDailyRewardAddedDay()}};
         json["pauseTime"] = player.GetPauseTime();
         json["achievements"] = ClaimedAchievements(player);
+        AddTutorial(scene, json);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "content/HudTemplates.h"
 #include "content/ShopTemplates.h"
 #include "content/SoundClips.h"
+#include "content/TutorialTemplates.h"
 #include "content/WindowTemplates.h"
 #include "game/Logic.h"
 #include "game/SceneLoader.h"
@@ -87,6 +88,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
     GachaTemplates::Register(prefabs);
     DailyRewardTemplates::Register(prefabs);
     AchievementTemplates::Register(prefabs);
+    TutorialTemplates::Register(prefabs);
 
     // The managers the rest of the game finds by type; the controller comes last, so that
     // everything it starts finds them ready.

@@ -10,6 +10,7 @@
 #include "economy/LevelRules.h"
 #include "economy/PlayerItem.h"
 #include "game/GameEventRouter.h"
+#include "meta/TutorialProcessor.h"
 #include "platform/FrameClock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -134,6 +135,7 @@ void Logic::Initialize() {
     WindowGui::Get().Initialize();
     CreateEnemy();
     FindHud();
+    GetGameObject().AddComponent<TutorialProcessor>();
     LayOutAbilityButtons();
     InitializeItemShop(GetScene());
     initialized_ = true;

@@ -104,6 +104,17 @@ platform::GameObject& WindowGui::Create(std::type_index type) {
     return windowGuiCanvas_->GetScene().Instantiate(*windowTemplate, windowGuiCanvas_.Get());
 }
 
+platform::GameObject& WindowGui::CreateOverlay() {
+    const platform::ObjectTemplate& overlay = Prefabs().TutorialOverlay;
+    if (!overlay) {
+        throw std::logic_error("WindowPrefabs has no template for the tutorial overlay");
+    }
+    if (!tutorialCanvas_) {
+        throw std::logic_error("WindowGui has no tutorial canvas: Initialize has not found it");
+    }
+    return tutorialCanvas_->GetScene().Instantiate(overlay, tutorialCanvas_.Get());
+}
+
 void WindowGui::Discard(platform::GameObject& window, std::type_index type) {
     // A template without the window's component is a content error: the error names the
     // template by the window it built.

@@ -68,18 +68,16 @@ public:
     template <class T, class... Args> T& Open(Args&&... args) {
         static_assert(std::derived_from<T, platform::Component>, "a window type is a component");
         static_assert(InitializedWith<T, Args...>, "Open<T>(args...) calls T::Initialize(args...)");
-        platform::GameObject& window = Create(typeid(T));
-        T* component = window.GetComponent<T>();
-        if (component == nullptr) {
-            Discard(window, typeid(T));
-        }
-        try {
-            component->Initialize(std::forward<Args>(args)...);
-        } catch (...) {
-            Destroy(window);
-            throw;
-        }
-        return *component;
+        return InitializeOn<T>(Create(typeid(T)), std::forward<Args>(args)...);
+    }
+    // Opens a tutorial overlay of type T, as Open does a window: builds the registry's
+    // TutorialOverlay template as the last child of the tutorial canvas and hands its T the
+    // overlay's contents with T::Initialize(args...). The same errors as Open's.
+    template <class T, class... Args> T& OpenOverlay(Args&&... args) {
+        static_assert(std::derived_from<T, platform::Component>, "an overlay is a component");
+        static_assert(InitializedWith<T, Args...>,
+                      "OpenOverlay<T>(args...) calls T::Initialize(args...)");
+        return InitializeOn<T>(CreateOverlay(), std::forward<Args>(args)...);
     }
 
     // The windows the rules open, by name. Each forwards to Open and returns the window's
@@ -105,8 +103,26 @@ public:
     platform::GameObject* WindowCanvas() const { return windowGuiCanvas_.Get(); }
 
 private:
+    // Finds the T on a new window or overlay and initializes it, removing the half-made object
+    // when either fails.
+    template <class T, class... Args>
+    static T& InitializeOn(platform::GameObject& window, Args&&... args) {
+        T* component = window.GetComponent<T>();
+        if (component == nullptr) {
+            Discard(window, typeid(T));
+        }
+        try {
+            component->Initialize(std::forward<Args>(args)...);
+        } catch (...) {
+            Destroy(window);
+            throw;
+        }
+        return *component;
+    }
     // Builds the template registered for `type` under the window canvas.
     platform::GameObject& Create(std::type_index type);
+    // Builds the tutorial overlay template under the tutorial canvas.
+    platform::GameObject& CreateOverlay();
     // Removes a window whose template did not put a `type` on it and throws the error naming
     // the template.
     [[noreturn]] static void Discard(platform::GameObject& window, std::type_index type);

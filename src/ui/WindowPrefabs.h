@@ -35,8 +35,8 @@ public:
     // A window type's name for messages, without its namespace ("WindowTextScript").
     static std::string NameOf(std::type_index type);
 
-    // The tutorial overlay's template (nothing fills it yet). Not a window: the overlay goes on
-    // the tutorial canvas, not through the window manager, so it keeps a slot of its own.
+    // The tutorial overlay's template, opened by WindowGui::OpenOverlay. Not a window: the overlay
+    // goes on the tutorial canvas, not through the window manager, so it keeps a slot of its own.
     platform::ObjectTemplate TutorialOverlay;
 
 private:

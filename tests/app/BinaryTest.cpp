@@ -94,11 +94,14 @@ TEST_F(BinaryTest, ProgressIsKeptFromOneRunToTheNext) {
     ASSERT_EQ(
         Run("--data-dir " + DataDir() + " --headless --script " + Script("tap_enemy.tq")).exitCode,
         0);
-    // The script claims a daily reward, so the second run plays on the next day, which first
-    // pays the day away in coins.
+    // The second run plays on the next day: it first pays the day away in coins, then opens
+    // the new day's reward, and the coins are enough for the first weapon, whose tutorial comes
+    // up before the second tap.
     const fs::path nextDay = root_ / "next_day.tq";
-    std::ofstream(nextDay) << "clock +86400\nframes 2\ntap-object ButtonClose\n"
-                           << ReadFile(Script("tap_enemy.tq"));
+    std::ofstream(nextDay) << "clock +86400\nframes 2\ntap-object ButtonClose\nframes 2\n"
+                           << "tap-object ButtonClaim\ntap-object ButtonClose\ndump\n"
+                           << "tap-object Enemy\nwait 1\ntap-object ButtonSkip\n"
+                           << "tap-object Enemy\ndump\n";
     const Result again =
         Run("--data-dir " + DataDir() + " --headless --script -", nextDay.string());
     EXPECT_EQ(nlohmann::json::parse(Lines(again.out)[1])["stats"]["stat_taps_on_enemies"], 4.0);

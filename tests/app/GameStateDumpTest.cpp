@@ -94,5 +94,14 @@ TEST_F(GameStateDumpTest, AchievementsShowTheirClaimedLevelsInTableOrder) {
     EXPECT_EQ(Dump()["achievements"].dump(), "[0,0,3,0,0,0,0,0,0,0,0]");
 }
 
+TEST_F(GameStateDumpTest, TheOpenTutorialIsNamedByItsIdUntilItCloses) {
+    LoadGame();
+    EXPECT_EQ(Dump()["tutorial"], nullptr);
+    Frames(30);
+    EXPECT_EQ(Dump()["tutorial"], 0);
+    TapObject("ButtonSkip");
+    EXPECT_EQ(Dump()["tutorial"], nullptr);
+}
+
 } // namespace
 } // namespace tapquest

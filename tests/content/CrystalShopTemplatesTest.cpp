@@ -21,6 +21,7 @@ namespace {
 struct CrystalShopWiringTest : GameSceneFixture {
     CrystalShopWiringTest() {
         engine.SetAds(std::make_unique<platform::LocalAdsService>(engine));
+        SkipTutorials();
         LoadGame();
     }
 

@@ -76,6 +76,34 @@ e2e_claim_daily_reward() {
     e2e_wait_dump '"windows":\[\]' 4 >/dev/null
 }
 
+# The tutorial open in the last dump, or nothing.
+e2e_tutorial() {
+    grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -o '"tutorial":[0-9]*' | cut -d: -f2 || true
+}
+
+# Presses the skip button of the open tutorial, as a player who has seen enough does. Its text
+# panel, with the button below its right end, sits three quarters down the screen for the
+# tutorials on the enemy and the damage bar (0, 5, 6) and high up for the others.
+e2e_skip_tutorial() {
+    case "$(e2e_tutorial)" in
+    "") return 0 ;;
+    0 | 5 | 6) e2e_click 425 820 ;;
+    *) e2e_click 425 300 ;;
+    esac
+    sleep 0.3
+}
+
+# Skips tutorials until none has come up for longer than the 30 frames between two of them.
+e2e_clear_tutorials() {
+    local deadline=$((SECONDS + 10))
+    while ((SECONDS < deadline)); do
+        sleep 0.7
+        [[ -n "$(e2e_tutorial)" ]] || return 0
+        e2e_skip_tutorial
+    done
+    e2e_fail "tutorials kept coming for 10s"
+}
+
 # The colour of pixel ($2, $3) of image $1 as "r,g,b" (0 to 255).
 e2e_pixel() {
     convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:

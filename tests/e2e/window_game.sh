@@ -18,6 +18,17 @@ e2e_start_x
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_game "$binary" "$E2E_WORK/script.tq"
 e2e_wait_dump '"level":0,.*"wave":0,' 20 >/dev/null
 e2e_claim_daily_reward
+# A new player is shown the enemy first: tapping it through the tutorial deals the hits, and the
+# tutorial ends with the first enemy. The coins tutorial that may follow is skipped.
+e2e_wait_dump '"tutorial":0' 10 >/dev/null
+deadline=$((SECONDS + 20))
+while [[ "$(e2e_tutorial)" == 0 ]]; do
+    ((SECONDS < deadline)) || e2e_fail "the attack tutorial did not end by tapping the enemy"
+    e2e_click 270 440
+    sleep 0.05
+done
+e2e_clear_tutorials
+e2e_wait_dump '"level":0,.*"tutorial":null' 5 >/dev/null
 import -window "$E2E_WINDOW" "$E2E_WORK/start.png"
 
 # The enemy stands in the middle of the 540x960 window, a little above its centre. Each
@@ -25,11 +36,14 @@ import -window "$E2E_WINDOW" "$E2E_WORK/start.png"
 deadline=$((SECONDS + 60))
 until grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -q '"maxLevel":1,'; do
     ((SECONDS < deadline)) || e2e_fail "the first level was not won by tapping: $(tail -n 1 "$E2E_WORK/out.txt" | cut -c1-300)"
+    # The attack tutorial is played through by tapping the enemy; the others are skipped.
+    [[ "$(e2e_tutorial)" == 0 ]] || e2e_skip_tutorial
     for _ in $(seq 10); do
         e2e_click 270 440
         sleep 0.03
     done
 done
+e2e_clear_tutorials
 won=$(e2e_wait_dump '"level":1,' 5)
 coins_before=$(grep -o '"coins":[0-9.]*' <<<"$won" | sed -n 1p | cut -d: -f2)
 
@@ -42,6 +56,8 @@ for y in 500 530 560 590 620; do
     done
 done
 swept=$(e2e_wait_dump '"coins":[0-9]' 5)
+# The first coin brings the tutorials on buying and on the damage bar.
+e2e_clear_tutorials
 coins_after=$(grep -o '"coins":[0-9.]*' <<<"$swept" | sed -n 1p | cut -d: -f2)
 awk -v a="$coins_after" -v b="$coins_before" 'BEGIN { exit !(a > b) }' ||
     e2e_fail "sweeping the coins paid nothing ($coins_before before, $coins_after after)"

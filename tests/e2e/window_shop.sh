@@ -78,6 +78,7 @@ e2e_claim_daily_reward
 deadline=$((SECONDS + 30))
 until awk -v c="$(number coins "$(last_dump)")" 'BEGIN { exit !(c >= 1) }'; do
     ((SECONDS < deadline)) || e2e_fail "tapping the enemy won no coin: $(last_dump | cut -c1-300)"
+    [[ "$(e2e_tutorial)" == 0 ]] || e2e_skip_tutorial
     for _ in $(seq 12); do
         e2e_click "${ENEMY[@]}"
         sleep 0.03
@@ -93,6 +94,7 @@ until awk -v c="$(number coins "$(last_dump)")" 'BEGIN { exit !(c >= 1) }'; do
 done
 coins_before=$(number coins "$(last_dump)")
 
+e2e_clear_tutorials
 e2e_click "${FIRST_ROW_BUY[@]}"
 bought=$(e2e_wait_dump '"items":\[\{"id":1,"level":1,' 4) ||
     e2e_fail "the buy button of the first row did not buy its first level"
@@ -100,10 +102,12 @@ coins_after=$(number coins "$bought")
 awk -v a="$coins_after" -v b="$coins_before" 'BEGIN { exit !(a == b - 1) }' ||
     e2e_fail "the first level did not cost one coin ($coins_before before, $coins_after after)"
 
+e2e_clear_tutorials
 e2e_click "${MULTIPLIER[@]}"
 x10=$(e2e_wait_dump '"multiplier":10,' 4) || e2e_fail "the multiplier button did not switch to x10"
 [[ "$(first_item_level "$x10")" == 1 ]] || e2e_fail "switching the multiplier changed the item"
 
+e2e_clear_tutorials
 e2e_click "${FIRST_ROW[@]}"
 e2e_wait_dump '"windows":\["WindowItem"\]' 4 >/dev/null || e2e_fail "tapping the row opened no item window"
 # Let the window finish growing in, so that its cross is where it stays.
@@ -114,6 +118,7 @@ closed=$(e2e_wait_dump '"windows":\[\]' 4) || e2e_fail "the item window's cross 
 [[ "$(first_item_level "$closed")" == 1 ]] || e2e_fail "the item window bought a level"
 grep -q '"multiplier":10,' <<<"$closed" || e2e_fail "the item window reset the multiplier"
 
+e2e_clear_tutorials
 e2e_click "${VIDEO_CRYSTALS[@]}"
 e2e_wait_dump '"windows":\["WindowConfirm"\]' 4 >/dev/null ||
     e2e_fail "the crystals video button asked for no confirmation"

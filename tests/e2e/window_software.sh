@@ -23,6 +23,9 @@ for health in 9 8 7; do
     e2e_wait_dump "\"health\":$health\\.0," 4 >/dev/null
 done
 e2e_wait_dump '"stat_taps_on_enemies":3\.0' 4 >/dev/null
+# A new game explains tapping the enemy over a dimmed screen; the taps above went through it.
+e2e_wait_dump '"tutorial":0' 4 >/dev/null
+e2e_clear_tutorials
 import -window "$E2E_WINDOW" "$E2E_WORK/screen.png"
 e2e_wait_game 30
 grep -q 'renderer software' "$E2E_WORK/data/tapquest.log" || e2e_fail "the log names no renderer"

@@ -46,6 +46,14 @@ struct GameSceneFixture : SceneFixture {
         LoadGame();
     }
 
+    // Marks every tutorial shown, for a test about something else: a fresh game otherwise puts
+    // the attack tutorial over the enemy half a second in, and later tutorials over the shop.
+    void SkipTutorials() {
+        for (int slot = 0; slot < PlayerData::TUTORIAL_SLOTS; ++slot) {
+            Player().SetPlayerTutorialCompleted(slot);
+        }
+    }
+
     Logic& GetLogic() { return *Scene().FindObjectOfType<Logic>(); }
     EnemyScript& Enemy() {
         EnemyScript* enemy = GetLogic().GetCurrentEnemy();
