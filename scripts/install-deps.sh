@@ -8,7 +8,7 @@ packages=(
     libsqlite3-dev nlohmann-json3-dev
     libcairo2-dev librsvg2-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick sqlite3
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "meta/PanelAchievement.h"
 
 #include "battle/GameSound.h"
+#include "core/Vocab.h"
 #include "economy/PlayerItem.h"
 #include "meta/AchievementNumsScript.h"
 #include "platform/Button.h"
@@ -57,7 +58,7 @@ void PanelAchievement::Initialize(AchievementData& achievementData) {
     if (achievementData.IsFullyCompleted()) {
         platform::Log::Write("Set non interactable");
         buttonReward_->interactable = false;
-        buttonRewardLabel_->SetText(COMPLETED_LABEL);
+        buttonRewardLabel_->SetText(Vocab::GetString(COMPLETED_KEY));
     } else {
         buttonRewardLabel_->SetText(std::to_string(achievementData.GetCurrentLevelReward()));
         buttonRewardIcon_->sprite = Currency::GetCurrencySprite(PlayerItem::CURRENCY_CRYSTALS);

@@ -25,7 +25,8 @@ public:
     // A badge that stands in for a count beyond the last one is drawn smaller.
     static constexpr float BADGE_SCALE_BEYOND = 0.5f;
     static constexpr float ICON_HOLDER_SCALE = 0.75f;
-    static constexpr const char* COMPLETED_LABEL = "completed";
+    // The finished row's button label: "completed" in English, translated like every other text.
+    static constexpr const char* COMPLETED_KEY = "AchievementCompleted";
 
     // Binds the claim button to OnClickReward.
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "content/AchievementTemplates.h"
 #include "content/SoundClips.h"
+#include "core/Vocab.h"
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
 #include "meta/AchievementNumsScript.h"
@@ -155,6 +156,13 @@ TEST_F(WindowAchievementsScriptTest,
     EXPECT_EQ(row.textDescription_->GetText(), "Collect 1E+100 coins");
     EXPECT_EQ(row.buttonRewardLabel_->GetText(), "completed");
     EXPECT_FALSE(row.buttonReward_->interactable);
+    // A Russian player reads it in Russian.
+    Vocab::SetLang(Vocab::RUSSIAN);
+    Vocab::Load();
+    row.Initialize(*row.GetAchievementData());
+    EXPECT_EQ(row.buttonRewardLabel_->GetText(), "выполнено");
+    Vocab::SetLang(Vocab::ENGLISH);
+    Vocab::Load();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Set non interactable"), lines.end());
     EXPECT_EQ(row.icon_->sprite->name, "AchievementMedal5");
     EXPECT_EQ(row.GetCurrentNums()->Name(), "AchievementNum5");
