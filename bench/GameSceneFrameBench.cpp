@@ -1,13 +1,15 @@
 // One frame of the whole game scene late in a run, as the headless game steps it: every coin
 // item at level 1000 with all its item abilities bought, automatic taps on, the enemy being
-// worn down and replaced, the coin shop listed, and no window open. This is the frame every
-// per-frame check of the game controller and its components adds to.
+// worn down and replaced, the coin shop listed, and no window open (or, with the argument 1,
+// only the achievements window, whose eleven rows check their claim buttons every frame). This
+// is the frame every per-frame check of the game controller and its components adds to.
 
 #include "content/GameScene.h"
 #include "core/GameSession.h"
 #include "core/Vocab.h"
 #include "economy/ItemAbility.h"
 #include "economy/PlayerItem.h"
+#include "meta/WindowAchievementsScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -24,14 +26,16 @@ namespace {
 constexpr int LATE_GAME_LEVEL = 1000;
 constexpr double FRAME = 1.0 / 60.0;
 
-// Closes whatever the start-up opened (rewards for time away, the day's reward, tutorials):
-// the measured frames are the ordinary ones of a player who is playing.
-void CloseEverything(platform::Scene& scene) {
+// Closes whatever the game opened by itself (rewards for time away, the day's reward,
+// tutorials) but `keep`: the measured frames are the ordinary ones of a player who is playing.
+void CloseEverything(platform::Scene& scene, const platform::GameObject* keep) {
     for (const char* canvas :
          {tapquest::WindowGui::WINDOW_CANVAS, tapquest::WindowGui::TUTORIAL_CANVAS}) {
         if (platform::GameObject* found = scene.Find(canvas, true)) {
             for (platform::GameObject* child : found->Children()) {
-                scene.Destroy(*child);
+                if (child != keep) {
+                    scene.Destroy(*child);
+                }
             }
         }
     }
@@ -56,20 +60,26 @@ void BM_LateGameSceneFrame(benchmark::State& state) {
         }
     }
     data.SetCurrency(tapquest::PlayerItem::CURRENCY_COINS, 1e300);
-    // A minute of play settles the start-up: the shop lists its rows, the first checks ran.
+    // A second of play settles the start-up: the shop lists its rows, the first checks ran.
     for (int i = 0; i < 60; ++i) {
-        CloseEverything(*engine.CurrentScene());
+        CloseEverything(*engine.CurrentScene(), nullptr);
+        engine.Step(FRAME);
+    }
+    const platform::GameObject* keep = nullptr;
+    if (state.range(0) == 1) {
+        keep =
+            &tapquest::WindowGui::Get().Open<tapquest::WindowAchievementsScript>().GetGameObject();
         engine.Step(FRAME);
     }
 
     for (auto _ : state) {
         engine.Step(FRAME);
         state.PauseTiming();
-        CloseEverything(*engine.CurrentScene());
+        CloseEverything(*engine.CurrentScene(), keep);
         state.ResumeTiming();
     }
     platform::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_LateGameSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

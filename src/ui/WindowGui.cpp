@@ -27,15 +27,14 @@ namespace tapquest {
 
 namespace {
 
-// Whether a shown object under `canvas` carries a T.
+// Whether a shown object under `canvas` carries a T. Asked several times a frame by the rules,
+// so the search stops at the first one (a window carries its component on its root).
 template <class T> bool ShowsAny(const platform::Ref<platform::GameObject>& canvas) {
     if (!canvas) {
         return false;
     }
-    std::vector<T*> shown;
-    for (platform::GameObject* child : canvas->Children()) {
-        child->GetComponentsInChildren<T>(shown);
-        if (!shown.empty()) {
+    for (const platform::GameObject* child : canvas->Children()) {
+        if (child->GetComponentInChildren<T>() != nullptr) {
             return true;
         }
     }
