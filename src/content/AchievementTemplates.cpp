@@ -25,9 +25,6 @@ using B = InterfaceBuilder;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr Vector2 LEFT{0.0f, 0.5f};
-constexpr Vector2 RIGHT{1.0f, 0.5f};
-
 // Eleven rows with the window's gaps between them.
 constexpr float LIST_HEIGHT =
     11.0f * WindowAchievementsScript::ROW_STEP * AchievementTemplates::ROW_HEIGHT + 2.0f;
@@ -105,22 +102,22 @@ GameObject& AchievementTemplates::PanelAchievement(platform::Scene& scene, GameO
     B::AddImage(row, "PanelInset");
     auto& panel = row.AddComponent<tapquest::PanelAchievement>();
 
-    GameObject& holder = B::Element(row, "IconHolder", LEFT, MEDAL_SIZE, {MEDAL_X, 0.0f});
+    GameObject& holder = B::Element(row, "IconHolder", B::LEFT, MEDAL_SIZE, {MEDAL_X, 0.0f});
     panel.icon_ =
         B::AddImage(B::Element(holder, "Icon", B::CENTER, MEDAL_SIZE), "AchievementMedal0");
 
     platform::Text& description =
-        B::Label(row, "TextDescription", LEFT, DESCRIPTION_SIZE,
+        B::Label(row, "TextDescription", B::LEFT, DESCRIPTION_SIZE,
                  {DESCRIPTION_X + DESCRIPTION_SIZE.x * 0.5f, 0.0f}, DESCRIPTION_FONT);
     description.alignment = platform::Text::Alignment::Left;
     description.bestFit = false;
     panel.textDescription_ = description;
 
-    GameObject& button =
-        B::Element(row, "ButtonReward", RIGHT, BUTTON_SIZE, {-16.0f - BUTTON_SIZE.x * 0.5f, 0.0f});
+    GameObject& button = B::Element(row, "ButtonReward", B::RIGHT, BUTTON_SIZE,
+                                    {-16.0f - BUTTON_SIZE.x * 0.5f, 0.0f});
     panel.buttonReward_ = B::AddButton(button, "ButtonGreen");
-    panel.buttonRewardIcon_ =
-        B::AddImage(B::Element(button, "Icon", LEFT, BUTTON_ICON_SIZE, {42.0f, 2.0f}), "Crystal");
+    panel.buttonRewardIcon_ = B::AddImage(
+        B::Element(button, "Icon", B::LEFT, BUTTON_ICON_SIZE, {42.0f, 2.0f}), "Crystal");
     panel.buttonRewardLabel_ = B::Label(button, "Label", B::CENTER, BUTTON_LABEL_SIZE,
                                         {34.0f, 2.0f}, BUTTON_FONT, platform::Color::White(), true);
 

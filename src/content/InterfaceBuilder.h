@@ -32,6 +32,8 @@ public:
     static constexpr platform::Vector2 TOP_LEFT{0.0f, 1.0f};
     static constexpr platform::Vector2 TOP_RIGHT{1.0f, 1.0f};
     static constexpr platform::Vector2 BOTTOM{0.5f, 0.0f};
+    static constexpr platform::Vector2 LEFT{0.0f, 0.5f};
+    static constexpr platform::Vector2 RIGHT{1.0f, 0.5f};
 
     // An element of `size` whose centre lies `position` from `anchor` of its parent.
     static platform::GameObject& Element(platform::GameObject& parent, std::string name,

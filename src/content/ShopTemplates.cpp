@@ -30,9 +30,6 @@ using B = InterfaceBuilder;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr Vector2 LEFT{0.0f, 0.5f};
-constexpr Vector2 RIGHT{1.0f, 0.5f};
-
 // The shop panel: the frame holding the list, the tabs standing on its top edge (drawn behind
 // it, so the raised tab of the shown list shows whole) and the multiplier at the right.
 constexpr float FRAME_HEIGHT = 622.0f;
@@ -224,7 +221,7 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     panel.content_ = content;
     B::AddImage(B::Stretched(content, "Background"), "Panel");
 
-    GameObject& iconFrame = B::Element(content, "IconFrame", LEFT, ICON_FRAME_SIZE,
+    GameObject& iconFrame = B::Element(content, "IconFrame", B::LEFT, ICON_FRAME_SIZE,
                                        {12.0f + ICON_FRAME_SIZE.x * 0.5f, 0.0f});
     B::AddImage(iconFrame, "PanelInset");
     GameObject& icon = B::Element(iconFrame, "Icon", B::CENTER, ICON_SIZE);
@@ -246,9 +243,10 @@ GameObject& ShopTemplates::ShopRow(platform::Scene& scene, GameObject* parent) {
     panel.labelDescription_ = description;
 
     GameObject& buy =
-        B::Element(content, "ButtonBuy", RIGHT, BUY_SIZE, {-12.0f - BUY_SIZE.x * 0.5f, 0.0f});
+        B::Element(content, "ButtonBuy", B::RIGHT, BUY_SIZE, {-12.0f - BUY_SIZE.x * 0.5f, 0.0f});
     B::AddButton(buy, "ButtonGreen");
-    GameObject& currency = B::Element(buy, "IconCurrency", LEFT, BUY_CURRENCY_SIZE, {44.0f, 4.0f});
+    GameObject& currency =
+        B::Element(buy, "IconCurrency", B::LEFT, BUY_CURRENCY_SIZE, {44.0f, 4.0f});
     B::AddImage(currency, "Coin");
     panel.iconButton_ = currency;
     B::Label(buy, "Label", B::CENTER, {124.0f, 76.0f}, {36.0f, 4.0f}, PRICE_FONT,
@@ -319,20 +317,21 @@ GameObject& ShopTemplates::ItemAbilityPanel(platform::Scene& scene, GameObject* 
     B::AddImage(panel, "Panel");
     auto& script = panel.AddComponent<PanelItemAbility>();
 
-    GameObject& iconFrame = B::Element(panel, "IconFrame", LEFT, {124.0f, 124.0f}, {78.0f, 0.0f});
+    GameObject& iconFrame =
+        B::Element(panel, "IconFrame", B::LEFT, {124.0f, 124.0f}, {78.0f, 0.0f});
     B::AddImage(iconFrame, "PanelInset");
     GameObject& icon = B::Element(iconFrame, "Icon", B::CENTER, {104.0f, 104.0f});
     icon.AddComponent<platform::Image>().raycastTarget = false;
     script.icon_ = icon;
 
     platform::Text& description =
-        LeftLabel(panel, "TextDescription", LEFT, {440.0f, 130.0f}, {380.0f, 0.0f}, 36.0f);
+        LeftLabel(panel, "TextDescription", B::LEFT, {440.0f, 130.0f}, {380.0f, 0.0f}, 36.0f);
     // Longer descriptions wrap at their box instead of shrinking to one line.
     description.bestFit = false;
     script.textDescription_ = description.GetGameObject();
 
-    GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", RIGHT, {230.0f, 110.0f},
-                                        {-16.0f - 115.0f, 0.0f});
+    GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", B::RIGHT,
+                                        {230.0f, 110.0f}, {-16.0f - 115.0f, 0.0f});
     script.buttonBuy_ = buy;
     return panel;
 }
