@@ -96,8 +96,9 @@ expect_window_frame "$E2E_WORK/achievements.png" 30 450
 expect_window_frame "$E2E_WORK/offline.png" 62 460
 # The tutorial dims the screen around the enemy and shows its text panel below it.
 e2e_expect_picture "$E2E_WORK/tutorial.png"
-IFS=, read -r r g b <<<"$(e2e_pixel "$E2E_WORK/tutorial.png" 75 37)"
-((r < 40 && g < 40)) || e2e_fail "tutorial: the counters are not dimmed ($r,$g,$b)"
+# The sky at the left edge is bright (about 0.9) without the tutorial's dimming layer.
+sky=$(convert "$E2E_WORK/tutorial.png" -crop 60x40+0+160 -format '%[fx:mean]' info:)
+awk -v s="$sky" 'BEGIN { exit !(s < 0.5) }' || e2e_fail "tutorial: the screen is not dimmed (sky $sky)"
 IFS=, read -r r g b <<<"$(e2e_pixel "$E2E_WORK/tutorial.png" 270 700)"
 ((b > r + 40)) || e2e_fail "tutorial: no text panel at 270,700 ($r,$g,$b)"
 echo "new player: daily reward, attack tutorial, an achievement level, and $coins_before coins on return after two hours"

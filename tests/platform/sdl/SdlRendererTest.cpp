@@ -204,32 +204,45 @@ TEST_F(SdlRendererTest, TheShimmerBandBrightensThePictureWhereItPasses) {
 }
 
 TEST_F(SdlRendererTest, TheHighlightHoleDimsAllButTheTarget) {
-    Engine engine;
-    engine.GetScreen().Resize(64, 64);
-    engine.RegisterScene("Tutorial", [](Scene& scene) {
-        GameObject& canvas = scene.CreateInterfaceObject("Canvas");
-        canvas.AddComponent<Canvas>().referenceResolution = {64, 64};
-        GameObject& overlay = scene.CreateInterfaceObject("Overlay", &canvas);
-        overlay.GetRectTransform()->SetStretch();
-        auto& image = overlay.AddComponent<Image>();
-        image.color = {0, 0, 0, 1};
-        image.material = std::make_shared<Material>("highlight_hole");
-        // A target 16 units wide, 10 right of the overlay's centre.
-        image.material->SetFloat("x_fade", 10);
-        image.material->SetFloat("y_fade", 0);
-        image.material->SetFloat("r_fade", 16);
-    });
-    engine.LoadScene("Tutorial");
-    engine.Step(0.0);
-    DrawList list;
-    list.Build(*engine.CurrentScene());
-    ASSERT_EQ(list.Items().size(), 1u);
-    Draw(list.Items()[0]);
-    EXPECT_EQ(At(42, 32), BACK);
-    EXPECT_EQ(At(42, 26), BACK);
-    EXPECT_EQ(At(2, 2), 0u);
-    EXPECT_EQ(At(20, 32), 0u);
-    EXPECT_EQ(At(62, 62), 0u);
+    // The overlay's centre is (32, 32) on screen, y up in its own units. Targets near the
+    // middle and near a corner (a shop button, an icon in the list) dim everything else alike.
+    struct Case {
+        float x, y, r;
+        int insideX, insideY;
+        float reference;
+    };
+    for (const Case& c : {Case{10, 0, 16, 42, 32, 64}, Case{-24, -24, 8, 8, 56, 64},
+                          Case{24, 26, 6, 56, 6, 64}, Case{-50, -32, 14, 7, 48, 128}}) {
+        Engine engine;
+        engine.GetScreen().Resize(64, 64);
+        engine.RegisterScene("Tutorial", [&c](Scene& scene) {
+            GameObject& canvas = scene.CreateInterfaceObject("Canvas");
+            canvas.AddComponent<Canvas>().referenceResolution = {c.reference, c.reference};
+            GameObject& overlay = scene.CreateInterfaceObject("Overlay", &canvas);
+            overlay.GetRectTransform()->SetStretch();
+            auto& image = overlay.AddComponent<Image>();
+            image.color = {0, 0, 0, 1};
+            image.material = std::make_shared<Material>("highlight_hole");
+            image.material->SetFloat("x_fade", c.x);
+            image.material->SetFloat("y_fade", c.y);
+            image.material->SetFloat("r_fade", c.r);
+        });
+        engine.LoadScene("Tutorial");
+        engine.Step(0.0);
+        DrawList list;
+        list.Build(*engine.CurrentScene());
+        ASSERT_EQ(list.Items().size(), 1u);
+        target.Clear(0x20, 0x20, 0x20);
+        Draw(list.Items()[0]);
+        EXPECT_EQ(At(c.insideX, c.insideY), BACK) << c.x << "," << c.y;
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{62, 1}, std::pair{1, 62},
+                                   std::pair{62, 62}, std::pair{32, 32}}) {
+            if (std::abs(x - c.insideX) + std::abs(y - c.insideY) > 2 * int(c.r)) {
+                EXPECT_EQ(At(x, y), 0u)
+                    << "target " << c.x << "," << c.y << " pixel " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(SdlRendererFontTest, FontSizesGoUpInFewStepsAndNeverBelowTheAskedSize) {
