@@ -14,7 +14,7 @@ build-release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# Plays a short scripted game headless: the first enemy defeated and its coin collected.
+# Opens the game in its window (ARGS passes options, such as ARGS="--lang ru").
 play: build-release
 	build/release/tapquest $(ARGS)
 
