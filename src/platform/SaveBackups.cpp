@@ -151,6 +151,7 @@ std::string SaveBackups::Stamp(std::time_t when) {
 }
 
 std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
+    fs::path partial;
     try {
         fs::create_directories(folder_);
         const std::string stamp = Stamp(std::time(nullptr));
@@ -162,16 +163,18 @@ std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
         }
         const fs::path target = folder_ / (std::string(PREFIX) + stamp + "-" +
                                            std::to_string(counter) + std::string(SUFFIX));
+        partial = WithSuffix(target, PARTIAL);
         const Connection save = OpenDatabase(savePath_, SQLITE_OPEN_READWRITE);
-        CopyInto(save.get(), WithSuffix(target, PARTIAL));
-        fs::rename(WithSuffix(target, PARTIAL), target);
+        CopyInto(save.get(), partial);
+        fs::rename(partial, target);
         const std::vector<Entry> entries = List();
         for (std::size_t old = KEPT; old < entries.size(); ++old) {
             fs::remove(entries[old].path);
         }
-        Log::Write("Backed up the save " + reason + " as " + target.string());
         return target;
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
         Log::Write("Could not back up the save " + reason + " into " + folder_.string() + ": " +
                    error.what());
         return std::nullopt;
