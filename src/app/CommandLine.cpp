@@ -48,6 +48,16 @@ void ParseWindow(const std::string& value, LaunchOptions& options) {
     options.windowHeight = *height;
 }
 
+int ParseBackupNumber(const std::string& value) {
+    const auto number = ParseNumber<int>(value);
+    if (!number || *number < 1) {
+        throw CommandLine::Error("--restore-backup wants a backup number from 1 (see "
+                                 "--list-backups), not '" +
+                                 value + "'");
+    }
+    return *number;
+}
+
 LaunchOptions::Language ParseLanguage(const std::string& value) {
     if (value == "ru") {
         return LaunchOptions::Language::Russian;
@@ -156,6 +166,12 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
                 throw Error("--script wants a file, or - for standard input");
             }
             options.script = script;
+        } else if (option == "--list-backups") {
+            flag();
+            options.action = LaunchOptions::Action::ListBackups;
+        } else if (option == "--restore-backup") {
+            options.backupNumber = ParseBackupNumber(value());
+            options.action = LaunchOptions::Action::RestoreBackup;
         } else if (option.starts_with('-')) {
             throw Error("unknown option " + option);
         } else {
@@ -163,7 +179,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
         }
     }
     // Headless there is nobody to play, so something must say when the run is over.
-    if (options.headless && !options.script) {
+    if (options.action == LaunchOptions::Action::Run && options.headless && !options.script) {
         throw Error("--headless needs --script FILE (or --script - for standard input)");
     }
     options.dataDir = dataDir ? *dataDir : DefaultDataDir(env);
@@ -174,6 +190,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
 std::string CommandLine::Usage() {
     return "usage: tapquest [--data-dir DIR] [--lang ru|en] [--seed N] [--window WxH]\n"
            "                [--fullscreen] [--headless] [--script FILE|-]\n"
+           "       tapquest [--data-dir DIR] --list-backups | --restore-backup N\n"
            "       tapquest --help | --version\n"
            "\n"
            "  --data-dir DIR   keep the store, the log and the analytics file in DIR\n"
@@ -184,7 +201,11 @@ std::string CommandLine::Usage() {
            "  --fullscreen     start in full screen\n"
            "  --headless       run without a window at 60 frames a second of game time;\n"
            "                   needs --script\n"
-           "  --script FILE|-  play a scenario script (- reads standard input)\n";
+           "  --script FILE|-  play a scenario script (- reads standard input)\n"
+           "  --list-backups   list the backups of the save, newest first, and exit\n"
+           "  --restore-backup N\n"
+           "                   replace the save with backup N of that list, keeping a backup\n"
+           "                   of the current save first, and exit\n";
 }
 
 std::string CommandLine::Version() {

@@ -9,7 +9,7 @@ namespace tapquest {
 
 // What one start of the program was asked to do, with every default already filled in.
 struct LaunchOptions {
-    enum class Action { Run, ShowHelp, ShowVersion };
+    enum class Action { Run, ShowHelp, ShowVersion, ListBackups, RestoreBackup };
     enum class Language { Russian, English };
 
     Action action = Action::Run;
@@ -23,6 +23,8 @@ struct LaunchOptions {
     bool headless = false;
     // A scenario file to play, or "-" for standard input.
     std::optional<std::string> script;
+    // The backup to restore, counted from 1 for the newest as --list-backups shows them.
+    int backupNumber = 0;
 };
 
 } // namespace tapquest

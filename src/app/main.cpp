@@ -14,6 +14,7 @@
 #include "platform/LocalAdsService.h"
 #include "platform/Log.h"
 #include "platform/LoggingReviewService.h"
+#include "platform/SaveBackups.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/sdl/SdlApplication.h"
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +35,10 @@ using namespace tapquest;
 
 // Exit status of a run that failed after the command line was accepted.
 constexpr int RUN_FAILED = 1;
+
+std::filesystem::path SavePath(const LaunchOptions& options) {
+    return options.dataDir / "tapquest.db";
+}
 
 std::uint64_t ClockSeed() {
     return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -119,8 +125,7 @@ int Run(const LaunchOptions& options) {
         platform::Log::Write(window->Describe());
     }
 
-    const auto store =
-        platform::SqliteKeyValueStore::Open((options.dataDir / "tapquest.db").string());
+    const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     platform::Log::Write("Seed " + std::to_string(seed));
 
@@ -151,6 +156,45 @@ int Run(const LaunchOptions& options) {
     return 0;
 }
 
+// Prints the backups newest first, numbered as --restore-backup takes them.
+int ListBackups(const LaunchOptions& options) {
+    const platform::SaveBackups backups(SavePath(options));
+    const std::vector<platform::SaveBackups::Entry> entries = backups.List();
+    if (entries.empty()) {
+        std::cout << "No backups in " << backups.Folder().string() << "\n";
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::cout << std::setw(2) << i + 1 << "  " << entries[i].time << "  " << std::setw(10)
+                  << entries[i].size << " bytes  " << entries[i].path.filename().string() << "\n";
+    }
+    return 0;
+}
+
+// Puts the chosen backup in the save's place; the save it replaces is kept as the newest backup.
+int RestoreBackup(const LaunchOptions& options) {
+    const platform::SaveBackups backups(SavePath(options));
+    const std::vector<platform::SaveBackups::Entry> entries = backups.List();
+    const auto number = static_cast<std::size_t>(options.backupNumber);
+    if (number > entries.size()) {
+        std::cerr << "tapquest: --restore-backup " << number << ": there "
+                  << (entries.empty() ? "are no backups"
+                                      : "are only " + std::to_string(entries.size()) +
+                                            " backups (see --list-backups)")
+                  << "\n"
+                  << CommandLine::Usage();
+        return CommandLine::USAGE_ERROR;
+    }
+    platform::Log::OpenFile((options.dataDir / "tapquest.log").string());
+    const platform::SaveBackups::Entry& chosen = entries[number - 1];
+    const std::optional<std::filesystem::path> kept = backups.Restore(chosen);
+    std::cout << "Restored " << chosen.path.filename().string() << " as the save";
+    if (kept) {
+        std::cout << "; the save it replaced is backed up as " << kept->filename().string();
+    }
+    std::cout << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,9 +213,18 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Version() << "\n";
         return 0;
     case LaunchOptions::Action::Run:
+    case LaunchOptions::Action::ListBackups:
+    case LaunchOptions::Action::RestoreBackup:
         break;
     }
     try {
+        // The backup commands touch only the save and its backups: no window, no game.
+        if (options.action == LaunchOptions::Action::ListBackups) {
+            return ListBackups(options);
+        }
+        if (options.action == LaunchOptions::Action::RestoreBackup) {
+            return RestoreBackup(options);
+        }
         return Run(options);
     } catch (const std::exception& error) {
         std::cerr << "tapquest: " << error.what() << "\n";

@@ -26,6 +26,9 @@ public:
     virtual void CommitFrame() = 0;
     // Makes every write so far durable now (explicit save, pause, quit).
     virtual void Save() = 0;
+    // Keeps a copy of every write so far among the save's rolling backups, before a step the
+    // player may want to undo (a reincarnation, an import); `reason` names the step in the log.
+    virtual void Backup(const std::string& reason) = 0;
 };
 
 } // namespace platform

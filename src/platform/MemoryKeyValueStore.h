@@ -25,6 +25,7 @@ public:
     // Nothing to write; the calls are counted so tests can check when the game commits and saves.
     void CommitFrame() override { ++commitCount_; }
     void Save() override { ++saveCount_; }
+    void Backup(const std::string& /*reason*/) override { ++backupCount_; }
 
     // The value of `key` with its type, or null when absent; lets a persistent store write the
     // value back as it was set.
@@ -32,11 +33,14 @@ public:
 
     int CommitCount() const { return commitCount_; }
     int SaveCount() const { return saveCount_; }
+    int BackupCount() const { return backupCount_; }
+    std::size_t Size() const { return values_.size(); }
 
 private:
     std::unordered_map<std::string, Value> values_;
     int commitCount_ = 0;
     int saveCount_ = 0;
+    int backupCount_ = 0;
 };
 
 } // namespace platform

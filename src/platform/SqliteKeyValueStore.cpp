@@ -52,19 +52,10 @@ bool AnyDatabaseFileExists(const std::string& path) {
     return false;
 }
 
-std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
-
 // Renames the database and its companion files to a dated name that no earlier damaged file
 // holds, so nothing is ever overwritten or deleted, and returns the new database path.
 std::string MoveAside(const std::string& path) {
-    const std::string base = path + ".damaged-" + LocalTimeStamp();
+    const std::string base = path + ".damaged-" + SaveBackups::Stamp(std::time(nullptr));
     std::string target = base;
     for (int counter = 2; AnyDatabaseFileExists(target); ++counter) {
         target = base + "-" + std::to_string(counter);
@@ -102,9 +93,10 @@ std::string ColumnString(sqlite3_stmt* statement, int column) {
 } // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
-    : path_(std::move(path)), db_(nullptr, sqlite3_close_v2), begin_(nullptr, sqlite3_finalize),
-      commit_(nullptr, sqlite3_finalize), rollback_(nullptr, sqlite3_finalize),
-      upsertOne_(nullptr, sqlite3_finalize), upsertMany_(nullptr, sqlite3_finalize) {}
+    : path_(std::move(path)), backups_(path_), db_(nullptr, sqlite3_close_v2),
+      begin_(nullptr, sqlite3_finalize), commit_(nullptr, sqlite3_finalize),
+      rollback_(nullptr, sqlite3_finalize), upsertOne_(nullptr, sqlite3_finalize),
+      upsertMany_(nullptr, sqlite3_finalize) {}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path) {
     CreateParentFolders(path);
@@ -115,12 +107,16 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
         store->Disconnect();
         const std::string movedTo = MoveAside(path);
         Log::Write("Key-value store " + path + " is damaged (" + error + "); moved it to " +
-                   movedTo + " and started a fresh store");
+                   movedTo + " and started a fresh store; " + store->NewestBackupHint());
         error.clear();
         result = store->Connect(error);
     }
     if (result != OpenResult::Ok) {
         throw std::runtime_error("Cannot open the key-value store " + path + ": " + error);
+    }
+    // A fresh store holds nothing worth a copy, and must not rotate a good one away.
+    if (store->values_.Size() > 0) {
+        store->backups_.Take("at start");
     }
     return store;
 }
@@ -343,6 +339,22 @@ void SqliteKeyValueStore::Save() {
         SQLITE_OK) {
         Log::Write("Key-value store " + path_ + " could not save: " + ErrorText());
     }
+}
+
+void SqliteKeyValueStore::Backup(const std::string& reason) {
+    CommitFrame();
+    backups_.Take(reason);
+}
+
+std::string SqliteKeyValueStore::NewestBackupHint() const {
+    const std::vector<SaveBackups::Entry> entries = backups_.List();
+    if (entries.empty()) {
+        return "there is no backup to restore";
+    }
+    const fs::path newest = entries.front().path;
+    return "the newest backup is " +
+           (newest.parent_path().filename() / newest.filename()).string() +
+           " (restore it with --restore-backup 1)";
 }
 
 std::string SqliteKeyValueStore::ErrorText() const {

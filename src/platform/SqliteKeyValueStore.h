@@ -2,6 +2,7 @@
 
 #include "platform/KeyValueStore.h"
 #include "platform/MemoryKeyValueStore.h"
+#include "platform/SaveBackups.h"
 
 #include <memory>
 #include <string>
@@ -14,13 +15,15 @@ namespace platform {
 
 // The game's persistent store: an SQLite database in WAL mode behind an in-memory copy. Reads
 // and writes touch only memory; the keys changed since the last commit are written together in
-// one transaction per frame, so a killed process loses at most the frame it was in.
+// one transaction per frame, so a killed process loses at most the frame it was in. Rolling
+// copies of the file are kept in the folder "backups" beside it.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
-    // Opens the store at `path`, creating the file and its folders when missing. A file that is
-    // not a database, or a damaged one, is moved aside under a dated name, reported in the log,
-    // and replaced by a fresh store. Throws std::runtime_error naming the path when no store can
-    // be opened there.
+    // Opens the store at `path`, creating the file and its folders when missing. A save that
+    // holds anything is backed up as found, before the game changes it. A file that is not a
+    // database, or a damaged one, is moved aside under a dated name, reported in the log with
+    // the newest backup, and replaced by a fresh store. Throws std::runtime_error naming the
+    // path when no store can be opened there.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& path);
 
     // Commits what is still pending, so an orderly shutdown loses nothing.
@@ -41,6 +44,9 @@ public:
     void CommitFrame() override;
     // Commits, then checkpoints the write-ahead log into the database file and syncs it.
     void Save() override;
+    // Commits, then copies the file among the backups; a copy of a late-game save takes about
+    // two milliseconds, so it runs where it is asked for.
+    void Backup(const std::string& reason) override;
 
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -64,8 +70,11 @@ private:
     // Binds `key` and its current value as row `row` of an upsert statement.
     void BindRow(sqlite3_stmt* statement, int row, const std::string& key);
     std::string ErrorText() const;
+    // Where a player finds the newest backup, for the line that reports a damaged save.
+    std::string NewestBackupHint() const;
 
     std::string path_;
+    SaveBackups backups_;
     Connection db_;
     // Kept prepared for the life of the connection; declared after it so they finalize first.
     Statement begin_;

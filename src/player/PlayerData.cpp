@@ -162,6 +162,7 @@ void PlayerData::Reincarnate() {
     if (maximumReachedLevel_ < REINCARNATION_LEVEL) {
         return;
     }
+    session_.Store().Backup("before a reincarnation");
     AddCurrency(PlayerItem::CURRENCY_SOULS, CalculateRewardForReincarnation());
     SetCurrency(PlayerItem::CURRENCY_COINS, 0.0);
     currentGameLevel_ = 0;

@@ -1,9 +1,13 @@
+#include "platform/Log.h"
+#include "platform/SqliteKeyValueStore.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -216,6 +220,112 @@ TEST_F(BinaryTest, HelpVersionAndTheMissingWindow) {
     EXPECT_EQ(windowed.exitCode, 1);
     EXPECT_NE(windowed.err.find("cannot start SDL video"), std::string::npos) << windowed.err;
     EXPECT_FALSE(fs::exists(DataDir()));
+}
+
+// Three starts of a save whose level was 1, 2 and 3: two backups, the newest holding 2.
+class BinaryBackupTest : public BinaryTest {
+protected:
+    BinaryBackupTest() {
+        platform::Log::SetEchoToStderr(false);
+        for (int level = 1; level <= 3; ++level) {
+            platform::SqliteKeyValueStore::Open(Save())->SetInt("level", level);
+        }
+        platform::Log::SetEchoToStderr(true);
+    }
+
+    std::string Save() const { return DataDir() + "/tapquest.db"; }
+    Result Backups(const std::string& command) {
+        // No display: the backup commands never open a window.
+        return Run("--data-dir " + DataDir() + " " + command, "/dev/null", "SDL_VIDEODRIVER=none");
+    }
+    // Read straight from the file: opening the store would take a backup of its own.
+    int SavedLevel() const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(Save().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'level'", -1, &select, nullptr);
+        const int level = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+        sqlite3_finalize(select);
+        sqlite3_close_v2(db);
+        return level;
+    }
+};
+
+TEST_F(BinaryBackupTest, ListsTheBackupsNewestFirst) {
+    const Result list = Backups("--list-backups");
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    const auto lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 2u) << list.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::istringstream line(lines[i]);
+        std::string number, date, time, size, bytes, name;
+        line >> number >> date >> time >> size >> bytes >> name;
+        EXPECT_EQ(number, std::to_string(i + 1));
+        EXPECT_EQ(date.size(), 10u) << lines[i];
+        EXPECT_EQ(time.size(), 8u) << lines[i];
+        EXPECT_EQ(size, std::to_string(fs::file_size(fs::path(DataDir()) / "backups" / name)));
+        EXPECT_EQ(bytes, "bytes");
+    }
+    EXPECT_EQ(list.err, "");
+
+    const Result none = Run("--data-dir " + (root_ / "empty").string() + " --list-backups");
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, "No backups in " + (root_ / "empty" / "backups").string() + "\n");
+    EXPECT_FALSE(fs::exists(root_ / "empty"));
+}
+
+TEST_F(BinaryBackupTest, RestoresTheChosenBackupAfterBackingUpTheSave) {
+    const Result restore = Backups("--restore-backup 2");
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_TRUE(restore.out.starts_with("Restored tapquest-")) << restore.out;
+    EXPECT_EQ(SavedLevel(), 1);
+    // The save it replaced, level 3, is now the newest backup: restoring it undoes the restore.
+    EXPECT_EQ(Lines(Backups("--list-backups").out).size(), 3u);
+    EXPECT_EQ(Backups("--restore-backup 1").exitCode, 0);
+    EXPECT_EQ(SavedLevel(), 3);
+}
+
+TEST_F(BinaryBackupTest, ADamagedBackupIsRefusedAndTheSaveIsLeftAsItWas) {
+    const Result list = Backups("--list-backups");
+    std::istringstream newest(Lines(list.out).at(0));
+    std::string name;
+    for (int field = 0; field < 6; ++field) {
+        newest >> name;
+    }
+    const fs::path backup = fs::path(DataDir()) / "backups" / name;
+    fs::resize_file(backup, fs::file_size(backup) / 2);
+    const std::string save = ReadFile(Save());
+
+    const Result restore = Backups("--restore-backup 1");
+    EXPECT_EQ(restore.exitCode, 1);
+    const auto lines = Lines(restore.err);
+    ASSERT_EQ(lines.size(), 1u) << restore.err;
+    EXPECT_TRUE(lines[0].starts_with("tapquest: backup " + backup.string() + " ")) << lines[0];
+    EXPECT_EQ(ReadFile(Save()), save);
+    EXPECT_EQ(Lines(Backups("--list-backups").out).size(), 2u);
+}
+
+TEST_F(BinaryBackupTest, ABadBackupNumberIsRefusedWithTheUsage) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"abc", "tapquest: --restore-backup wants a backup number from 1 (see --list-backups), "
+                "not 'abc'"},
+        {"0", "tapquest: --restore-backup wants a backup number from 1 (see --list-backups), "
+              "not '0'"},
+        {"3", "tapquest: --restore-backup 3: there are only 2 backups (see --list-backups)"},
+    };
+    const std::string save = ReadFile(Save());
+    for (const auto& [number, message] : cases) {
+        const Result run = Backups("--restore-backup " + number);
+        EXPECT_EQ(run.exitCode, 2) << number;
+        const auto lines = Lines(run.err);
+        ASSERT_GE(lines.size(), 2u) << number;
+        EXPECT_EQ(lines[0], message);
+        EXPECT_TRUE(lines[1].starts_with("usage: tapquest")) << lines[1];
+    }
+    EXPECT_EQ(ReadFile(Save()), save);
+    const Result none = Run("--data-dir " + (root_ / "empty").string() + " --restore-backup 1");
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(Lines(none.err).at(0), "tapquest: --restore-backup 1: there are no backups");
 }
 
 } // namespace

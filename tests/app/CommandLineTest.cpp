@@ -62,6 +62,17 @@ TEST(CommandLineTest, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(CommandLine::Version(), "tapquest 0.1.0");
 }
 
+TEST(CommandLineTest, TheBackupCommandsTakeTheDataFolderAndNeedNoScript) {
+    const LaunchOptions list =
+        CommandLine::Parse({"--list-backups", "--headless", "--data-dir", "/tmp/tq"}, HOME_ONLY);
+    EXPECT_EQ(list.action, LaunchOptions::Action::ListBackups);
+    EXPECT_EQ(list.dataDir, "/tmp/tq");
+    const LaunchOptions restore = CommandLine::Parse({"--restore-backup=3"}, HOME_ONLY);
+    EXPECT_EQ(restore.action, LaunchOptions::Action::RestoreBackup);
+    EXPECT_EQ(restore.backupNumber, 3);
+    EXPECT_EQ(restore.dataDir, "/home/ann/.local/share/tapquest");
+}
+
 TEST(CommandLineTest, BadArgumentsAreRefusedNamingTheOption) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
@@ -77,6 +88,16 @@ TEST(CommandLineTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--seed", "18446744073709551616"},
          "--seed wants a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         {{"--window", "10x"}, "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not '10x'"},
+        {{"--restore-backup", "abc"},
+         "--restore-backup wants a backup number from 1 (see --list-backups), not 'abc'"},
+        {{"--restore-backup", "0"},
+         "--restore-backup wants a backup number from 1 (see --list-backups), not '0'"},
+        {{"--restore-backup", "-1"},
+         "--restore-backup wants a backup number from 1 (see --list-backups), not '-1'"},
+        {{"--restore-backup", "2x"},
+         "--restore-backup wants a backup number from 1 (see --list-backups), not '2x'"},
+        {{"--restore-backup"}, "--restore-backup needs a value"},
+        {{"--list-backups=1"}, "--list-backups takes no value"},
         {{"--window", "x10"}, "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not 'x10'"},
         {{"--window", "540"}, "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not '540'"},
         {{"--window", "0x960"},

@@ -24,6 +24,7 @@ public:
     void SetString(const std::string&, const std::string&) override {}
     void CommitFrame() override {}
     void Save() override {}
+    void Backup(const std::string& /*reason*/) override {}
 };
 
 std::vector<std::string> events;

@@ -22,6 +22,7 @@ public:
     void SetString(const std::string&, const std::string&) override {}
     void CommitFrame() override { ++commits; }
     void Save() override { ++saves; }
+    void Backup(const std::string& /*reason*/) override {}
 
     int commits = 0;
     int saves = 0;

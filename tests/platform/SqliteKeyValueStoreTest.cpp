@@ -1,6 +1,7 @@
 #include "platform/SqliteKeyValueStore.h"
 
 #include "platform/Log.h"
+#include "platform/SaveBackups.h"
 
 #include <algorithm>
 #include <array>
@@ -371,15 +372,11 @@ struct Damage {
     std::function<void(const std::string& path)> apply;
 };
 
-TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
-    const std::vector<Damage> cases = {
+// Damage a lone database file can suffer, as a save or as a backup.
+std::vector<Damage> FileDamage() {
+    return {
         {"a text file",
          [](const std::string& path) { WriteFile(path, "Not a database, only some notes.\n"); }},
-        {"a garbled header",
-         [](const std::string& path) {
-             WriteRealDatabase(path);
-             Overwrite(path, 0, "garbage garbage!");
-         }},
         {"a truncated database",
          [](const std::string& path) {
              WriteRealDatabase(path);
@@ -390,20 +387,32 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
              WriteRealDatabase(path);
              Overwrite(path, 4096, std::string(3 * 4096, '\xAB'));
          }},
-        {"garbled pages with a write-ahead log",
-         [this](const std::string& path) {
-             // Copied while the writer is open, the log still holds the last commit.
-             const std::string writer = dir_ + "/writer/tapquest.db";
-             WriteRealDatabase(writer);
-             auto store = SqliteKeyValueStore::Open(writer);
-             store->SetString("key0", "in the log");
-             store->CommitFrame();
-             fs::copy_file(writer, path);
-             fs::copy_file(writer + "-wal", path + "-wal");
-             Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
-                       std::string(3 * 4096, '\xAB'));
-         }},
     };
+}
+
+TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
+    std::vector<Damage> cases = FileDamage();
+    cases.insert(cases.end(),
+                 {
+                     {"a garbled header",
+                      [](const std::string& path) {
+                          WriteRealDatabase(path);
+                          Overwrite(path, 0, "garbage garbage!");
+                      }},
+                     {"garbled pages with a write-ahead log",
+                      [this](const std::string& path) {
+                          // Copied while the writer is open, the log still holds the last commit.
+                          const std::string writer = dir_ + "/writer/tapquest.db";
+                          WriteRealDatabase(writer);
+                          auto store = SqliteKeyValueStore::Open(writer);
+                          store->SetString("key0", "in the log");
+                          store->CommitFrame();
+                          fs::copy_file(writer, path);
+                          fs::copy_file(writer + "-wal", path + "-wal");
+                          Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
+                                    std::string(3 * 4096, '\xAB'));
+                      }},
+                 });
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
         damage.apply(path_);
@@ -544,6 +553,179 @@ TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryReportedFrameWhole) {
         EXPECT_EQ(store->GetString("crash text"), std::to_string(stored)) << "torn frame";
     }
     EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+// Backups
+
+// The store's backups, oldest first, as the rows each holds.
+std::vector<std::map<std::string, std::string>> BackupRows(const SaveBackups& backups) {
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const SaveBackups::Entry& entry : backups.List()) {
+        rows.insert(rows.begin(), DiskView(entry.path.string()).Rows());
+    }
+    return rows;
+}
+
+TEST_F(SqliteKeyValueStoreTest, EachStartBacksUpTheSaveAsFoundAndKeepsTheLastEight) {
+    // A fresh install has nothing to back up.
+    SqliteKeyValueStore::Open(path_)->SetInt("start", 0);
+    const SaveBackups backups(path_);
+    EXPECT_TRUE(backups.List().empty());
+    for (int start = 1; start <= 9; ++start) {
+        SqliteKeyValueStore::Open(path_)->SetInt("start", start);
+    }
+    const auto rows = BackupRows(backups);
+    ASSERT_EQ(rows.size(), SaveBackups::KEPT);
+    // The copy of the first start's save, start 0, was the oldest and is gone.
+    for (int kept = 0; kept < 8; ++kept) {
+        EXPECT_EQ(rows[kept], (std::map<std::string, std::string>{
+                                  {"start", "int " + std::to_string(kept + 1)}}));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(backups.Folder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), SaveBackups::KEPT) << "no temporary or extra files are left";
+}
+
+TEST_F(SqliteKeyValueStoreTest, ABackupHoldsEveryWriteUpToItsCallNothingLater) {
+    const auto store = SqliteKeyValueStore::Open(path_);
+    store->SetInt("level", 100);
+    store->SetString("name", "before");
+    store->Backup("before a reincarnation");
+    store->SetInt("level", 0);
+    store->CommitFrame();
+
+    const auto entries = SaveBackups(path_).List();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].path.filename().string().starts_with("tapquest-"));
+    EXPECT_EQ(entries[0].size, fs::file_size(entries[0].path));
+    EXPECT_EQ(DiskView(entries[0].path.string()).Rows(),
+              (std::map<std::string, std::string>{{"level", "int 100"}, {"name", "text before"}}));
+    EXPECT_TRUE(log_.empty()) << "a backup that works is silent";
+}
+
+TEST_F(SqliteKeyValueStoreTest, ARestoreKeepsTheCurrentSaveFirstThenPutsTheBackupInItsPlace) {
+    {
+        const auto store = SqliteKeyValueStore::Open(path_);
+        store->SetInt("level", 7);
+        store->Backup("first");
+        store->SetInt("level", 50);
+        store->SetString("extra", "later");
+        // Left in the write-ahead log, as after a crash: the kept copy must still hold it.
+        store->CommitFrame();
+        const SaveBackups backups(path_);
+        const auto kept = backups.Restore(backups.List().at(0));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(backups.List().at(0).path, *kept);
+        EXPECT_EQ(
+            DiskView(kept->string()).Rows(),
+            (std::map<std::string, std::string>{{"level", "int 50"}, {"extra", "text later"}}));
+    }
+    EXPECT_FALSE(fs::exists(path_ + ".restoring"));
+    const auto store = SqliteKeyValueStore::Open(path_);
+    EXPECT_EQ(store->GetInt("level"), 7);
+    EXPECT_FALSE(store->HasKey("extra"));
+}
+
+TEST_F(SqliteKeyValueStoreTest, ABackupThatIsNoSoundSaveIsRefusedAndNothingChanges) {
+    std::vector<Damage> cases = FileDamage();
+    cases.push_back({"another table", [](const std::string& path) {
+                         WriteFile(path, "");
+                         DiskView(path).Exec("CREATE TABLE scores (name TEXT, points INTEGER)");
+                     }});
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        {
+            const auto store = SqliteKeyValueStore::Open(path_);
+            store->SetInt("level", 3);
+            store->Save();
+        }
+        const SaveBackups backups(path_);
+        const fs::path bad = backups.Folder() / "tapquest-20000101-000000-1.db";
+        fs::create_directories(backups.Folder());
+        damage.apply(bad.string());
+        const std::string save = ReadFile(path_);
+        const std::size_t count = backups.List().size();
+        try {
+            backups.Restore(backups.List().back());
+            ADD_FAILURE() << "restored " << bad;
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(bad.string()), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+        EXPECT_EQ(ReadFile(path_), save);
+        EXPECT_EQ(backups.List().size(), count);
+        EXPECT_FALSE(fs::exists(path_ + ".restoring"));
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, ADamagedSaveNamesTheNewestBackupToRestore) {
+    SqliteKeyValueStore::Open(path_)->SetInt("level", 1);
+    SqliteKeyValueStore::Open(path_)->SetInt("level", 2);
+    SqliteKeyValueStore::Open(path_);
+    const auto newest = SaveBackups(path_).List().at(0).path.filename().string();
+    WriteFile(path_, "Not a database.");
+    log_.clear();
+
+    SqliteKeyValueStore::Open(path_);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("the newest backup is backups/" + newest +
+                           " (restore it with --restore-backup 1)"),
+              std::string::npos)
+        << log_[0];
+
+    // Without backups the line says there is none.
+    fs::remove_all(SaveBackups(path_).Folder());
+    fs::remove(path_);
+    WriteFile(path_, "Not a database either.");
+    log_.clear();
+    SqliteKeyValueStore::Open(path_);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("there is no backup to restore"), std::string::npos) << log_[0];
+}
+
+TEST_F(SqliteKeyValueStoreTest, ABackupThatCannotBeWrittenIsOneLogLineAndTheGameGoesOn) {
+    const SaveBackups backups(path_);
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"the folder is a file", [&] { WriteFile(backups.Folder().string(), "a file"); }},
+        {"the copy's name is taken by a folder",
+         [&] {
+             // The name has a resolution of a second; hold every name this test could pick.
+             const std::time_t now = std::time(nullptr);
+             for (std::time_t second = now; second <= now + 2; ++second) {
+                 fs::create_directories(backups.Folder() /
+                                        ("tapquest-" + SaveBackups::Stamp(second) + "-1.db") /
+                                        "inside");
+             }
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        SqliteKeyValueStore::Open(path_)->SetInt("level", 4);
+        prepare();
+        log_.clear();
+        {
+            const auto store = SqliteKeyValueStore::Open(path_);
+            EXPECT_EQ(store->GetInt("level"), 4);
+            store->SetInt("level", 5);
+        }
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_TRUE(log_[0].starts_with("Could not back up the save at start into " +
+                                        backups.Folder().string()))
+            << log_[0];
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("level"), 5);
+        if (fs::is_directory(backups.Folder())) {
+            for (const auto& entry : fs::directory_iterator(backups.Folder())) {
+                EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
+            }
+        }
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/GameFixture.h"
 #include "economy/ItemAbility.h"
+#include "platform/MemoryKeyValueStore.h"
 #include "player/PlayerData.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ struct PlayerDataReincarnationTest : ::testing::Test {
     GameFixture game;
 
     PlayerData& Data() { return PlayerData::Get(); }
+    int Backups() {
+        return dynamic_cast<platform::MemoryKeyValueStore&>(game.Store()).BackupCount();
+    }
     PlayerItem& Item(int id) { return *Data().FindItem(id); }
     // The first automatic-attack item, after the click weapon.
     PlayerItem& AutoAttackItem() { return *Data().GetWeaponItems().at(1); }
@@ -43,6 +47,7 @@ TEST_F(PlayerDataReincarnationTest, BelowTheHighestLevel100NothingChanges) {
     EXPECT_EQ(Data().GetMaximumReachedLevel(), 99);
     EXPECT_EQ(Data().GetPlayerStat("stat_total_reincarnations"), 0.0);
     EXPECT_EQ(Item(PlayerItem::ID_DAMAGE_ITEM).GetLevel(), 30);
+    EXPECT_EQ(Backups(), 0);
 }
 
 TEST_F(PlayerDataReincarnationTest, AtLevel100TheRunIsTradedForSoulsAndTheResetIsStored) {
@@ -55,6 +60,8 @@ TEST_F(PlayerDataReincarnationTest, AtLevel100TheRunIsTradedForSoulsAndTheResetI
     Data().IncrementWave();
 
     Data().Reincarnate();
+    // The run given up can be had back from the backup taken just before.
+    EXPECT_EQ(Backups(), 1);
 
     auto check = [this](const char* when) {
         EXPECT_EQ(Data().GetCurrency(SOULS), 10.0) << when;
