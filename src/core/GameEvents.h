@@ -45,8 +45,12 @@ public:
         int level = 0;
     };
 
+    // A cloud snapshot replaced the local progress: the screen moves to the imported level and
+    // rebuilds the item shop.
+    struct PlayerDataLoaded {};
+
     using Event = std::variant<Reincarnated, GachaGain, RewardToShow, ReviewWanted, AnalyticsEvent,
-                               InterstitialWanted, LevelChosen>;
+                               InterstitialWanted, LevelChosen, PlayerDataLoaded>;
 
     // Queues `event` on the running session.
     static void Post(Event event);

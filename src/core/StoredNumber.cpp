@@ -107,6 +107,10 @@ std::string StoredNumber::Format(double value) {
 }
 
 double StoredNumber::Parse(std::string_view text) {
+    return TryParse(text).value_or(0.0);
+}
+
+std::optional<double> StoredNumber::TryParse(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -123,13 +127,13 @@ double StoredNumber::Parse(std::string_view text) {
     }
     std::string ascii;
     if (!NormalizeNumber(text, ascii)) {
-        return 0.0;
+        return std::nullopt;
     }
     double value = 0.0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
                                         std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) {
-        return 0.0;
+        return std::nullopt;
     }
     return negative ? -value : value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     // leading sign, one decimal point or comma and an exponent are accepted; "Infinity" reads
     // back as infinity, while "NaN" and values beyond the double range read as 0.
     static double Parse(std::string_view text);
+    // As Parse, but a text that is not a number gives no value, for a reader that reports it.
+    static std::optional<double> TryParse(std::string_view text);
 };
 
 } // namespace tapquest

@@ -109,4 +109,14 @@ void GameEventRouter::Handle(const GameEvents::LevelChosen& event) {
     Controller().SetLevel(event.level);
 }
 
+void GameEventRouter::Handle(const GameEvents::PlayerDataLoaded& /*event*/) {
+    // The imported progress stays in effect whatever happens to the screen.
+    try {
+        Controller().OnPlayerDataLoaded();
+    } catch (const std::exception& error) {
+        platform::Log::Write(error.what());
+        platform::Log::Write("Error find logic object on load");
+    }
+}
+
 } // namespace tapquest

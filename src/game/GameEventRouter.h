@@ -23,6 +23,7 @@ private:
     static void Handle(const GameEvents::AnalyticsEvent& event);
     static void Handle(const GameEvents::InterstitialWanted& event);
     static void Handle(const GameEvents::LevelChosen& event);
+    static void Handle(const GameEvents::PlayerDataLoaded& event);
     // The scene's game controller; std::logic_error when there is none.
     static Logic& Controller();
 };

@@ -4,6 +4,7 @@
 #include "platform/NullAdsService.h"
 #include "platform/NullAnalyticsService.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/NullCloudSaveService.h"
 #include "platform/NullReviewService.h"
 
 #include <stdexcept>
@@ -14,7 +15,8 @@ Engine::Engine()
     : tweens_(std::make_unique<TweenService>()), audio_(std::make_unique<NullAudioDevice>()),
       ads_(std::make_unique<NullAdsService>(callbacks_)),
       analytics_(std::make_unique<NullAnalyticsService>()),
-      review_(std::make_unique<NullReviewService>(callbacks_)) {}
+      review_(std::make_unique<NullReviewService>(callbacks_)),
+      cloudSave_(std::make_unique<NullCloudSaveService>()) {}
 
 Engine::~Engine() {
     // Tweens refer to scene objects: drop them first, then the scene.

@@ -3,6 +3,7 @@
 #include "platform/AdsService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/AudioDevice.h"
+#include "platform/CloudSaveService.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
@@ -53,17 +54,22 @@ public:
     KeyValueStore* Store() const { return store_; }
 
     // The outside services. Each starts as its null form (silence, no ads, no analytics, no
-    // review), so everything runs headless; the application replaces them with real ones.
+    // review, no cloud copy), so everything runs headless; the application replaces them with
+    // real ones before the game scene loads.
     AudioDevice& Audio() { return *audio_; }
     AdsService& Ads() { return *ads_; }
     AnalyticsService& Analytics() { return *analytics_; }
     ReviewService& Review() { return *review_; }
+    CloudSaveService& CloudSave() { return *cloudSave_; }
     void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
     void SetAds(std::unique_ptr<AdsService> ads) { ads_ = std::move(ads); }
     void SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {
         analytics_ = std::move(analytics);
     }
     void SetReview(std::unique_ptr<ReviewService> review) { review_ = std::move(review); }
+    void SetCloudSave(std::unique_ptr<CloudSaveService> cloudSave) {
+        cloudSave_ = std::move(cloudSave);
+    }
     // Where services post their callbacks; they run at the start of the next frame.
     MainThreadQueue& Callbacks() { return callbacks_; }
 
@@ -101,6 +107,7 @@ private:
     std::unique_ptr<AdsService> ads_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<ReviewService> review_;
+    std::unique_ptr<CloudSaveService> cloudSave_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;

@@ -31,7 +31,8 @@ PlayerData::PlayerData(GameSession& session)
     : session_(session), store_(session.Store()),
       catalogue_(*this, AbilityIconSpriteCount(session)), tutorials_(store_), dailyRewards_(store_),
       abilities_(*this, store_), damage_(catalogue_, abilities_, store_),
-      achievements_(*this, store_) {
+      achievements_(*this, store_), storage_(*this, session) {
+    store_.SetMirror(&storage_);
     Load();
 }
 
@@ -40,7 +41,8 @@ PlayerData& PlayerData::Get() {
 }
 
 // Reads everything in the order the game always has: currencies, statistics, daily reward,
-// tutorials, the rated flag and the coin video, items, abilities, levels, achievements.
+// tutorials, the rated flag and the coin video, items, abilities, levels, achievements; then it
+// asks for the cloud snapshot, which may be merged in later.
 void PlayerData::Load() {
     LoadCurrencies();
 
@@ -66,6 +68,7 @@ void PlayerData::Load() {
     achievements_.InitializeAndLoad();
 
     platform::Log::Write("Loaded local player data");
+    storage_.LoadData();
 }
 
 // Currencies
@@ -215,6 +218,69 @@ void PlayerData::IncreasePlayerStat(const std::string& playerStat, double value)
 void PlayerData::SetPlayerStat(const std::string& playerStat, double value) {
     playerStats_[playerStat] = value;
     store_.StorePlayerStat(playerStat, value);
+}
+
+// Cloud snapshot
+
+// Every store made here goes through the usual operations; the mirror is not live yet, so
+// nothing of the import is sent back to the service.
+void PlayerData::ParseStorageData(const StorageProcessor& storageProcessor) {
+    for (std::size_t id = 0; id < currencies_.size(); ++id) {
+        const double snapshot = storageProcessor.LoadDouble("currency" + std::to_string(id));
+        if (snapshot > currencies_[id]) {
+            SetCurrency(static_cast<int>(id), snapshot);
+        }
+    }
+    for (const std::string& stat : PlayerStat::GetListOfStats()) {
+        const double snapshot = storageProcessor.LoadDouble("player_stat" + stat);
+        if (snapshot > GetPlayerStat(stat)) {
+            SetPlayerStat(stat, snapshot);
+        }
+    }
+    for (int slot = 0; slot < TUTORIAL_SLOTS; ++slot) {
+        if (storageProcessor.LoadInt("player_tutorial" + std::to_string(slot)) != 0) {
+            SetPlayerTutorialCompleted(slot);
+        }
+    }
+    // In memory only: the store keeps the local flag.
+    ratedGame_ = storageProcessor.LoadInt("rated_game") != 0;
+
+    for (PlayerItem* item : GetPlayerItems()) {
+        const std::string key = item->GetKey();
+        const int rank = storageProcessor.LoadInt(key + "rank");
+        platform::Log::Write("Parse  item data " + key + " " + std::to_string(rank));
+        item->SetRank(rank);
+        item->SetLevel(storageProcessor.LoadInt(key + "lvl"));
+        std::vector<ItemAbility>& abilities = item->GetItemAbilities();
+        for (std::size_t i = 0; i < abilities.size(); ++i) {
+            if (storageProcessor.LoadInt(key + "abi" + std::to_string(i)) != 0) {
+                abilities[i].SetBoughtWithoutSave();
+            }
+        }
+        StorePlayerItem(*item);
+    }
+    for (PlayerAbility& ability : GetPlayerAbilities()) {
+        ability.SetLastActiveTime(storageProcessor.LoadDouble(
+            "abilityacttime" + std::to_string(ability.GetAbilityType())));
+    }
+
+    // Set as they are, without the raising rules of SetCurrentGameLevel.
+    currentGameLevel_ = storageProcessor.LoadInt("current_game_level");
+    store_.StoreCurrentGameLevel(currentGameLevel_);
+    maximumReachedLevel_ = storageProcessor.LoadInt("maximum_game_level");
+    store_.StoreMaximumReachedLevel(maximumReachedLevel_);
+    maximumReachedLevelTotal_ = storageProcessor.LoadInt("maximum_game_level_total");
+    store_.StoreMaximumReachedLevelTotal(maximumReachedLevelTotal_);
+
+    // In memory only, as the ability times.
+    for (int i = 0; i < achievements_.GetAchievementsCount(); ++i) {
+        AchievementData& achievement = achievements_.GetAchievementData(i);
+        achievement.SetReachedLevel(storageProcessor.LoadInt(AchievementProccessor::KEY_PREFIX +
+                                                             std::to_string(achievement.GetId())));
+    }
+
+    platform::Log::Write("Successfully loaded storage data");
+    GameEvents::Post(GameEvents::PlayerDataLoaded{});
 }
 
 // Store review

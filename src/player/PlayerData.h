@@ -11,6 +11,7 @@
 #include "player/DamageModel.h"
 #include "player/PlayerAbilities.h"
 #include "player/ProgressStore.h"
+#include "player/StorageProcessor.h"
 #include "player/TutorialFlags.h"
 
 #include <array>
@@ -35,6 +36,7 @@ class GameSession;
 //   TutorialFlags    the tutorial flags
 //   DailyRewards     the daily-reward day and streak
 //   AchievementProccessor  the achievements and their claimed levels
+//   StorageProcessor the cloud snapshot: its import, and the mirror of every write
 //
 // Everything is loaded from the store when the player data is created, and every change is
 // written through at once, one key at a time.
@@ -65,6 +67,8 @@ public:
     PlayerAbilities& Abilities() { return abilities_; }
     // The achievements, built and loaded with the rest of the progress.
     AchievementProccessor& Achievements() { return achievements_; }
+    // The cloud snapshot import and the mirror of every write to the cloud-save service.
+    StorageProcessor& Storage() { return storage_; }
 
     // Currencies, by id (PlayerItem::CURRENCY_COINS, _CRYSTALS, _SOULS). An id outside 0 to 2
     // throws std::out_of_range and changes nothing.
@@ -156,6 +160,16 @@ public:
         store_.StorePlayerAbility(ability);
     }
     void Store(const PlayerAbility& ability) { StorePlayerAbility(ability); }
+
+    // Whether the cloud-save service has delivered a snapshot, imported or not.
+    bool LoadedCloudData() const { return storage_.LoadedCloudData(); }
+    // Merges a cloud snapshot that is ahead of the local progress: currencies, statistics and
+    // tutorials only ever grow, while the rated flag, items, ability times, levels and
+    // achievement levels take the snapshot's values. The game controller then moves to the
+    // imported level (a game event).
+    void ParseStorageData(const StorageProcessor& storageProcessor);
+    // Asks the cloud-save service to send what was mirrored; the local store is not saved.
+    void Flush() { storage_.Flush(); }
 
     // Reads from the key-value store; a missing or unreadable value reads as 0.
     double LoadDouble(const std::string& key) const { return store_.LoadDouble(key); }
@@ -251,6 +265,7 @@ private:
     PlayerAbilities abilities_;
     DamageModel damage_;
     AchievementProccessor achievements_;
+    StorageProcessor storage_;
 };
 
 } // namespace tapquest

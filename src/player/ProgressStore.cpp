@@ -5,6 +5,7 @@
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
 #include "platform/KeyValueStore.h"
+#include "player/StorageProcessor.h"
 
 #include <vector>
 
@@ -29,10 +30,16 @@ ProgressStore::ProgressStore(platform::KeyValueStore& store) : store_(store) {}
 
 void ProgressStore::Store(const std::string& key, int value) {
     store_.SetInt(key, value);
+    if (mirror_ != nullptr) {
+        mirror_->Store(key, static_cast<double>(value));
+    }
 }
 
 void ProgressStore::StoreDouble(const std::string& key, double value) {
     store_.SetString(key, StoredNumber::Format(value));
+    if (mirror_ != nullptr) {
+        mirror_->Store(key, value);
+    }
 }
 
 int ProgressStore::LoadInt(const std::string& key) const {
@@ -112,6 +119,9 @@ void ProgressStore::StorePlayerItem(const PlayerItem& item) {
     const std::vector<ItemAbility>& abilities = item.GetItemAbilities();
     for (std::size_t i = 0; i < abilities.size(); ++i) {
         store_.SetInt(key + "abi" + std::to_string(i), abilities[i].IsBought() ? 1 : 0);
+    }
+    if (mirror_ != nullptr) {
+        mirror_->Store(item);
     }
 }
 

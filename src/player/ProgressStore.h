@@ -10,18 +10,23 @@ namespace tapquest {
 
 class PlayerAbility;
 class PlayerItem;
+class StorageProcessor;
 
 // The player's progress as it lies in the key-value store: the two encodings every value uses
 // and the keys of the records PlayerData keeps itself (currencies, statistics, levels, the
 // rated flag, the pause time) and of the item and ability records. Every write goes through at
 // once, one key at a time. A feature module with state of its own (tutorial flags, daily
 // rewards, the coin video of the damage model) names its own keys and stores them through the
-// encodings here.
+// encodings here. Every value and item written is then handed to the cloud mirror, if one is
+// set.
 class ProgressStore {
 public:
     explicit ProgressStore(platform::KeyValueStore& store);
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // The cloud mirror that hears of every write after it reached the store; null for none.
+    void SetMirror(StorageProcessor* mirror) { mirror_ = mirror; }
 
     // Encodings. Ints use the store's int operations; doubles are kept as text with a decimal
     // point whatever the language. A missing or unreadable value reads as 0.
@@ -66,6 +71,7 @@ public:
 
 private:
     platform::KeyValueStore& store_;
+    StorageProcessor* mirror_ = nullptr;
 };
 
 } // namespace tapquest
