@@ -247,6 +247,7 @@ void Logic::OnReincarnation() {
 
 void Logic::OnPlayerDataLoaded() {
     platform::Log::Write("On Player Data Loaded");
+    snapshotImported_ = true;
     if (!initialized_) {
         platform::Log::Write("Still not initialized, skip");
         return;

@@ -82,8 +82,8 @@ private:
     // Puts the repeat filter on the platform's log stream; a failure is logged and start-up
     // goes on.
     void InitAnalyticsLogExceptions();
-    // Runs after every enemy is created: compensates players once an imported cloud snapshot
-    // asks for it. The game imports no snapshot yet, so nothing sets snapshotImported_.
+    // Runs after every enemy is created: notes the compensation once an imported cloud snapshot
+    // asks for it (nothing is paid for it, and nothing writes "compensated" yet).
     void CheckCompensation();
 
     platform::Ref<PanelFillScript> enemyHealthBar_;
