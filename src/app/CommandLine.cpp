@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace tapquest {
 
@@ -56,6 +57,19 @@ int ParseBackupNumber(const std::string& value) {
                                  value + "'");
     }
     return *number;
+}
+
+// A path given on the command line is taken from the folder the command runs in.
+std::filesystem::path AbsolutePath(const std::string& option, const std::string& value) {
+    if (value.empty()) {
+        throw CommandLine::Error(option + " wants a path, not an empty name");
+    }
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(value, error);
+    if (error) {
+        throw CommandLine::Error(option + " " + value + ": " + error.message());
+    }
+    return path.lexically_normal();
 }
 
 LaunchOptions::Language ParseLanguage(const std::string& value) {
@@ -172,6 +186,12 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
         } else if (option == "--restore-backup") {
             options.backupNumber = ParseBackupNumber(value());
             options.action = LaunchOptions::Action::RestoreBackup;
+        } else if (option == "--sync-dir") {
+            options.syncDir = AbsolutePath(option, value());
+        } else if (option == "--export" || option == "--import") {
+            options.snapshotFile = AbsolutePath(option, value());
+            options.action = option == "--export" ? LaunchOptions::Action::Export
+                                                  : LaunchOptions::Action::Import;
         } else if (option.starts_with('-')) {
             throw Error("unknown option " + option);
         } else {
@@ -189,8 +209,9 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
 
 std::string CommandLine::Usage() {
     return "usage: tapquest [--data-dir DIR] [--lang ru|en] [--seed N] [--window WxH]\n"
-           "                [--fullscreen] [--headless] [--script FILE|-]\n"
+           "                [--fullscreen] [--headless] [--script FILE|-] [--sync-dir DIR]\n"
            "       tapquest [--data-dir DIR] --list-backups | --restore-backup N\n"
+           "       tapquest [--data-dir DIR] --export FILE | --import FILE\n"
            "       tapquest --help | --version\n"
            "\n"
            "  --data-dir DIR   keep the store, the log and the analytics file in DIR\n"
@@ -205,7 +226,12 @@ std::string CommandLine::Usage() {
            "  --list-backups   list the backups of the save, newest first, and exit\n"
            "  --restore-backup N\n"
            "                   replace the save with backup N of that list, keeping a backup\n"
-           "                   of the current save first, and exit\n";
+           "                   of the current save first, and exit\n"
+           "  --sync-dir DIR   keep the cloud snapshot in DIR, a folder a file-sync tool\n"
+           "                   carries between machines (default: syncFolder in settings.json)\n"
+           "  --export FILE    write the save as a snapshot file and exit\n"
+           "  --import FILE    check the snapshot file whole, back up the save, merge the\n"
+           "                   snapshot into it and exit; a bad file changes nothing\n";
 }
 
 std::string CommandLine::Version() {

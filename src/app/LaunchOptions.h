@@ -9,7 +9,7 @@ namespace tapquest {
 
 // What one start of the program was asked to do, with every default already filled in.
 struct LaunchOptions {
-    enum class Action { Run, ShowHelp, ShowVersion, ListBackups, RestoreBackup };
+    enum class Action { Run, ShowHelp, ShowVersion, ListBackups, RestoreBackup, Export, Import };
     enum class Language { Russian, English };
 
     Action action = Action::Run;
@@ -25,6 +25,10 @@ struct LaunchOptions {
     std::optional<std::string> script;
     // The backup to restore, counted from 1 for the newest as --list-backups shows them.
     int backupNumber = 0;
+    // The sync folder of the cloud snapshot, made absolute; absent: the settings decide.
+    std::optional<std::filesystem::path> syncDir;
+    // The snapshot file --export writes or --import reads.
+    std::filesystem::path snapshotFile;
 };
 
 } // namespace tapquest

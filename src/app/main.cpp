@@ -10,14 +10,20 @@
 #include "core/GameAtlas.h"
 #include "core/GameSession.h"
 #include "platform/Engine.h"
+#include "platform/InstallationId.h"
 #include "platform/JsonLinesAnalyticsService.h"
 #include "platform/LocalAdsService.h"
 #include "platform/Log.h"
 #include "platform/LoggingReviewService.h"
+#include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
 #include "platform/ServiceSettings.h"
+#include "platform/SnapshotFile.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/SyncFolderCloudService.h"
 #include "platform/sdl/SdlApplication.h"
+#include "player/PlayerData.h"
+#include "player/StorageProcessor.h"
 #include "services/WebApi.h"
 
 #include <chrono>
@@ -60,6 +66,21 @@ platform::ServiceSettings LoadServiceSettings() {
     const std::filesystem::path path =
         platform::ServiceSettings::DefaultPath(CommandLine::ProcessEnvironment());
     return path.empty() ? platform::ServiceSettings{} : platform::ServiceSettings::Load(path);
+}
+
+// The sync folder of the command line, else of the settings; without one the game keeps no
+// cloud copy.
+void InstallCloudSave(const LaunchOptions& options, const platform::ServiceSettings& settings,
+                      platform::Engine& engine) {
+    const std::filesystem::path folder =
+        options.syncDir ? *options.syncDir : std::filesystem::path(settings.syncFolder);
+    if (folder.empty()) {
+        return;
+    }
+    platform::Log::Write("Cloud save: sync folder " + folder.string());
+    engine.SetCloudSave(std::make_unique<platform::SyncFolderCloudService>(
+        folder, platform::InstallationId::LoadOrCreate(options.dataDir), engine.Callbacks(),
+        &StorageProcessor::FindFault));
 }
 
 std::unique_ptr<platform::SdlApplication> OpenWindow(const LaunchOptions& options) {
@@ -125,6 +146,7 @@ int Run(const LaunchOptions& options) {
         platform::Log::Write(window->Describe());
     }
 
+    const platform::ServiceSettings settings = LoadServiceSettings();
     const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     platform::Log::Write("Seed " + std::to_string(seed));
@@ -142,8 +164,9 @@ int Run(const LaunchOptions& options) {
     engine.SetAnalytics(std::make_unique<platform::JsonLinesAnalyticsService>(
         options.dataDir / platform::JsonLinesAnalyticsService::FILE_NAME, engine.Wall()));
     engine.SetReview(std::make_unique<platform::LoggingReviewService>(engine.Callbacks()));
+    InstallCloudSave(options, settings, engine);
     session.emplace(*store, engine.Wall(), engine.Clock(), seed);
-    WebApi::Configure(LoadServiceSettings());
+    WebApi::Configure(settings);
     // The game controller picks the string table's column from this at start-up.
     WebApi::SetLanguage(options.language == LaunchOptions::Language::Russian ? "ru" : "en");
 
@@ -195,6 +218,54 @@ int RestoreBackup(const LaunchOptions& options) {
     return 0;
 }
 
+// Runs `use` on the player data loaded from `store`, in a session of its own without a scene.
+template <class Use> void WithPlayerData(platform::KeyValueStore& store, Use use) {
+    platform::WallClock wall;
+    const platform::FrameClock frames;
+    const GameSession session(store, wall, frames, 0);
+    use(PlayerData::Get());
+}
+
+// Writes the save as a snapshot file, in the format of the sync folder.
+int ExportSave(const LaunchOptions& options) {
+    OpenDataFolder(options.dataDir);
+    const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
+    platform::SnapshotFile file;
+    WithPlayerData(*store, [&file](PlayerData& player) {
+        file.keys = player.Storage().GetListOfDataKeys();
+        file.values = player.Storage().LocalValues();
+    });
+    file.written = platform::SnapshotFile::Now();
+    file.writer = platform::InstallationId::LoadOrCreate(options.dataDir);
+    platform::SnapshotFile::WriteAtomically(options.snapshotFile, file.Encode());
+    std::cout << "Exported the save to " << options.snapshotFile.string() << "\n";
+    return 0;
+}
+
+// Merges a snapshot file into the save, after a backup of the save as it was.
+int ImportSave(const LaunchOptions& options) {
+    OpenDataFolder(options.dataDir);
+    // The file is checked whole against a blank game first, so a bad one never opens the save.
+    std::vector<std::string> values;
+    platform::MemoryKeyValueStore blank;
+    WithPlayerData(blank, [&options, &values](PlayerData& player) {
+        platform::SnapshotFile file = platform::SnapshotFile::Read(
+            options.snapshotFile, player.Storage().GetListOfDataKeys());
+        if (const auto fault = player.Storage().FindImportFault(file.values)) {
+            throw platform::SnapshotFile::Error(options.snapshotFile.string() + ": " + *fault);
+        }
+        values = std::move(file.values);
+    });
+    const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
+    store->Backup("before an import");
+    WithPlayerData(*store, [&values](PlayerData& player) {
+        player.Storage().ImportExplicitly(std::move(values));
+    });
+    store->Save();
+    std::cout << "Imported " << options.snapshotFile.string() << " into the save\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +286,8 @@ int main(int argc, char** argv) {
     case LaunchOptions::Action::Run:
     case LaunchOptions::Action::ListBackups:
     case LaunchOptions::Action::RestoreBackup:
+    case LaunchOptions::Action::Export:
+    case LaunchOptions::Action::Import:
         break;
     }
     try {
@@ -224,6 +297,13 @@ int main(int argc, char** argv) {
         }
         if (options.action == LaunchOptions::Action::RestoreBackup) {
             return RestoreBackup(options);
+        }
+        // The snapshot commands report in one line; the details go to the log file only.
+        if (options.action == LaunchOptions::Action::Export ||
+            options.action == LaunchOptions::Action::Import) {
+            platform::Log::SetEchoToStderr(false);
+            return options.action == LaunchOptions::Action::Export ? ExportSave(options)
+                                                                   : ImportSave(options);
         }
         return Run(options);
     } catch (const std::exception& error) {

@@ -82,6 +82,10 @@ void Engine::Pause(bool paused) {
     if (paused && store_ != nullptr) {
         store_->Save();
     }
+    // A paused game may never come back: the cloud copy gets what it was sent so far.
+    if (paused) {
+        cloudSave_->Flush();
+    }
 }
 
 void Engine::Focus(bool focused) {
@@ -97,6 +101,7 @@ void Engine::Quit() {
     if (store_ != nullptr) {
         store_->Save();
     }
+    cloudSave_->Flush();
 }
 
 } // namespace platform

@@ -86,10 +86,11 @@ public:
     void Step(double dt);
 
     // The application was sent to the background (true) or came back (false). Progress is
-    // saved durably on the way out.
+    // saved durably on the way out, and the cloud-save service is flushed.
     void Pause(bool paused);
     void Focus(bool focused);
-    // The application is closing: components hear it, then the store is saved.
+    // The application is closing: components hear it, then the store is saved and the
+    // cloud-save service flushed.
     void Quit();
 
 private:

@@ -74,7 +74,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& path) {
     }
     if (!exists) {
         Log::Write("No service settings at " + (path.empty() ? "(no folder)" : path.string()) +
-                   ": the analytics key and the ad unit identifiers are empty");
+                   ": the analytics key, the ad unit identifiers and the sync folder are empty");
         return {};
     }
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -117,6 +117,8 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string&
          "like R-M-12345678-1"},
         {KEY_REWARDED_AD_UNIT_ID, &ServiceSettings::rewardedAdUnitId, &IsAdUnitId,
          "like R-M-12345678-1"},
+        {KEY_SYNC_FOLDER, &ServiceSettings::syncFolder, &IsAbsoluteFolder,
+         "an absolute folder path"},
     };
     for (const auto& [key, member] : json.items()) {
         const auto* field = std::find_if(std::begin(fields), std::end(fields),
@@ -143,6 +145,10 @@ bool ServiceSettings::IsAnalyticsApiKey(std::string_view value) {
 
 bool ServiceSettings::IsAdUnitId(std::string_view value) {
     return Matches(value, "A-A-dddddddd-d");
+}
+
+bool ServiceSettings::IsAbsoluteFolder(std::string_view value) {
+    return std::filesystem::path(value).is_absolute();
 }
 
 } // namespace platform

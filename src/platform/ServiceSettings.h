@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// The settings of the outside services, kept out of the code: the analytics key and the ad unit
-// identifiers of the banner and of the rewarded videos, read from a JSON file in the
-// configuration folder. An empty value means "not configured"; the local services run without.
+// The settings of the outside services, kept out of the code: the analytics key, the ad unit
+// identifiers of the banner and of the rewarded videos and the cloud-save sync folder, read
+// from a JSON file in the configuration folder. An empty value means "not configured"; the local
+// services run without.
 struct ServiceSettings {
     // A settings file that cannot be read or does not hold valid settings. The message names
     // the file and what is wrong with it; the file itself is never touched.
@@ -27,12 +28,15 @@ struct ServiceSettings {
     static constexpr std::string_view KEY_ANALYTICS_API_KEY = "analyticsApiKey";
     static constexpr std::string_view KEY_BANNER_AD_UNIT_ID = "bannerAdUnitId";
     static constexpr std::string_view KEY_REWARDED_AD_UNIT_ID = "rewardedAdUnitId";
+    static constexpr std::string_view KEY_SYNC_FOLDER = "syncFolder";
 
     // 36 characters, hexadecimal groups of 8-4-4-4-12.
     std::string analyticsApiKey;
     // 14 characters such as "R-M-12345678-1".
     std::string bannerAdUnitId;
     std::string rewardedAdUnitId;
+    // An absolute folder kept in sync by a file-sync tool, where the cloud snapshot lives.
+    std::string syncFolder;
 
     // Where the program looks for its settings: $XDG_CONFIG_HOME/tapquest/settings.json, else
     // ~/.config/tapquest/settings.json. Empty when neither variable gives an absolute folder.
@@ -48,6 +52,8 @@ struct ServiceSettings {
 
     static bool IsAnalyticsApiKey(std::string_view value);
     static bool IsAdUnitId(std::string_view value);
+    // Only an absolute path: a relative one would depend on where the game was started from.
+    static bool IsAbsoluteFolder(std::string_view value);
 };
 
 } // namespace platform

@@ -27,6 +27,23 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Item levels and the game levels: never negative, never past MAX_SNAPSHOT_LEVEL.
+bool IsLevel(const std::string& key) {
+    return (key.starts_with("playeritem") && EndsWith(key, "lvl")) || key == "current_game_level" ||
+           key == "maximum_game_level" || key == "maximum_game_level_total";
+}
+
+// Ranks and achievement levels: never negative.
+bool IsCount(const std::string& key) {
+    return (key.starts_with("playeritem") && EndsWith(key, "rank")) ||
+           key.starts_with(AchievementProccessor::KEY_PREFIX);
+}
+
 } // namespace
 
 StorageProcessor::StorageProcessor(PlayerData& player, GameSession& session)
@@ -82,6 +99,66 @@ auto StorageProcessor::Callback(void (StorageProcessor::*method)(Args...)) {
             ((**processor).*method)(std::move(args)...);
         }
     };
+}
+
+// Export and explicit import
+
+std::vector<std::string> StorageProcessor::LocalValues() const {
+    std::vector<std::string> values;
+    for (const std::string& key : GetListOfDataKeys()) {
+        // A value lies in the store as an int or as double text, and reads as 0 the other
+        // way: the reading that is not 0 is the stored one.
+        const int whole = player_.LoadInt(key);
+        values.push_back(whole != 0 ? std::to_string(whole)
+                                    : StoredNumber::Format(player_.LoadDouble(key)));
+    }
+    return values;
+}
+
+std::optional<std::string> StorageProcessor::FindFault(const std::vector<std::string>& keys,
+                                                       const std::vector<std::string>& values) {
+    if (keys.size() != values.size()) {
+        return std::to_string(values.size()) + " values for " + std::to_string(keys.size()) +
+               " keys";
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::optional<double> value = StoredNumber::TryParse(values[i]);
+        if (!value || !std::isfinite(*value)) {
+            return keys[i] + " is \"" + values[i] + "\", not a finite number";
+        }
+        if ((IsLevel(keys[i]) || IsCount(keys[i])) && *value < 0.0) {
+            return keys[i] + " is negative (" + values[i] + ")";
+        }
+        if (IsLevel(keys[i]) && *value > MAX_SNAPSHOT_LEVEL) {
+            return keys[i] + " is " + values[i] + ", above the highest level " +
+                   std::to_string(MAX_SNAPSHOT_LEVEL);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string>
+StorageProcessor::FindImportFault(const std::vector<std::string>& values) const {
+    const std::vector<std::string> keys = GetListOfDataKeys();
+    if (std::optional<std::string> fault = FindFault(keys, values)) {
+        return fault;
+    }
+    for (const PlayerItem* item : player_.GetPlayerItems()) {
+        const std::string key = item->GetKey() + "lvl";
+        const auto position = std::find(keys.begin(), keys.end(), key) - keys.begin();
+        const double level = StoredNumber::Parse(values[static_cast<std::size_t>(position)]);
+        if (item->GetMaxLevel() > 0 && level > item->GetMaxLevel()) {
+            return key + " is " + values[static_cast<std::size_t>(position)] +
+                   ", past the item's maximum level " + std::to_string(item->GetMaxLevel());
+        }
+    }
+    return std::nullopt;
+}
+
+void StorageProcessor::ImportExplicitly(std::vector<std::string> values) {
+    platform::Log::Write("Import a snapshot chosen by the player");
+    loadedData_ = std::move(values);
+    player_.ParseStorageData(*this);
 }
 
 // Delivery

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,24 @@ public:
     // The keys of the snapshot in snapshot order, built fresh from the catalogue, the abilities
     // and the achievements as they are now.
     std::vector<std::string> GetListOfDataKeys() const;
+
+    // The highest level a snapshot may hold, far past any real progress.
+    static constexpr int MAX_SNAPSHOT_LEVEL = 100000;
+
+    // The local progress as a snapshot: one stored-double text value per key of
+    // GetListOfDataKeys(), read from the store as the player data keeps it.
+    std::vector<std::string> LocalValues() const;
+    // The first fault of a snapshot by the rules any snapshot must meet whatever the catalogue:
+    // every value a finite number, no negative level or rank, no level above
+    // MAX_SNAPSHOT_LEVEL. Nothing when it is sound.
+    static std::optional<std::string> FindFault(const std::vector<std::string>& keys,
+                                                const std::vector<std::string>& values);
+    // FindFault for a snapshot of this game's keys, and no item level past the item's maximum.
+    std::optional<std::string> FindImportFault(const std::vector<std::string>& values) const;
+    // The player chose to import `values` (one per key, checked with FindImportFault): they are
+    // merged by the rules of ParseStorageData whether or not they are ahead. The mirror is not
+    // turned on by it.
+    void ImportExplicitly(std::vector<std::string> values);
 
     // Asks the service for the snapshot; the player data calls it at the end of its load.
     void LoadData();

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -73,6 +74,18 @@ TEST(CommandLineTest, TheBackupCommandsTakeTheDataFolderAndNeedNoScript) {
     EXPECT_EQ(restore.dataDir, "/home/ann/.local/share/tapquest");
 }
 
+TEST(CommandLineTest, TheSnapshotCommandsAndTheSyncFolderTakePathsMadeAbsolute) {
+    const LaunchOptions exported =
+        CommandLine::Parse({"--export", "/tmp/save.json", "--sync-dir=/srv/sync/"}, HOME_ONLY);
+    EXPECT_EQ(exported.action, LaunchOptions::Action::Export);
+    EXPECT_EQ(exported.snapshotFile, "/tmp/save.json");
+    EXPECT_EQ(exported.syncDir, std::filesystem::path("/srv/sync/"));
+    const LaunchOptions imported = CommandLine::Parse({"--import", "save.json"}, HOME_ONLY);
+    EXPECT_EQ(imported.action, LaunchOptions::Action::Import);
+    EXPECT_EQ(imported.snapshotFile, std::filesystem::current_path() / "save.json");
+    EXPECT_FALSE(imported.syncDir);
+}
+
 TEST(CommandLineTest, BadArgumentsAreRefusedNamingTheOption) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
@@ -97,6 +110,9 @@ TEST(CommandLineTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--restore-backup", "2x"},
          "--restore-backup wants a backup number from 1 (see --list-backups), not '2x'"},
         {{"--restore-backup"}, "--restore-backup needs a value"},
+        {{"--import"}, "--import needs a value"},
+        {{"--export="}, "--export wants a path, not an empty name"},
+        {{"--sync-dir", ""}, "--sync-dir wants a path, not an empty name"},
         {{"--list-backups=1"}, "--list-backups takes no value"},
         {{"--window", "x10"}, "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not 'x10'"},
         {{"--window", "540"}, "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each), not '540'"},

@@ -53,7 +53,8 @@ TEST(ServiceSettings, GoodFileGivesItsValues) {
     testsupport::TempFolder::Write(path, R"({
         "analyticsApiKey": "0a1b2c3d-4e5f-6789-abcd-ef0123456789",
         "bannerAdUnitId": "R-M-12345678-1",
-        "rewardedAdUnitId": "R-M-87654321-2"
+        "rewardedAdUnitId": "R-M-87654321-2",
+        "syncFolder": "/home/ann/Sync/tapquest"
     })");
 
     const ServiceSettings settings = ServiceSettings::Load(path);
@@ -61,6 +62,7 @@ TEST(ServiceSettings, GoodFileGivesItsValues) {
     EXPECT_EQ(settings.analyticsApiKey, "0a1b2c3d-4e5f-6789-abcd-ef0123456789");
     EXPECT_EQ(settings.bannerAdUnitId, "R-M-12345678-1");
     EXPECT_EQ(settings.rewardedAdUnitId, "R-M-87654321-2");
+    EXPECT_EQ(settings.syncFolder, "/home/ann/Sync/tapquest");
 }
 
 TEST(ServiceSettings, OmittedAndEmptyValuesStayEmpty) {
@@ -87,6 +89,8 @@ TEST(ServiceSettings, MalformedFileIsAClearErrorAndStaysAsItWas) {
          "\"analyticsApiKey\" must be empty or 36 characters"},
         {R"({"analyticsApiKey": "0a1b2c3d-4e5f-6789-abcd-ef012345678g"})",
          "\"analyticsApiKey\" must be empty or"},
+        {R"({"syncFolder": "Sync/tapquest"})",
+         "\"syncFolder\" must be empty or an absolute folder path"},
     };
     testsupport::TempFolder folder;
     const auto path = folder.Path() / "settings.json";
