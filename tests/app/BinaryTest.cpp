@@ -1,10 +1,14 @@
 #include "platform/Log.h"
+#include "platform/SnapshotFile.h"
 #include "platform/SqliteKeyValueStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -326,6 +330,163 @@ TEST_F(BinaryBackupTest, ABadBackupNumberIsRefusedWithTheUsage) {
     const Result none = Run("--data-dir " + (root_ / "empty").string() + " --restore-backup 1");
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(Lines(none.err).at(0), "tapquest: --restore-backup 1: there are no backups");
+}
+
+// The snapshot commands, on saves made from snapshots the tests write.
+class BinarySnapshotTest : public BinaryTest {
+protected:
+    std::string Folder(const std::string& name) const { return (root_ / name).string(); }
+
+    // No display: the snapshot commands never open a window.
+    Result Snapshot(const std::string& dataDir, const std::string& command) {
+        return Run("--data-dir " + dataDir + " " + command, "/dev/null", "SDL_VIDEODRIVER=none");
+    }
+
+    platform::SnapshotFile Export(const std::string& dataDir, const fs::path& file) {
+        const Result run = Snapshot(dataDir, "--export " + file.string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const auto json = nlohmann::json::parse(ReadFile(file));
+        platform::SnapshotFile snapshot;
+        snapshot.keys = json["keys"].get<std::vector<std::string>>();
+        snapshot.values = json["values"].get<std::vector<std::string>>();
+        snapshot.written = json["written"];
+        snapshot.writer = json["writer"];
+        return snapshot;
+    }
+
+    static void Set(platform::SnapshotFile& snapshot, const std::string& key,
+                    const std::string& value) {
+        const auto found = std::find(snapshot.keys.begin(), snapshot.keys.end(), key);
+        ASSERT_NE(found, snapshot.keys.end()) << key;
+        snapshot.values[static_cast<std::size_t>(found - snapshot.keys.begin())] = value;
+    }
+
+    // A save far into the game: big currencies, levels in the thousands, every item levelled,
+    // ranked and with its abilities bought (the diamond items inside their maximum levels).
+    platform::SnapshotFile LateGame() {
+        platform::SnapshotFile snapshot = Export(Folder("blank"), root_ / "blank.json");
+        for (std::size_t i = 0; i < snapshot.keys.size(); ++i) {
+            const std::string& key = snapshot.keys[i];
+            if (key.starts_with("playeritem")) {
+                snapshot.values[i] = key.ends_with("lvl") ? "5" : key.ends_with("rank") ? "3" : "1";
+            }
+        }
+        Set(snapshot, "playeritem1lvl", "850");
+        Set(snapshot, "currency0", "1.23456789012345E+20");
+        Set(snapshot, "currency1", "5000");
+        Set(snapshot, "currency2", "777");
+        Set(snapshot, "player_statstat_total_reincarnations", "12");
+        Set(snapshot, "current_game_level", "4321");
+        Set(snapshot, "maximum_game_level", "4321");
+        Set(snapshot, "maximum_game_level_total", "5000");
+        return snapshot;
+    }
+
+    // The levels, currencies and items of the save as the game shows them after its start.
+    nlohmann::json Progress(const std::string& dataDir) {
+        const Result run = Run("--data-dir " + dataDir + " --seed 5 --headless --script -",
+                               WriteFile("dump.tq", "frames 2\ndump\n"));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const auto dump = nlohmann::json::parse(Lines(run.out).at(0));
+        return {{"level", dump["level"]},
+                {"maxLevel", dump["maxLevel"]},
+                {"maxLevelTotal", dump["maxLevelTotal"]},
+                {"currencies", dump["currencies"]},
+                {"items", dump["items"]}};
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(root_ / name, std::ios::binary) << text;
+        return (root_ / name).string();
+    }
+};
+
+TEST_F(BinarySnapshotTest, AnExportedSaveImportedIntoAFreshFolderGivesTheSameProgress) {
+    const std::string lateGame = WriteFile("late.json", LateGame().Encode());
+    const Result seeded = Snapshot(Folder("first"), "--import " + lateGame);
+    ASSERT_EQ(seeded.exitCode, 0) << seeded.err;
+    EXPECT_EQ(seeded.err, "");
+
+    const auto started = std::chrono::steady_clock::now();
+    const platform::SnapshotFile exported = Export(Folder("first"), root_ / "first.json");
+    const auto exportTime = std::chrono::steady_clock::now() - started;
+    const Result imported =
+        Snapshot(Folder("second"), "--import " + (root_ / "first.json").string());
+    const auto importTime = std::chrono::steady_clock::now() - started - exportTime;
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Imported " + (root_ / "first.json").string() + " into the save\n");
+    std::cout << "export " << std::chrono::duration<double, std::milli>(exportTime).count()
+              << " ms, import " << std::chrono::duration<double, std::milli>(importTime).count()
+              << " ms (whole processes)\n";
+
+    const nlohmann::json first = Progress(Folder("first"));
+    EXPECT_EQ(first["level"], 4321);
+    EXPECT_EQ(first["maxLevelTotal"], 5000);
+    EXPECT_EQ(first["currencies"]["coins"], 1.23456789012345E+20);
+    EXPECT_EQ(first["items"][0]["level"], 850);
+    EXPECT_EQ(first["items"][0]["rank"], 3);
+    EXPECT_EQ(Progress(Folder("second")), first);
+    // The import kept the save it replaced among the backups.
+    EXPECT_FALSE(fs::is_empty(fs::path(Folder("second")) / "backups"));
+}
+
+TEST_F(BinarySnapshotTest, ABadFileIsOneLineNamingItsFaultAndTheSaveStaysAsItWas) {
+    const platform::SnapshotFile good = LateGame();
+    const auto changed = [&good](const std::string& key, const std::string& value) {
+        platform::SnapshotFile snapshot = good;
+        Set(snapshot, key, value);
+        return snapshot.Encode();
+    };
+    const std::string text = good.Encode();
+    platform::SnapshotFile shorter = good;
+    shorter.keys.pop_back();
+    shorter.values.pop_back();
+    platform::SnapshotFile swapped = good;
+    std::swap(swapped.keys[0], swapped.keys[1]);
+    std::string edited = text;
+    edited.replace(edited.find("\"5000\""), 6, "\"6000\"");
+    std::string otherVersion = text;
+    otherVersion.replace(otherVersion.find("\"version\": 1"), 12, "\"version\": 2");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"truncated", text.substr(0, text.size() / 2), "not a whole JSON file"},
+        {"a key short", shorter.Encode(), "234 keys, this game keeps 235"},
+        {"keys out of order", swapped.Encode(), "key 1 is \"currency1\", expected \"currency0\""},
+        {"a value changed after the checksum", edited, "the checksum does not match"},
+        {"a value that is no number", changed("currency1", "lots"),
+         "currency1 is \"lots\", not a finite number"},
+        {"NaN", changed("currency0", "nan"), "currency0 is \"nan\", not a finite number"},
+        {"infinite", changed("currency2", "inf"), "currency2 is \"inf\", not a finite number"},
+        {"a negative level", changed("playeritem1lvl", "-1"), "playeritem1lvl is negative"},
+        {"a negative rank", changed("playeritem2rank", "-3"), "playeritem2rank is negative"},
+        {"a level past the item's maximum", changed("playeritem30lvl", "41"),
+         "playeritem30lvl is 41, past the item's maximum level 40"},
+        {"a level above 100000", changed("current_game_level", "100001"),
+         "current_game_level is 100001, above the highest level 100000"},
+        {"another format", R"({"format": "notes", "version": 1})", "not a TapQuest snapshot"},
+        {"another version", otherVersion, "snapshot version 2"},
+    };
+    ASSERT_EQ(Snapshot(Folder("save"), "--import " + WriteFile("good.json", text)).exitCode, 0);
+    const fs::path save = fs::path(Folder("save")) / "tapquest.db";
+    const std::string before = ReadFile(save);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = WriteFile("bad.json", c.text);
+        const Result run = Snapshot(Folder("save"), "--import " + file);
+        EXPECT_EQ(run.exitCode, 1);
+        const auto lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_TRUE(lines[0].starts_with("tapquest: " + file + ": ")) << lines[0];
+        EXPECT_NE(lines[0].find(c.fault), std::string::npos) << lines[0];
+        EXPECT_EQ(ReadFile(save), before);
+    }
+    const Result missing = Snapshot(Folder("save"), "--import " + Folder("nothing.json"));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(Lines(missing.err).size(), 1u) << missing.err;
+    EXPECT_EQ(ReadFile(save), before);
 }
 
 } // namespace

@@ -321,5 +321,46 @@ TEST(StorageProcessorTest, AFailedDeliveryIsNeitherImportedNorTurnsTheMirrorOn) 
     EXPECT_FALSE(PlayerData::Get().LoadedCloudData());
 }
 
+TEST(StorageProcessorTest, TheLocalValuesAreTheSaveAsASnapshotAndImportBackTheSame) {
+    GameFixture game;
+    PlayerData& player = PlayerData::Get();
+    player.SetCurrentGameLevel(40);
+    player.SetCurrency(COINS, 1.5e20);
+    player.FindItem(101)->IncreaseLevels(12);
+    player.Store(*player.FindItem(101));
+    const std::vector<std::string> keys = Storage().GetListOfDataKeys();
+    const std::vector<std::string> values = Storage().LocalValues();
+    ASSERT_EQ(values.size(), keys.size());
+    const auto valueOf = [&](const std::string& key) {
+        return values[static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) -
+                                               keys.begin())];
+    };
+    EXPECT_EQ(valueOf("currency0"), "1.5E+20");
+    EXPECT_EQ(valueOf("current_game_level"), "40");
+    EXPECT_EQ(valueOf("playeritem101lvl"), "12");
+    EXPECT_EQ(Storage().FindImportFault(values), std::nullopt);
+}
+
+TEST(StorageProcessorTest, AnExplicitImportMergesASnapshotBehindTheLocalProgressToo) {
+    GameFixture game;
+    PlayerData& player = PlayerData::Get();
+    player.SetCurrentGameLevel(50);
+    player.SetCurrency(COINS, 1000.0);
+    testsupport::LogCapture quiet;
+    std::vector<std::string> values = testsupport::FakeCloudSaveService::Values(
+        Storage().GetListOfDataKeys(),
+        {{"current_game_level", "10"}, {"currency0", "5"}, {"playeritem1lvl", "7"}});
+    ASSERT_FALSE(Storage().FindImportFault(values));
+
+    Storage().ImportExplicitly(std::move(values));
+
+    // Behind as it is, the snapshot's level and items are taken; the coins only grow.
+    EXPECT_EQ(player.GetCurrentGameLevel(), 10);
+    EXPECT_EQ(player.FindItem(PlayerItem::ID_DAMAGE_ITEM)->GetLevel(), 7);
+    EXPECT_EQ(player.GetCurrency(COINS), 1000.0);
+    EXPECT_EQ(GameSession::Current().Store().GetInt("current_game_level", -1), 10);
+    EXPECT_FALSE(player.LoadedCloudData()) << "an import does not turn the mirror on";
+}
+
 } // namespace
 } // namespace tapquest
