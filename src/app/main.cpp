@@ -68,19 +68,32 @@ platform::ServiceSettings LoadServiceSettings() {
     return path.empty() ? platform::ServiceSettings{} : platform::ServiceSettings::Load(path);
 }
 
+// Runs `use` on the player data loaded from `store`, in a session of its own without a scene.
+template <class Use> void WithPlayerData(platform::KeyValueStore& store, Use use) {
+    platform::WallClock wall;
+    const platform::FrameClock frames;
+    const GameSession session(store, wall, frames, 0);
+    use(PlayerData::Get());
+}
+
 // The sync folder of the command line, else of the settings; without one the game keeps no
 // cloud copy.
 void InstallCloudSave(const LaunchOptions& options, const platform::ServiceSettings& settings,
-                      platform::Engine& engine) {
+                      platform::KeyValueStore& store, platform::Engine& engine) {
     const std::filesystem::path folder =
         options.syncDir ? *options.syncDir : std::filesystem::path(settings.syncFolder);
     if (folder.empty()) {
         return;
     }
     platform::Log::Write("Cloud save: sync folder " + folder.string());
-    engine.SetCloudSave(std::make_unique<platform::SyncFolderCloudService>(
+    auto service = std::make_unique<platform::SyncFolderCloudService>(
         folder, platform::InstallationId::LoadOrCreate(options.dataDir), engine.Callbacks(),
-        &StorageProcessor::FindFault));
+        &StorageProcessor::FindFault);
+    WithPlayerData(store, [&service](PlayerData& player) {
+        service->SetLocalSnapshot(player.Storage().GetListOfDataKeys(),
+                                  player.Storage().LocalValues());
+    });
+    engine.SetCloudSave(std::move(service));
 }
 
 std::unique_ptr<platform::SdlApplication> OpenWindow(const LaunchOptions& options) {
@@ -164,7 +177,7 @@ int Run(const LaunchOptions& options) {
     engine.SetAnalytics(std::make_unique<platform::JsonLinesAnalyticsService>(
         options.dataDir / platform::JsonLinesAnalyticsService::FILE_NAME, engine.Wall()));
     engine.SetReview(std::make_unique<platform::LoggingReviewService>(engine.Callbacks()));
-    InstallCloudSave(options, settings, engine);
+    InstallCloudSave(options, settings, *store, engine);
     session.emplace(*store, engine.Wall(), engine.Clock(), seed);
     WebApi::Configure(settings);
     // The game controller picks the string table's column from this at start-up.
@@ -216,14 +229,6 @@ int RestoreBackup(const LaunchOptions& options) {
     }
     std::cout << "\n";
     return 0;
-}
-
-// Runs `use` on the player data loaded from `store`, in a session of its own without a scene.
-template <class Use> void WithPlayerData(platform::KeyValueStore& store, Use use) {
-    platform::WallClock wall;
-    const platform::FrameClock frames;
-    const GameSession session(store, wall, frames, 0);
-    use(PlayerData::Get());
 }
 
 // Writes the save as a snapshot file, in the format of the sync folder.

@@ -48,6 +48,12 @@ std::optional<std::string> SyncFolderCloudService::FolderFault() const {
     return std::nullopt;
 }
 
+void SyncFolderCloudService::SetLocalSnapshot(std::vector<std::string> keys,
+                                              std::vector<std::string> values) {
+    localKeys_ = std::move(keys);
+    localValues_ = std::move(values);
+}
+
 void SyncFolderCloudService::Load(const std::vector<std::string>& keys, LoadedHandler onLoaded) {
     const auto deliver = [this, &onLoaded](bool success, std::vector<std::string> values) {
         queue_.Post([onLoaded, success, values = std::move(values)] { onLoaded(success, values); });
@@ -64,7 +70,8 @@ void SyncFolderCloudService::Load(const std::vector<std::string>& keys, LoadedHa
     }
     // Nothing to import reads as a snapshot of zeros: never ahead of any progress.
     const std::vector<std::string> nothing(keys_.size(), "0");
-    values_ = nothing;
+    const bool haveLocal = localKeys_ == keys_ && localValues_.size() == keys_.size();
+    values_ = haveLocal ? localValues_ : nothing;
     std::error_code missing;
     if (!std::filesystem::exists(File(), missing)) {
         Log::Write("Cloud save: no snapshot in " + folder_.string() + " yet");
@@ -79,14 +86,17 @@ void SyncFolderCloudService::Load(const std::vector<std::string>& keys, LoadedHa
                 throw SnapshotFile::Error(File().string() + ": " + *fault);
             }
         }
-        values_ = file.values;
         live_ = true;
         if (file.writer == installationId_) {
+            if (!haveLocal) {
+                values_ = file.values;
+            }
             Log::Write("Cloud save: " + File().string() +
                        " was written by this installation: not imported again");
             deliver(true, nothing);
             return;
         }
+        values_ = file.values;
         Log::Write("Cloud save: snapshot of " + file.written + " read from " + File().string());
         deliver(true, std::move(file.values));
     } catch (const SnapshotFile::Error& error) {

@@ -39,6 +39,12 @@ public:
     SyncFolderCloudService(const SyncFolderCloudService&) = delete;
     SyncFolderCloudService& operator=(const SyncFolderCloudService&) = delete;
 
+    // The local progress as a snapshot, given before the load: what the file is written over
+    // when the folder holds no snapshot of another installation, so the first file, or one
+    // after this installation played elsewhere, holds all of the progress and not only what
+    // changed since the start.
+    void SetLocalSnapshot(std::vector<std::string> keys, std::vector<std::string> values);
+
     void Load(const std::vector<std::string>& keys, LoadedHandler onLoaded) override;
     void Write(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                WrittenHandler onWritten) override;
@@ -72,6 +78,8 @@ private:
     std::vector<std::string> keys_;
     std::vector<std::string> values_;
     std::map<std::string, std::size_t> positions_;
+    std::vector<std::string> localKeys_;
+    std::vector<std::string> localValues_;
     bool faultLogged_ = false;
 
     // Shared with the writer thread.

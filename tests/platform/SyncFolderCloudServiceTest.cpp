@@ -61,6 +61,14 @@ protected:
         queue_.RunPending();
     }
 
+    // Waits, boundedly, for the writer thread to have put `count` files on disk.
+    static bool WaitForFiles(const SyncFolderCloudService& service, int count) {
+        for (int i = 0; i < 500 && service.FilesWritten() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return service.FilesWritten() == count;
+    }
+
     TempFolder folder_;
     MainThreadQueue queue_;
     double now_ = 1000.0;
@@ -74,17 +82,20 @@ TEST_F(SyncFolderCloudServiceTest,
     ASSERT_TRUE(first && first->success);
     EXPECT_EQ(first->values, (std::vector<std::string>{"0", "0", "0"}));
 
-    // The first change goes out at once; the next ones within the interval wait.
+    // The first change goes out at once, without a flush; the next ones within the interval
+    // wait.
     Write(*service, "currency0", "10");
+    EXPECT_TRUE(WaitForFiles(*service, 1));
     now_ += 1.0;
     Write(*service, "currency0", "20");
     now_ += 1.0;
     Write(*service, "playeritem1lvl", "3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(service->FilesWritten(), 1);
     now_ += SyncFolderCloudService::WRITE_INTERVAL;
     // Due: this file holds every change since the last one, latest value per key.
     Write(*service, "current_game_level", "7");
-    service->Flush();
-    EXPECT_EQ(service->FilesWritten(), 2);
+    EXPECT_TRUE(WaitForFiles(*service, 2));
     EXPECT_EQ(OnDisk(), (std::vector<std::string>{"20", "3", "7"}));
 
     now_ += 0.5;
@@ -121,6 +132,30 @@ TEST_F(SyncFolderCloudServiceTest, ItsOwnSnapshotIsNotImportedAgainButAnotherIns
     const std::optional<Delivery> foreign = LoadWith(*other);
     ASSERT_TRUE(foreign && foreign->success);
     EXPECT_EQ(foreign->values, (std::vector<std::string>{"6", "2", "40"}));
+}
+
+TEST_F(SyncFolderCloudServiceTest,
+       WithoutAnotherInstallationsSnapshotTheFileHoldsAllTheLocalProgress) {
+    testsupport::LogCapture log;
+    for (const bool ownFileFirst : {false, true}) {
+        SCOPED_TRACE(ownFileFirst ? "over its own older file" : "in an empty folder");
+        if (ownFileFirst) {
+            SnapshotFile older;
+            older.keys = KEYS;
+            older.values = {"1", "1", "1"};
+            older.written = "2026-01-01T00:00:00Z";
+            older.writer = "me";
+            TempFolder::Write(folder_.Path() / SyncFolderCloudService::FILE_NAME, older.Encode());
+        }
+        const auto service = Service("me");
+        service->SetLocalSnapshot(KEYS, {"500", "12", "4000"});
+        const std::optional<Delivery> delivered = LoadWith(*service);
+        ASSERT_TRUE(delivered && delivered->success);
+        EXPECT_EQ(delivered->values, (std::vector<std::string>{"0", "0", "0"}));
+        Write(*service, "currency0", "600");
+        service->Flush();
+        EXPECT_EQ(OnDisk(), (std::vector<std::string>{"600", "12", "4000"}));
+    }
 }
 
 TEST_F(SyncFolderCloudServiceTest, ARefusedFileIsOneLogLineAFailedLoadAndIsNeverOverwritten) {
