@@ -19,6 +19,7 @@
 #include "platform/TweenService.h"
 #include "player/PlayerAbilities.h"
 #include "player/PlayerData.h"
+#include "player/StorageProcessor.h"
 #include "services/AnalyticsActivator.h"
 #include "services/WebApi.h"
 #include "ui/ButtonAbilityScript.h"
@@ -77,6 +78,11 @@ void InitializeItemShop(const platform::Scene& scene) {
 
 void Logic::Awake() {
     GameSession::Current().SetScene(&GetScene());
+    // Player data loaded while the scene was built could not reach the cloud-save service yet;
+    // player data loaded from now on asks by itself.
+    if (GameSession::Current().Has<PlayerData>()) {
+        PlayerData::Get().Storage().LoadData();
+    }
     WantLateUpdate();
 }
 

@@ -164,8 +164,12 @@ void StorageProcessor::ImportExplicitly(std::vector<std::string> values) {
 // Delivery
 
 void StorageProcessor::LoadData() {
+    if (requested_) {
+        return;
+    }
     platform::Log::Write("Listen to data loaded");
     if (platform::CloudSaveService* service = Service()) {
+        requested_ = true;
         service->Load(GetListOfDataKeys(), Callback(&StorageProcessor::OnDataLoaded));
     }
 }

@@ -50,7 +50,9 @@ public:
     // turned on by it.
     void ImportExplicitly(std::vector<std::string> values);
 
-    // Asks the service for the snapshot; the player data calls it at the end of its load.
+    // Asks the service for the snapshot, once: the player data calls it at the end of its load,
+    // and the game controller again once its scene is known, for a load that came before the
+    // scene and so found no service to ask.
     void LoadData();
     // Whether a snapshot has been delivered (imported or not): the mirror is live from then on.
     bool LoadedCloudData() const { return loadedCloudData_; }
@@ -94,6 +96,7 @@ private:
     PlayerData& player_;
     GameSession& session_;
     bool loadedCloudData_ = false;
+    bool requested_ = false;
     std::vector<std::string> loadedData_;
     // Held by callbacks as a weak view: a service may answer after the game session ended.
     std::shared_ptr<StorageProcessor*> self_;

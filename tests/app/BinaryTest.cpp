@@ -489,5 +489,51 @@ TEST_F(BinarySnapshotTest, ABadFileIsOneLineNamingItsFaultAndTheSaveStaysAsItWas
     EXPECT_EQ(ReadFile(save), before);
 }
 
+TEST_F(BinarySnapshotTest, TwoInstallationsSharingASyncFolderTakeTurnsWithoutLosingProgress) {
+    const std::string sync = Folder("sync");
+    fs::create_directories(sync);
+    const fs::path snapshot = fs::path(sync) / "tapquest-snapshot.json";
+    ASSERT_EQ(
+        Snapshot(Folder("a"), "--import " + WriteFile("late.json", LateGame().Encode())).exitCode,
+        0);
+    // A later turn of the same folder, on the same day, has no reward window to close.
+    const std::string later = WriteFile("later.tq", "frames 3\ndump\n");
+    // One turn: a short script on the folder's save, its last dump returned.
+    const auto play = [&](const std::string& dataDir, const std::string& script) {
+        const Result run = Run("--data-dir " + dataDir + " --sync-dir " + sync +
+                               " --seed 5 --headless --script " + script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return nlohmann::json::parse(Lines(run.out).back());
+    };
+    const auto writer = [&snapshot] {
+        return nlohmann::json::parse(ReadFile(snapshot))["writer"].get<std::string>();
+    };
+    const auto idOf = [](const std::string& dataDir) {
+        return Lines(ReadFile(fs::path(dataDir) / "installation-id")).at(0);
+    };
+
+    const nlohmann::json first = play(Folder("a"), Script("tap_enemy.tq"));
+    EXPECT_EQ(first["level"], 4321);
+    ASSERT_TRUE(fs::exists(snapshot)) << "the quit writes the snapshot";
+    EXPECT_EQ(writer(), idOf(Folder("a")));
+
+    // The second machine starts from nothing and takes the first one's progress.
+    const nlohmann::json second = play(Folder("b"), Script("tap_enemy.tq"));
+    EXPECT_EQ(second["level"], 4321);
+    EXPECT_EQ(second["maxLevelTotal"], 5000);
+    EXPECT_EQ(second["currencies"]["coins"], 1.23456789012345E+20);
+    EXPECT_EQ(second["items"], first["items"]);
+    EXPECT_GT(second["stats"]["stat_taps_on_enemies"], first["stats"]["stat_taps_on_enemies"])
+        << "its own taps come on top of the imported ones";
+    EXPECT_EQ(writer(), idOf(Folder("b")));
+
+    // Back on the first machine nothing it had is lost, and the turn after gets it again.
+    const nlohmann::json third = play(Folder("a"), later);
+    EXPECT_EQ(third["level"], 4321);
+    EXPECT_EQ(third["items"], first["items"]);
+    EXPECT_EQ(third["currencies"]["coins"], 1.23456789012345E+20);
+    EXPECT_EQ(play(Folder("b"), later)["items"], first["items"]);
+}
+
 } // namespace
 } // namespace tapquest
