@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Scene.h"
+#include "support/FakeCloudSaveService.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -64,6 +65,20 @@ TEST(EngineTest, CommitsEveryFrameAndSavesOnPauseAndQuit) {
     engine.Pause(false);
     engine.Quit();
     EXPECT_EQ(store.saves, 2);
+}
+
+TEST(EngineTest, FlushesTheCloudSaveOnPauseAndQuitOnly) {
+    Engine engine;
+    auto service = std::make_unique<testsupport::FakeCloudSaveService>(engine.Callbacks());
+    const testsupport::FakeCloudSaveService& cloud = *service;
+    engine.SetCloudSave(std::move(service));
+    engine.Step(1.0 / 60);
+    engine.Pause(false);
+    EXPECT_EQ(cloud.flushes, 0);
+    engine.Pause(true);
+    EXPECT_EQ(cloud.flushes, 1);
+    engine.Quit();
+    EXPECT_EQ(cloud.flushes, 2);
 }
 
 TEST(EngineTest, ServiceCallbacksArriveAtTheStartOfTheNextFrame) {
