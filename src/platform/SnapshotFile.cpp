@@ -20,6 +20,9 @@ namespace {
 constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 constexpr const char* CHECKSUM_PREFIX = "fnv1a64:";
+// A snapshot of a few hundred keys is some kilobytes; a file far bigger is not one, and is not
+// read into memory.
+constexpr std::uintmax_t MAX_FILE_SIZE = 1U << 20U;
 
 void Hash(std::uint64_t& hash, std::string_view text) {
     for (const char c : text) {
@@ -150,6 +153,11 @@ SnapshotFile SnapshotFile::Decode(std::string_view text,
 
 SnapshotFile SnapshotFile::Read(const std::filesystem::path& path,
                                 const std::vector<std::string>& expectedKeys) {
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > MAX_FILE_SIZE) {
+        Fail(path.string(), std::to_string(size) + " bytes, far more than a snapshot holds");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(path.string(), "cannot be opened: " + ErrnoText());
@@ -167,7 +175,11 @@ void SnapshotFile::WriteAtomically(const std::filesystem::path& path, const std:
     // One fixed temporary name: a writer killed half way leaves at most this file, and the next
     // write replaces it.
     const std::filesystem::path temporary = path.string() + ".partial";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made afresh, never opened through whatever lies there: in a shared folder that could be
+    // a link to a file elsewhere.
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Fail(temporary.string(), "cannot be created: " + ErrnoText());
     }

@@ -181,6 +181,7 @@ TEST_F(SyncFolderCloudServiceTest, ARefusedFileIsOneLogLineAFailedLoadAndIsNever
          }(),
          "checksum"},
         {"a negative level", negative.Encode(), "playeritem1lvl is negative"},
+        {"far too big", std::string(2U << 20U, ' '), "far more than a snapshot holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,6 +255,21 @@ TEST_F(SyncFolderCloudServiceTest,
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const std::string& l) { return l.find("cannot write") != l.npos; }),
               1);
+}
+
+TEST_F(SyncFolderCloudServiceTest, ALinkLeftAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+    testsupport::LogCapture log;
+    TempFolder elsewhere;
+    const fs::path target = elsewhere.Path() / "precious.txt";
+    TempFolder::Write(target, "keep me");
+    fs::create_symlink(target, folder_.Path() /
+                                   (std::string(SyncFolderCloudService::FILE_NAME) + ".partial"));
+    const auto service = Service("me");
+    ASSERT_TRUE(LoadWith(*service));
+    Write(*service, "currency0", "1");
+    service->Flush();
+    EXPECT_EQ(TempFolder::Read(target), "keep me");
+    EXPECT_EQ(OnDisk(), (std::vector<std::string>{"1", "0", "0"}));
 }
 
 // The child: writes snapshots whose every value is the round number, reporting each one done
