@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/SaveBackups.h"
+#include "support/KilledWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -508,36 +509,11 @@ TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryReportedFrameWhole) {
     int reportedSoFar = 0;
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::array<int, 2> pipeEnds{};
-        ASSERT_EQ(pipe(pipeEnds.data()), 0);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            WriteFramesUntilKilled(path_, kKeys, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-
-        // Wait (boundedly) for the first frame, then kill the writer at a random moment.
-        int lastReported = 0;
-        int frame = 0;
-        pollfd firstReport{pipeEnds[0], POLLIN, 0};
-        if (poll(&firstReport, 1, 5000) == 1 &&
-            read(pipeEnds[0], &frame, sizeof frame) == sizeof frame) {
-            lastReported = frame;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        while (read(pipeEnds[0], &frame, sizeof frame) == sizeof frame) {
-            lastReported = frame;
-        }
-        close(pipeEnds[0]);
-
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer ended on its own, status " << status;
+        const auto writer = testsupport::KilledWriter::Run(
+            [this](int report) { WriteFramesUntilKilled(path_, kKeys, report); },
+            std::chrono::milliseconds(pauseMs(random)));
+        ASSERT_TRUE(writer.WasKilled()) << "the writer ended on its own, status " << writer.status;
+        const int lastReported = writer.lastReported;
         ASSERT_GT(lastReported, reportedSoFar);
         reportedSoFar = lastReported;
         EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");

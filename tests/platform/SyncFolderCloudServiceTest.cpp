@@ -2,6 +2,7 @@
 
 #include "platform/MainThreadQueue.h"
 #include "platform/SnapshotFile.h"
+#include "support/KilledWriter.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -297,32 +298,11 @@ TEST_F(SyncFolderCloudServiceTest, AWriterKilledAtAnyMomentLeavesTheOldWholeFile
     std::uniform_int_distribution<int> pauseMicros(0, 20000);
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::array<int, 2> pipeEnds{};
-        ASSERT_EQ(pipe(pipeEnds.data()), 0);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            WriteSnapshotsUntilKilled(folder_.Path(), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-        int done = 0;
-        int lastReported = 0;
-        pollfd firstReport{pipeEnds[0], POLLIN, 0};
-        if (poll(&firstReport, 1, 5000) == 1 &&
-            read(pipeEnds[0], &done, sizeof done) == sizeof done) {
-            lastReported = done;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        while (read(pipeEnds[0], &done, sizeof done) == sizeof done) {
-            lastReported = done;
-        }
-        close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        const auto writer = testsupport::KilledWriter::Run(
+            [this](int report) { WriteSnapshotsUntilKilled(folder_.Path(), report); },
+            std::chrono::microseconds(pauseMicros(random)));
+        ASSERT_TRUE(writer.WasKilled()) << "status " << writer.status;
+        const int lastReported = writer.lastReported;
         ASSERT_GT(lastReported, 0);
 
         // Whole, and the last reported snapshot or the one after it.
