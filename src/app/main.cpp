@@ -86,13 +86,21 @@ void InstallCloudSave(const LaunchOptions& options, const platform::ServiceSetti
         return;
     }
     platform::Log::Write("Cloud save: sync folder " + folder.string());
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    StorageProcessor::LevelCaps caps;
+    WithPlayerData(store, [&](PlayerData& player) {
+        keys = player.Storage().GetListOfDataKeys();
+        values = player.Storage().LocalValues();
+        caps = player.Storage().ItemLevelCaps();
+    });
     auto service = std::make_unique<platform::SyncFolderCloudService>(
         folder, platform::InstallationId::LoadOrCreate(options.dataDir), engine.Callbacks(),
-        &StorageProcessor::FindFault);
-    WithPlayerData(store, [&service](PlayerData& player) {
-        service->SetLocalSnapshot(player.Storage().GetListOfDataKeys(),
-                                  player.Storage().LocalValues());
-    });
+        [caps = std::move(caps)](const std::vector<std::string>& fileKeys,
+                                 const std::vector<std::string>& fileValues) {
+            return StorageProcessor::FindFault(fileKeys, fileValues, caps);
+        });
+    service->SetLocalSnapshot(std::move(keys), std::move(values));
     engine.SetCloudSave(std::move(service));
 }
 

@@ -115,8 +115,20 @@ std::vector<std::string> StorageProcessor::LocalValues() const {
     return values;
 }
 
+StorageProcessor::LevelCaps StorageProcessor::ItemLevelCaps() const {
+    LevelCaps caps;
+    for (const PlayerItem* item : player_.GetPlayerItems()) {
+        // An item without a maximum is held only by MAX_SNAPSHOT_LEVEL.
+        if (item->GetMaxLevel() > 0) {
+            caps[item->GetKey() + "lvl"] = item->GetMaxLevel();
+        }
+    }
+    return caps;
+}
+
 std::optional<std::string> StorageProcessor::FindFault(const std::vector<std::string>& keys,
-                                                       const std::vector<std::string>& values) {
+                                                       const std::vector<std::string>& values,
+                                                       const LevelCaps& caps) {
     if (keys.size() != values.size()) {
         return std::to_string(values.size()) + " values for " + std::to_string(keys.size()) +
                " keys";
@@ -133,26 +145,17 @@ std::optional<std::string> StorageProcessor::FindFault(const std::vector<std::st
             return keys[i] + " is " + values[i] + ", above the highest level " +
                    std::to_string(MAX_SNAPSHOT_LEVEL);
         }
+        if (const auto cap = caps.find(keys[i]); cap != caps.end() && *value > cap->second) {
+            return keys[i] + " is " + values[i] + ", past the item's maximum level " +
+                   std::to_string(cap->second);
+        }
     }
     return std::nullopt;
 }
 
 std::optional<std::string>
 StorageProcessor::FindImportFault(const std::vector<std::string>& values) const {
-    const std::vector<std::string> keys = GetListOfDataKeys();
-    if (std::optional<std::string> fault = FindFault(keys, values)) {
-        return fault;
-    }
-    for (const PlayerItem* item : player_.GetPlayerItems()) {
-        const std::string key = item->GetKey() + "lvl";
-        const auto position = std::find(keys.begin(), keys.end(), key) - keys.begin();
-        const double level = StoredNumber::Parse(values[static_cast<std::size_t>(position)]);
-        if (item->GetMaxLevel() > 0 && level > item->GetMaxLevel()) {
-            return key + " is " + values[static_cast<std::size_t>(position)] +
-                   ", past the item's maximum level " + std::to_string(item->GetMaxLevel());
-        }
-    }
-    return std::nullopt;
+    return FindFault(GetListOfDataKeys(), values, ItemLevelCaps());
 }
 
 void StorageProcessor::ImportExplicitly(std::vector<std::string> values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,12 +39,16 @@ public:
     // The local progress as a snapshot: one stored-double text value per key of
     // GetListOfDataKeys(), read from the store as the player data keeps it.
     std::vector<std::string> LocalValues() const;
-    // The first fault of a snapshot by the rules any snapshot must meet whatever the catalogue:
-    // every value a finite number, no negative level or rank, no level above
-    // MAX_SNAPSHOT_LEVEL. Nothing when it is sound.
+    // The highest level of each item, by the snapshot key of its level ("playeritem3lvl").
+    using LevelCaps = std::map<std::string, int>;
+    LevelCaps ItemLevelCaps() const;
+    // The first fault of a snapshot: every value a finite number, no negative level or rank, no
+    // level above MAX_SNAPSHOT_LEVEL and no item level past its cap in `caps`. Nothing when it
+    // is sound. Needs no player data, so the sync folder can check its file off the game.
     static std::optional<std::string> FindFault(const std::vector<std::string>& keys,
-                                                const std::vector<std::string>& values);
-    // FindFault for a snapshot of this game's keys, and no item level past the item's maximum.
+                                                const std::vector<std::string>& values,
+                                                const LevelCaps& caps);
+    // FindFault for a snapshot of this game's keys and items.
     std::optional<std::string> FindImportFault(const std::vector<std::string>& values) const;
     // The player chose to import `values` (one per key, checked with FindImportFault): they are
     // merged by the rules of ParseStorageData whether or not they are ahead. The mirror is not

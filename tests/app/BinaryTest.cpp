@@ -535,5 +535,28 @@ TEST_F(BinarySnapshotTest, TwoInstallationsSharingASyncFolderTakeTurnsWithoutLos
     EXPECT_EQ(play(Folder("b"), later)["items"], first["items"]);
 }
 
+TEST_F(BinarySnapshotTest, ASyncFolderSnapshotPastAnItemsMaximumIsRefusedOnceAndKept) {
+    const std::string sync = Folder("sync");
+    fs::create_directories(sync);
+    platform::SnapshotFile snapshot = LateGame();
+    Set(snapshot, "playeritem30lvl", "41");
+    snapshot.writer = "another-machine";
+    const fs::path file = fs::path(sync) / "tapquest-snapshot.json";
+    std::ofstream(file, std::ios::binary) << snapshot.Encode();
+    const std::string text = ReadFile(file);
+
+    const Result run = Run("--data-dir " + Folder("fresh") + " --sync-dir " + sync +
+                           " --seed 5 --headless --script " + Script("tap_enemy.tq"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    EXPECT_EQ(nlohmann::json::parse(Lines(run.out).back())["level"], 0);
+    const std::string log = ReadFile(fs::path(Folder("fresh")) / "tapquest.log");
+    const std::string fault = "playeritem30lvl is 41, past the item's maximum level 40";
+    const auto first = log.find(fault);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(fault, first + 1), std::string::npos) << "logged once";
+    EXPECT_EQ(ReadFile(file), text) << "the refused file may be someone's only copy";
+}
+
 } // namespace
 } // namespace tapquest
