@@ -18,11 +18,11 @@
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SnapshotFile.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/SyncFolderCloudService.h"
 #include "platform/sdl/SdlApplication.h"
 #include "player/PlayerData.h"
+#include "player/SaveTransfer.h"
 #include "player/StorageProcessor.h"
 #include "services/WebApi.h"
 
@@ -177,6 +177,7 @@ int Run(const LaunchOptions& options) {
     std::optional<GameSession> session;
     platform::Engine engine;
     engine.SetStore(store.get());
+    engine.SetDataFolder(options.dataDir);
     engine.GetScreen().Resize(options.windowWidth, options.windowHeight);
     if (window) {
         engine.SetAudio(window->CreateAudio());
@@ -243,14 +244,10 @@ int RestoreBackup(const LaunchOptions& options) {
 int ExportSave(const LaunchOptions& options) {
     OpenDataFolder(options.dataDir);
     const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
-    platform::SnapshotFile file;
-    WithPlayerData(*store, [&file](PlayerData& player) {
-        file.keys = player.Storage().GetListOfDataKeys();
-        file.values = player.Storage().LocalValues();
+    const std::string writer = platform::InstallationId::LoadOrCreate(options.dataDir);
+    WithPlayerData(*store, [&options, &writer](PlayerData& player) {
+        SaveTransfer(player).Export(options.snapshotFile, writer);
     });
-    file.written = platform::SnapshotFile::Now();
-    file.writer = platform::InstallationId::LoadOrCreate(options.dataDir);
-    platform::SnapshotFile::WriteAtomically(options.snapshotFile, file.Encode());
     std::cout << "Exported the save to " << options.snapshotFile.string() << "\n";
     return 0;
 }
@@ -262,19 +259,12 @@ int ImportSave(const LaunchOptions& options) {
     std::vector<std::string> values;
     platform::MemoryKeyValueStore blank;
     WithPlayerData(blank, [&options, &values](PlayerData& player) {
-        platform::SnapshotFile file = platform::SnapshotFile::Read(
-            options.snapshotFile, player.Storage().GetListOfDataKeys());
-        if (const auto fault = player.Storage().FindImportFault(file.values)) {
-            throw platform::SnapshotFile::Error(options.snapshotFile.string() + ": " + *fault);
-        }
-        values = std::move(file.values);
+        values = SaveTransfer(player).Read(options.snapshotFile);
     });
     const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
-    store->Backup("before an import");
-    WithPlayerData(*store, [&values](PlayerData& player) {
-        player.Storage().ImportExplicitly(std::move(values));
+    WithPlayerData(*store, [&values, &store](PlayerData& player) {
+        SaveTransfer(player).Import(std::move(values), *store);
     });
-    store->Save();
     std::cout << "Imported " << options.snapshotFile.string() << " into the save\n";
     return 0;
 }

@@ -142,7 +142,7 @@ GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent)
 }
 
 GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent) {
-    Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 700.0f);
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 1060.0f);
     auto& settings = skeleton.root.AddComponent<WindowSettings>();
     settings.labelSettings_ = skeleton.title;
     settings.spriteSoundOn_ = GameAtlas::Get().Get("IconSoundOn");
@@ -151,7 +151,7 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
 
     // The whole round plate takes the click; the icon on it is the switch's picture.
     GameObject& plate =
-        B::Element(skeleton.frame, "SoundPlate", B::CENTER, {170.0f, 170.0f}, {-220.0f, 60.0f});
+        B::Element(skeleton.frame, "SoundPlate", B::CENTER, {170.0f, 170.0f}, {-220.0f, 250.0f});
     B::AddButton(plate, "ButtonRound")
         .AddListener([window = platform::Ref<WindowSettings>(settings)] {
             if (window) {
@@ -162,19 +162,29 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
     B::AddImage(icon, "IconSoundOn");
     settings.buttonSound_ = icon;
     GameObject& sound =
-        B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, 60.0f});
+        B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, 250.0f});
     B::AddLabel(sound, 52.0f, B::CREAM, true).alignment = platform::Text::Alignment::Left;
     sound.AddComponent<TextLabelScript>("Sound");
 
-    GameObject& authors = B::LabelledButton(skeleton.frame, "ButtonAuthors", "ButtonBlue",
-                                            B::CENTER, {460.0f, 130.0f}, {0.0f, -150.0f});
-    authors.GetComponent<platform::Button>()->AddListener(
-        [window = platform::Ref<WindowSettings>(settings)] {
-            if (window) {
-                window->ShowWindowAuthors();
-            }
-        });
-    settings.labelAuthors_ = B::ButtonLabel(authors);
+    // The three buttons below the switch, one under the other, each calling `action`.
+    const auto button = [&skeleton,
+                         &settings](const char* name, float y,
+                                    void (WindowSettings::*action)()) -> platform::Text& {
+        GameObject& made = B::LabelledButton(skeleton.frame, name, "ButtonBlue", B::CENTER,
+                                             {680.0f, 130.0f}, {0.0f, y});
+        made.GetComponent<platform::Button>()->AddListener(
+            [window = platform::Ref<WindowSettings>(settings), action] {
+                if (window) {
+                    ((*window).*action)();
+                }
+            });
+        return B::ButtonLabel(made);
+    };
+    settings.labelAuthors_ = button("ButtonAuthors", 40.0f, &WindowSettings::ShowWindowAuthors);
+    settings.labelExportSave_ =
+        button("ButtonExportSave", -130.0f, &WindowSettings::OnClickExportSave);
+    settings.labelImportSave_ =
+        button("ButtonImportSave", -300.0f, &WindowSettings::OnClickImportSave);
     return skeleton.root;
 }
 

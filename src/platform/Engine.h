@@ -15,10 +15,12 @@
 #include "platform/TweenService.h"
 #include "platform/WallClock.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -52,6 +54,10 @@ public:
     // The store whose frame writes are committed at the end of each frame; may be null.
     void SetStore(KeyValueStore* store) { store_ = store; }
     KeyValueStore* Store() const { return store_; }
+    // The folder the application keeps its files in (the save, the log, exported saves);
+    // empty when nothing is kept on disk.
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
     // The outside services. Each starts as its null form (silence, no ads, no analytics, no
     // review, no cloud copy), so everything runs headless; the application replaces them with
@@ -103,6 +109,7 @@ private:
     PointerRouter pointer_;
     std::unique_ptr<TweenService> tweens_;
     KeyValueStore* store_ = nullptr;
+    std::filesystem::path dataFolder_;
     MainThreadQueue callbacks_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdsService> ads_;

@@ -1,6 +1,7 @@
 #include "player/AchievementData.h"
 
 #include "core/GameEvents.h"
+#include "core/TextWithNumber.h"
 #include "core/Tools.h"
 #include "economy/PlayerItem.h"
 #include "platform/Log.h"
@@ -44,15 +45,6 @@ const TypeInfo* FindType(int type) {
     const auto found = std::find_if(std::begin(TYPES), std::end(TYPES),
                                     [type](const TypeInfo& info) { return info.type == type; });
     return found == std::end(TYPES) ? nullptr : found;
-}
-
-// Every "$" of `text` replaced by `value`.
-std::string ReplaceAll(std::string text, const std::string& value) {
-    for (std::size_t at = text.find('$'); at != std::string::npos;
-         at = text.find('$', at + value.size())) {
-        text.replace(at, 1, value);
-    }
-    return text;
 }
 
 } // namespace
@@ -128,7 +120,7 @@ int AchievementData::GetCurrentTargetLevel() const {
 std::string AchievementData::GetDescription(int level) const {
     const TypeInfo* info = FindType(type_);
     const std::string text = info == nullptr ? "" : Tools::GetString(info->textKey);
-    return ReplaceAll(text, Tools::GeneralNumberString(GetTargetValue(level)));
+    return TextWithNumber::Fill(text, Tools::GeneralNumberString(GetTargetValue(level)));
 }
 
 } // namespace tapquest
