@@ -1,9 +1,12 @@
 // One frame of the whole game scene late in a run, as the headless game steps it: every coin
 // item at level 1000 with all its item abilities bought, automatic taps on, the enemy being
 // worn down and replaced, the coin shop listed, and no window open (or, with the argument 1,
-// only the achievements window, whose eleven rows check their claim buttons every frame). This
-// is the frame every per-frame check of the game controller and its components adds to.
+// only the achievements window, whose eleven rows check their claim buttons every frame; with
+// the argument 2, no window but a sync folder as the cloud copy, so every stored change is also
+// mirrored to it). This is the frame every per-frame check of the game controller and its
+// components adds to.
 
+#include "BenchFolder.h"
 #include "content/GameScene.h"
 #include "core/GameSession.h"
 #include "core/Vocab.h"
@@ -15,10 +18,12 @@
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Scene.h"
+#include "platform/SyncFolderCloudService.h"
 #include "player/PlayerData.h"
 #include "ui/WindowGui.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -43,9 +48,15 @@ void CloseEverything(platform::Scene& scene, const platform::GameObject* keep) {
 
 void BM_LateGameSceneFrame(benchmark::State& state) {
     platform::Log::SetEchoToStderr(false);
+    const BenchFolder sync;
     platform::MemoryKeyValueStore store;
     platform::Engine engine;
     engine.SetStore(&store);
+    if (state.range(0) == 2) {
+        engine.SetCloudSave(std::make_unique<platform::SyncFolderCloudService>(
+            sync.Path(), "bench", engine.Callbacks(),
+            platform::SyncFolderCloudService::Validator{}));
+    }
     tapquest::GameSession session(store, engine.Wall(), engine.Clock(), 1);
     tapquest::Vocab::SetLang(tapquest::Vocab::ENGLISH);
     tapquest::GameScene::Register(engine);
@@ -72,14 +83,27 @@ void BM_LateGameSceneFrame(benchmark::State& state) {
         engine.Step(FRAME);
     }
 
+    // The service answers every mirrored write with a "Store success" line: their count shows
+    // how much of the frame went through the mirror.
+    double mirrored = 0.0;
+    const int listener = platform::Log::Subscribe([&mirrored](const std::string& line) {
+        if (line.starts_with("Store success")) {
+            mirrored += 1.0;
+        }
+    });
     for (auto _ : state) {
         engine.Step(FRAME);
         state.PauseTiming();
         CloseEverything(*engine.CurrentScene(), keep);
         state.ResumeTiming();
     }
+    platform::Log::Unsubscribe(listener);
+    state.counters["mirrored"] = benchmark::Counter(mirrored, benchmark::Counter::kAvgIterations);
+    if (state.range(0) == 2 && !data.LoadedCloudData()) {
+        state.SkipWithError("the sync folder's mirror never went live");
+    }
     platform::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_LateGameSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameSceneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
