@@ -132,7 +132,11 @@ void ScenarioRunner::Tap(platform::Vector2 point) {
         input.MovePointer(point);
         input.PressButton(platform::Input::PRIMARY);
     });
-    host_.RunFrame([](platform::Input& input) { input.ReleaseButton(platform::Input::PRIMARY); });
+    // A tap is a finger's: once it is lifted no pointer stays over the window.
+    host_.RunFrame([](platform::Input& input) {
+        input.ReleaseButton(platform::Input::PRIMARY);
+        input.LiftPointer();
+    });
 }
 
 void ScenarioRunner::Move(platform::Vector2 point) {

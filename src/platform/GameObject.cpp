@@ -19,13 +19,20 @@ GameObject::GameObject(Scene& scene, std::string name, bool isInterfaceElement)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+void GameObject::SetActive(bool active) {
+    active_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) {
+        return;
     }
-    return true;
+    activeInHierarchy_ = now;
+    for (GameObject* child : children_) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -44,6 +51,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         scene_.AddRoot(*this);
     }
+    RefreshActiveInHierarchy();
 }
 
 int GameObject::SiblingIndex() const {

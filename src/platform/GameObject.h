@@ -34,8 +34,9 @@ public:
     // Active flag of this object alone; it takes part in updates, drawing and pointer events
     // only when it and all its ancestors are active.
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    // Kept up to date as flags and parents change, since every update and draw asks it.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
 
     GameObject* Parent() const { return parent_; }
     const std::vector<GameObject*>& Children() const { return children_; }
@@ -104,12 +105,16 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void DetachChild(GameObject* child);
+    // Recomputes ActiveInHierarchy from the own flag and the parent's, and passes a change on
+    // to the children.
+    void RefreshActiveInHierarchy();
 
     Scene& scene_;
     std::string name_;
     std::unique_ptr<Transform> transform_;
     RectTransform* rect_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -12,8 +12,12 @@ class Input {
 public:
     static constexpr int PRIMARY = 0;
     static constexpr int SECONDARY = 1;
+    // Where the pointer is while none is over the window: before the first one, after a finger
+    // is lifted, while the mouse is outside, and in a headless run between taps.
+    static constexpr Vector2 NO_POINTER{-1.0f, -1.0f};
 
     Vector2 PointerPosition() const { return pointer_; }
+    bool HasPointer() const { return pointer_ != NO_POINTER; }
     // The button went down during this frame.
     bool GetButtonDown(int button) const { return Valid(button) && down_[button]; }
     // The button is held now.
@@ -25,11 +29,21 @@ public:
 
     // Backend side: called once before the frame's events are fed.
     void BeginFrame() {
+        if (liftPending_) {
+            pointer_ = NO_POINTER;
+            liftPending_ = false;
+        }
         down_.fill(false);
         up_.fill(false);
         scroll_ = 0.0f;
     }
-    void MovePointer(Vector2 position) { pointer_ = position; }
+    void MovePointer(Vector2 position) {
+        pointer_ = position;
+        liftPending_ = false;
+    }
+    // The pointer leaves the window once this frame is over: a release fed in the same frame
+    // still happens where the pointer was.
+    void LiftPointer() { liftPending_ = true; }
     void PressButton(int button) {
         if (Valid(button) && !held_[button]) {
             held_[button] = down_[button] = true;
@@ -46,7 +60,8 @@ public:
 private:
     static bool Valid(int button) { return button == PRIMARY || button == SECONDARY; }
 
-    Vector2 pointer_{-1.0f, -1.0f};
+    Vector2 pointer_ = NO_POINTER;
+    bool liftPending_ = false;
     std::array<bool, 2> down_{};
     std::array<bool, 2> held_{};
     std::array<bool, 2> up_{};

@@ -133,6 +133,15 @@ GameObject* PointerRouter::ElementAt(const Scene& scene, Vector2 pixel) {
 
 void PointerRouter::Route(const Scene& scene, const Input& input) {
     const Vector2 position = input.PointerPosition();
+    // Without a pointer over the window, and once its exits are delivered, nothing can be hit:
+    // a headless run or an untouched phone skips the search of the whole interface.
+    if (!input.HasPointer() && hovered_.empty() && !pressed_ &&
+        !input.GetButtonDown(Input::PRIMARY) && !input.GetButtonUp(Input::PRIMARY) &&
+        input.ScrollDelta() == 0.0f) {
+        overInterface_ = false;
+        lastPosition_ = position;
+        return;
+    }
     GameObject* hit = ElementAt(scene, position);
     overInterface_ = hit != nullptr;
     Hover(hit, position);

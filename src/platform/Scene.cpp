@@ -37,6 +37,7 @@ GameObject& Scene::Create(std::string name, GameObject* parent, bool isInterface
     if (parent != nullptr) {
         created.parent_ = parent;
         parent->children_.push_back(&created);
+        created.RefreshActiveInHierarchy();
     } else {
         roots_.push_back(&created);
     }

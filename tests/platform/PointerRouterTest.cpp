@@ -184,6 +184,28 @@ TEST_F(PointerRouterTest, EnterAndExitFollowThePointerAcrossParentAndChild) {
     EXPECT_EQ(Events(), (Strings{"Panel.Enter", "Child.Enter"}));
 }
 
+TEST_F(PointerRouterTest, ALiftedFingerClicksWhereItWasThenLeavesAndHitsNothingMore) {
+    GameObject& root = MakeCanvas("Game");
+    Probe(MakeElement("Button", root, {400, 400}), CLICKS | HOVER);
+    PressAt(CENTRE);
+    Frame([](Input& input) {
+        input.ReleaseButton(Input::PRIMARY);
+        input.LiftPointer();
+    });
+    EXPECT_EQ(Events(), (Strings{"Button.Enter", "Button.Down", "Button.Up", "Button.Click"}));
+    Frame();
+    EXPECT_FALSE(engine.GetInput().HasPointer());
+    EXPECT_EQ(Events(), (Strings{"Button.Exit"}));
+    // Nothing is under an absent pointer, even an element made where the finger was.
+    Probe(MakeElement("Later", root, {400, 400}), CLICKS | HOVER);
+    Frame();
+    EXPECT_TRUE(Events().empty());
+    EXPECT_FALSE(engine.Pointer().IsPointerOverInterface());
+    // The next touch brings the pointer back.
+    MoveTo(CENTRE);
+    EXPECT_EQ(Events(), (Strings{"Later.Enter"}));
+}
+
 TEST_F(PointerRouterTest, EventsBubbleToTheNearestAncestorThatTakesThem) {
     GameObject& root = MakeCanvas("Game");
     GameObject& row = MakeElement("Row", root, {800, 200});

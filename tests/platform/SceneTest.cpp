@@ -126,6 +126,33 @@ TEST_F(SceneFixture, InactiveObjectsAndDisabledComponentsAreNotUpdated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"child.Start", "child.Update"}));
 }
 
+TEST_F(SceneFixture, ActiveInHierarchyFollowsFlagsAndParentsAsTheyChange) {
+    GameObject& top = scene.CreateObject("top");
+    GameObject& middle = scene.CreateObject("middle", &top);
+    GameObject& leaf = scene.CreateObject("leaf", &middle);
+    GameObject& other = scene.CreateObject("other");
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    EXPECT_FALSE(scene.CreateObject("born under it", &middle).ActiveInHierarchy());
+    // A hidden object's own flag still counts once its ancestors show again.
+    middle.SetActive(false);
+    top.SetActive(true);
+    EXPECT_TRUE(top.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    // Moving out from under the hidden parent shows it; moving under a hidden one hides it.
+    leaf.SetParent(&other);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    other.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    leaf.SetParent(nullptr);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    middle.SetParent(&leaf);
+    EXPECT_FALSE(middle.ActiveInHierarchy());
+    middle.SetActive(true);
+    EXPECT_TRUE(middle.ActiveInHierarchy());
+    EXPECT_TRUE(middle.Children().front()->ActiveInHierarchy());
+}
+
 TEST_F(SceneFixture, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     GameObject& enemy = scene.CreateObject("enemy");
     scene.CreateObject("part", &enemy).AddComponent<Probe>(journal, "part");

@@ -68,6 +68,7 @@ void SdlInput::Translate(const SDL_Event& event, Engine& engine) {
             input.PressButton(Input::PRIMARY);
         } else if (event.type == SDL_FINGERUP) {
             input.ReleaseButton(Input::PRIMARY);
+            input.LiftPointer();
             fingerDown_ = false;
         }
         break;
@@ -106,6 +107,12 @@ void SdlInput::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
         break;
     case SDL_WINDOWEVENT_CLOSE:
         SendQuit(engine);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        // A drag that leaves the window goes on until its release.
+        if (!engine.GetInput().GetButton(Input::PRIMARY)) {
+            engine.GetInput().LiftPointer();
+        }
         break;
     default:
         break;
