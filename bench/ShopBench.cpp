@@ -2,7 +2,7 @@
 // level 1000 with the multiplier at x1000, scrolled part way down the list, so every row checks
 // its cached labels, its price and its place in the visible band each frame. And the frame of a
 // purchase at x1000, where the bought row prices its next thousand levels afresh, or where the
-// purchase lists a further item and the whole tab is built again.
+// purchase lists a further item below the others.
 
 #include "battle/GameSound.h"
 #include "content/HudTemplates.h"
@@ -106,8 +106,8 @@ void BM_ShopFrameOfAPurchaseAtX1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrameOfAPurchaseAtX1000)->Unit(benchmark::kMicrosecond);
 
-// The costliest purchase: the 24th coin item's first thousand levels list the 25th, so the
-// tab is built again, 25 rows with their ability buttons, in the frame of the purchase.
+// The purchase that lists a further item: the 24th coin item's first thousand levels list the
+// 25th, whose row and ability buttons are made in the frame of the purchase.
 void BM_ShopFrameOfAPurchaseThatListsTheNextItem(benchmark::State& state) {
     ShopScene scene;
     PlayerItem& last = *PlayerData::Get().GetWeaponItems().at(23);

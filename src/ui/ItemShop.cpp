@@ -13,6 +13,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tapquest {
 
@@ -124,10 +125,14 @@ void ItemShop::CleanShopItems() {
 
 void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
     CleanShopItems();
+    AppendShopItems(items, 0);
+}
+
+void ItemShop::AppendShopItems(const std::vector<PlayerItem*>& items, std::size_t from) {
     if (!panelShopItem_) {
         throw std::logic_error("ItemShop has no row template");
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = from; i < items.size(); ++i) {
         platform::GameObject& row = GetScene().Instantiate(panelShopItem_, &GetGameObject());
         auto* panel = row.GetComponent<PanelShopItem>();
         platform::RectTransform* rect = row.GetRectTransform();
@@ -136,7 +141,7 @@ void ItemShop::InitShopItems(const std::vector<PlayerItem*>& items) {
             throw std::logic_error("ItemShop's row template has no PanelShopItem");
         }
         const float height = rect->Size().y;
-        if (i == 0 && contentLayout_ && contentLayout_->GetRectTransform() != nullptr) {
+        if (i == from && contentLayout_ && contentLayout_->GetRectTransform() != nullptr) {
             contentLayout_->GetRectTransform()->sizeDelta.y =
                 height * static_cast<float>(items.size());
         }
@@ -156,9 +161,21 @@ void ItemShop::OnItemBought(const PlayerItem& item) {
     if (item.GetCurrency() != PlayerItem::CURRENCY_COINS) {
         return;
     }
-    if (currentWeaponItems_.size() < GetUnlockedWeapons().size()) {
-        InitWeaponShop();
+    std::vector<PlayerItem*> unlocked = GetUnlockedWeapons();
+    if (currentWeaponItems_.size() >= unlocked.size()) {
+        return;
     }
+    const bool listedFirst =
+        currentShopState_ == STATE_WEAPONS &&
+        currentPanelShopItems_.size() == currentWeaponItems_.size() &&
+        std::equal(currentWeaponItems_.begin(), currentWeaponItems_.end(), unlocked.begin());
+    if (!listedFirst) {
+        InitWeaponShop();
+        return;
+    }
+    const std::size_t listed = currentWeaponItems_.size();
+    currentWeaponItems_ = std::move(unlocked);
+    AppendShopItems(currentWeaponItems_, listed);
 }
 
 } // namespace tapquest

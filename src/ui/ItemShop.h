@@ -57,7 +57,9 @@ public:
     void CleanShopItems();
     // Replaces the rows with one per item, in order, stacked from the top of the list.
     void InitShopItems(const std::vector<PlayerItem*>& items);
-    // A row reports each purchase; a coin item that unlocks the next one rebuilds the tab.
+    // A row reports each purchase. A coin item that unlocks the next one adds its row below the
+    // others; only when the unlocked items no longer begin with the listed ones (levels that
+    // went down, as an import can make them) is the tab built anew.
     void OnItemBought(const PlayerItem& item);
     // The scene's multiplier button, found on first need; the rows read it through the shop
     // rather than each searching the scene for it.
@@ -70,6 +72,10 @@ public:
     int currentShopState_ = STATE_WEAPONS;
 
 private:
+    // Lists rows for items[from] onwards below the rows already listed, and sizes the content
+    // for all of `items`.
+    void AppendShopItems(const std::vector<PlayerItem*>& items, std::size_t from);
+
     platform::Ref<ButtonShopMultiplier> buttonShopMultiplier_;
     std::vector<platform::Ref<platform::GameObject>> currentShopItems_;
     std::vector<platform::Ref<PanelShopItem>> currentPanelShopItems_;

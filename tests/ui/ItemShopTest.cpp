@@ -43,6 +43,32 @@ TEST_F(ItemShopTest, ANewGameListsTheClickWeaponAndUnlocksTheOthersInOrder) {
     EXPECT_EQ(ListedIds(), (Ids{1, 101, 102, 103}));
 }
 
+TEST_F(ItemShopTest, AnUnlockingPurchaseAddsTheNewRowAndKeepsTheListedOnes) {
+    Buy(Row(0), 5);
+    ASSERT_EQ(ListedIds(), (Ids{1, 101}));
+    const platform::Ref<platform::GameObject> first(Row(0).GetGameObject());
+    const platform::Ref<platform::GameObject> second(Row(1).GetGameObject());
+    const float height = Row(0).GetGameObject().GetRectTransform()->Size().y;
+
+    Buy(Row(1), 1);
+
+    EXPECT_EQ(ListedIds(), (Ids{1, 101, 102}));
+    EXPECT_TRUE(first && second) << "the listed rows stay as they are";
+    EXPECT_EQ(&Row(0).GetGameObject(), first.Get());
+    EXPECT_FLOAT_EQ(Row(2).GetGameObject().GetRectTransform()->anchoredPosition.y,
+                    -(2 * 0.98f + 0.5f) * height);
+    EXPECT_FLOAT_EQ(shop->contentLayout_->GetRectTransform()->Size().y, 3 * height);
+
+    // With a gap in the list (an imported save), the item unlocked goes in the middle: the tab
+    // is listed anew, in order.
+    Weapon(1).SetLevel(0);
+    Weapon(2).SetLevel(3);
+    shop->InitWeaponShop();
+    ASSERT_EQ(ListedIds(), (Ids{1, 101, 103}));
+    Buy(Row(1), 1);
+    EXPECT_EQ(ListedIds(), (Ids{1, 101, 102, 103}));
+}
+
 TEST_F(ItemShopTest, EachLaterItemIsTestedOnItsOwnSoAGapHidesOnlyTheItemAfterIt) {
     struct Case {
         std::vector<int> levels;
