@@ -50,8 +50,13 @@ void ScrollView::ScrollBy(float distance) {
     if (content == nullptr) {
         return;
     }
-    Move(*content, distance);
-    Move(*content, Overshoot(*content));
+    // Each frame checks the ends; a list at rest within them is not moved at all.
+    if (distance != 0.0f) {
+        Move(*content, distance);
+    }
+    if (const float back = Overshoot(*content); back != 0.0f) {
+        Move(*content, back);
+    }
 }
 
 void ScrollView::OnDrag(const PointerEventData& event) {
