@@ -208,7 +208,7 @@ void Logic::CreateEnemy() {
 }
 
 void Logic::CheckCompensation() {
-    if (snapshotImported_ && GameSession::Current().Store().GetInt("compensated") != 0) {
+    if (snapshotImported_ && PlayerData::Get().LoadFlag("compensated")) {
         checkedCompensation_ = true;
     }
 }

@@ -177,6 +177,7 @@ public:
     // is repaired and logged.
     double LoadDouble(const std::string& key) const { return store_.LoadDouble(key); }
     int LoadInt(const std::string& key) const { return store_.LoadInt(key); }
+    bool LoadFlag(const std::string& key) const { return store_.LoadFlag(key); }
     // The stored number in whichever form it lies, unchecked; nothing when absent.
     std::optional<double> PeekNumber(const std::string& key) const {
         return store_.PeekNumber(key);

@@ -6,7 +6,6 @@
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace tapquest {
