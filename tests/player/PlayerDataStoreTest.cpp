@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 #include <variant>
@@ -350,6 +351,44 @@ TEST(PlayerDataStoreTest, EveryKeySurvivesARestartOnTheSqliteStore) {
     EXPECT_EQ(data.GetCurrentGameLevel(), 31);
     EXPECT_EQ(data.GetMaximumReachedLevel(), 33);
     EXPECT_EQ(data.GetMaximumReachedLevelTotal(), 33);
+}
+
+// The same repairs on the save file itself, with the column types a hand edit in a SQLite tool
+// leaves: INTEGER coins, a TEXT level, a REAL time.
+TEST(PlayerDataStoreTest, ValuesOfTheOtherSqliteTypeAreReadByTheirMeaning) {
+    ScratchFolder folder;
+    const std::string file = folder.File("store.db");
+    {
+        auto store = platform::SqliteKeyValueStore::Open(file);
+        GameFixture game(store.get());
+        PlayerData::Get().SetCurrentGameLevel(3);
+        store->Save();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT OR REPLACE INTO kv VALUES ('currency0', 500), "
+                           "('current_game_level', '7'), ('maximum_game_level', '7'), "
+                           "('playeritem1rank', -1), ('abilityacttime1', 1e308)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(db);
+
+    auto store = platform::SqliteKeyValueStore::Open(file);
+    GameFixture game(store.get());
+    testsupport::LogCapture log;
+    PlayerData& data = PlayerData::Get();
+    EXPECT_EQ(data.GetCoins(), 500.0);
+    EXPECT_EQ(data.GetCurrentGameLevel(), 7);
+    EXPECT_EQ(data.GetMaximumReachedLevel(), 7);
+    EXPECT_EQ(Item(PlayerItem::ID_DAMAGE_ITEM).GetRank(), 0);
+    EXPECT_EQ(data.GetPlayerAbilities()[0].GetLastActiveTime(), Tools::GetTotalSeconds() + 1.0);
+    for (const char* line : {"currency0: read the int 500, using 500",
+                             "current_game_level: read the text \"7\", using 7",
+                             "playeritem1rank: read the int -1, using 0",
+                             "abilityacttime1: read the text \"1.0e+308\", using "}) {
+        EXPECT_TRUE(log.Contains(std::string("Repaired saved value ") + line)) << line;
+    }
 }
 
 } // namespace
