@@ -182,7 +182,7 @@ std::string NumberText::GeneralNumberString(double value) {
 std::string NumberText::GetTimeString(float seconds) {
     const int n = TruncateToInt(seconds);
     if (n >= 3600) {
-        return TwoDigits(n / 3600 % 24) + ":" + TwoDigits(n / 60 % 60) + ":" + TwoDigits(n % 60);
+        return TwoDigits(n / 3600) + ":" + TwoDigits(n / 60 % 60) + ":" + TwoDigits(n % 60);
     }
     return TwoDigits(n / 60 % 60) + ":" + TwoDigits(n - 60 * (n / 60));
 }

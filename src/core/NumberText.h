@@ -18,7 +18,8 @@ public:
     // plain digits (1000000), larger ones with a capital E and a signed exponent (1E+15,
     // 1E+100). Achievement targets are written this way, in full rather than abbreviated.
     static std::string GeneralNumberString(double value);
-    // "mm:ss" below an hour, "hh:mm:ss" from an hour on (hours wrap at 24).
+    // "mm:ss" below an hour, "hh:mm:ss" from an hour on; hours past a day go on counting
+    // ("26:05:00"), a form that reads the same in every language.
     static std::string GetTimeString(float seconds);
 
     // `value` truncated toward zero to a 32-bit int, clamped to the int range instead of

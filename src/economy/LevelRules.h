@@ -12,6 +12,10 @@ public:
     static constexpr int BOSS_LEVEL = 5;
     // Waves of an ordinary level, numbered 0 to 9.
     static constexpr int WAVES_COUNT = 10;
+    // The highest level the game keeps, stored or played: far past any real progress (enemy
+    // health outgrows every double near level 300), and low enough that the level arithmetic
+    // (the next level, the level shown one higher) never nears the int range.
+    static constexpr int MAX_LEVEL = 100000;
 
     static constexpr bool IsBossLevel(int level) { return level % BOSS_LEVEL == BOSS_LEVEL - 1; }
 

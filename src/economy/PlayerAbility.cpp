@@ -23,6 +23,12 @@ void PlayerAbility::Update() {
     }
 }
 
+void PlayerAbility::FollowWallClock(double now) {
+    if (lastActiveTime_.Follow(now)) {
+        owner_->StorePlayerAbility(*this);
+    }
+}
+
 void PlayerAbility::CheckUnlocked() {
     if (isLocked_ && owner_->GetMaximumReachedLevel() >= levelToUnlock_) {
         isLocked_ = false;
@@ -43,7 +49,7 @@ bool PlayerAbility::CanActivate() const {
 
 void PlayerAbility::Activate() {
     isActive_ = true;
-    lastActiveTime_ = owner_->GetTotalSeconds();
+    lastActiveTime_.Set(owner_->GetTotalSeconds());
     owner_->StorePlayerAbility(*this);
 }
 
@@ -93,7 +99,7 @@ std::string PlayerAbility::GetDescription() const {
 }
 
 double PlayerAbility::Elapsed() const {
-    return owner_->GetTotalSeconds() - lastActiveTime_;
+    return lastActiveTime_.Elapsed(owner_->GetTotalSeconds());
 }
 
 } // namespace tapquest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ClockStart.h"
+
 #include <string>
 
 namespace tapquest {
@@ -8,7 +10,8 @@ class AbilityOwner;
 
 // One of the five timed boosts the player switches on from the ability buttons: it unlocks at a
 // level, runs for its duration once activated and can be activated again a cooldown after its
-// last activation. Only the activation time is stored, so cooldowns survive a restart.
+// last activation. Only the activation time is stored, so cooldowns survive a restart; a clock
+// moved back neither lengthens the boost nor the cooldown.
 class PlayerAbility {
 public:
     static constexpr int ABILITY_AUTOCLICK = 1;
@@ -28,6 +31,9 @@ public:
     // Called every frame by the ability's button: unlocks when the level is reached and ends the
     // boost on the first frame after its duration.
     void Update();
+    // Called every frame with the wall clock's reading: a clock moved back moves the activation
+    // time back as far (ClockStart), and the moved time is stored.
+    void FollowWallClock(double now);
 
     // Unlocks the ability once the highest reached level gets to its unlock level; it then
     // stays unlocked in memory even if that level falls.
@@ -51,9 +57,9 @@ public:
     int GetDuration() const;
     int GetCooldown() const;
 
-    double GetLastActiveTime() const { return lastActiveTime_; }
+    double GetLastActiveTime() const { return lastActiveTime_.At(); }
     // Does not store; the load uses it.
-    void SetLastActiveTime(double time) { lastActiveTime_ = time; }
+    void SetLastActiveTime(double time) { lastActiveTime_.Set(time); }
 
     int GetAbilityType() const { return abilityType_; }
     // Index of the ability's icon among `iconCount` player-ability icon sprites, or −1 when the
@@ -68,7 +74,7 @@ private:
     AbilityOwner* owner_;
     int abilityType_ = ABILITY_AUTOCLICK;
     bool isActive_ = false;
-    double lastActiveTime_;
+    ClockStart lastActiveTime_;
     double duration_;
     double cooldown_;
     bool isLocked_ = true;

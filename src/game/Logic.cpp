@@ -27,6 +27,7 @@
 #include "ui/PanelFillScript.h"
 #include "ui/WindowGui.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -207,7 +208,7 @@ void Logic::CreateEnemy() {
 }
 
 void Logic::CheckCompensation() {
-    if (snapshotImported_ && GameSession::Current().Store().GetInt("compensated") != 0) {
+    if (snapshotImported_ && PlayerData::Get().LoadFlag("compensated")) {
         checkedCompensation_ = true;
     }
 }
@@ -223,9 +224,7 @@ EnemyScript* Logic::GetCurrentEnemy() const {
 // Levels
 
 void Logic::SetLevel(int level) {
-    if (level < 0) {
-        level = 0;
-    }
+    level = std::clamp(level, 0, LevelRules::MAX_LEVEL);
     currentLevel_ = level;
     if (platform::GameObject* enemy = currentEnemy_.Get()) {
         try {
@@ -274,6 +273,7 @@ void Logic::Update() {
         return;
     }
     WindowGui::Get().Update();
+    PlayerData::Get().FollowWallClock();
     timeAwayRewards_.CheckRewardAfterResume();
     timeAwayRewards_.UpdateDailyReward();
     UpdateBossTimer();
@@ -340,8 +340,11 @@ void Logic::UpdateNextEnemy() {
     if (LevelRules::IsLastWave(level, player.GetCurrentWave())) {
         player.ResetWave();
         PlayNewLevelSound();
-        // Below the highest level reached the player farms: the level repeats.
-        const int next = level == player.GetMaximumReachedLevel() ? level + 1 : level;
+        // Below the highest level reached the player farms: the level repeats. The last level
+        // the game keeps repeats too.
+        const bool advance =
+            level == player.GetMaximumReachedLevel() && level < LevelRules::MAX_LEVEL;
+        const int next = advance ? level + 1 : level;
         SetLevel(next);
         if ((next == RATE_LEVEL_FIRST || next == RATE_LEVEL_SECOND) && player.CanRate()) {
             player.RateGame();
@@ -385,7 +388,7 @@ void Logic::UpdateHud() {
     const int level = player.GetCurrentGameLevel();
     if (level != cached_level_) {
         cached_level_ = level;
-        levelNumLabel_->SetText(std::to_string(level + 1));
+        levelNumLabel_->SetText(std::to_string(static_cast<long long>(level) + 1));
     }
 }
 

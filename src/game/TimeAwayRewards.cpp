@@ -9,6 +9,8 @@
 #include "player/PlayerData.h"
 #include "ui/WindowGui.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -62,7 +64,10 @@ void TimeAwayRewards::CheckRewardAfterResume() {
     if (afk < MIN_AFK_SECONDS || afk <= 0.0 || afk > MAX_AFK_SECONDS) {
         return;
     }
-    const double reward = Economics::CalculateAfkReward(afk, player.GetMaximumReachedLevel());
+    // Far enough down the levels the reward outgrows every double; it is paid as the largest
+    // one, so the coins stay a number every save and snapshot can hold.
+    const double reward =
+        std::min(Economics::CalculateAfkReward(afk, player.GetMaximumReachedLevel()), DBL_MAX);
     WindowGui::Get().CreateWindowReward(
         TextWithNumber::Fill(Tools::GetString("RewardAfk"), FullText(reward)),
         PlayerItem::CURRENCY_COINS, reward);

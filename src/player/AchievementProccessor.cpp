@@ -22,7 +22,8 @@ void AchievementProccessor::InitializeAndLoad() {
         BuildTable();
     }
     for (AchievementData& achievement : achievements_) {
-        achievement.SetReachedLevel(store_.LoadInt(Key(achievement)));
+        achievement.SetReachedLevel(
+            store_.LoadInt(Key(achievement), 0, achievement.GetLevelsCount()));
     }
 }
 

@@ -47,7 +47,13 @@ DamageModel::DamageModel(const ItemCatalogue& catalogue, const PlayerAbilities& 
 }
 
 void DamageModel::Load() {
-    x2RewardedVideoCoinsActiveTime_ = store_.LoadDouble(X2_VIDEO_KEY);
+    x2RewardedVideoCoinsActiveTime_.Set(store_.LoadTime(X2_VIDEO_KEY, Tools::GetTotalSeconds()));
+}
+
+void DamageModel::FollowWallClock(double now) {
+    if (x2RewardedVideoCoinsActiveTime_.Follow(now)) {
+        store_.StoreDouble(X2_VIDEO_KEY, x2RewardedVideoCoinsActiveTime_.At());
+    }
 }
 
 void DamageModel::IndexCatalogue(const ItemCatalogue& catalogue) {
@@ -223,12 +229,13 @@ double DamageModel::GetEnemyRewardModifier() const {
 // Coin-doubling video
 
 void DamageModel::ActivateX2CoinsForRewardedVideo() {
-    x2RewardedVideoCoinsActiveTime_ = Tools::GetTotalSeconds();
-    store_.StoreDouble(X2_VIDEO_KEY, x2RewardedVideoCoinsActiveTime_);
+    x2RewardedVideoCoinsActiveTime_.Set(Tools::GetTotalSeconds());
+    store_.StoreDouble(X2_VIDEO_KEY, x2RewardedVideoCoinsActiveTime_.At());
 }
 
 float DamageModel::GetX2CoinsRewardedVideoTimeLeft() const {
-    const float elapsed = ToFloat(Tools::GetTotalSeconds() - x2RewardedVideoCoinsActiveTime_);
+    const float elapsed =
+        ToFloat(x2RewardedVideoCoinsActiveTime_.Elapsed(Tools::GetTotalSeconds()));
     return static_cast<float>(X2_COINS_VIDEO_SECONDS) - elapsed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ClockStart.h"
+
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,8 +29,11 @@ public:
     DamageModel(const DamageModel&) = delete;
     DamageModel& operator=(const DamageModel&) = delete;
 
-    // Reads the start of the coin-doubling video from the store.
+    // Reads the start of the coin-doubling video from the store, as a time no later than now.
     void Load();
+    // Every frame, with the wall clock's reading: a clock moved back moves the video's start
+    // back as far, so the reward never runs longer than its 600 seconds (ClockStart).
+    void FollowWallClock(double now);
 
     // Summed effect of every item of item type `type` at its level.
     double CalculateTotalItemTypeEffectValue(int type) const;
@@ -119,7 +124,7 @@ private:
     float critDamageMultiplier_ = 10.0f;
     float chanceToGenerateCoinOnClick_ = 0.05f;
     float generateCoinOnClickRewardCoef_ = 0.05f;
-    double x2RewardedVideoCoinsActiveTime_ = 0.0;
+    ClockStart x2RewardedVideoCoinsActiveTime_{0.0};
     double cached_total_click_base_attack_ = -1.0;
     int cache_timer_ = 10;
 };

@@ -1,5 +1,6 @@
 #include "player/PlayerAbilities.h"
 
+#include "economy/AbilityOwner.h"
 #include "player/ProgressStore.h"
 
 namespace tapquest {
@@ -21,11 +22,18 @@ PlayerAbilities::PlayerAbilities(AbilityOwner& owner, ProgressStore& store)
           MakeAbility(owner, PlayerAbility::ABILITY_COIN_BOOST),
           MakeAbility(owner, PlayerAbility::ABILITY_COIN_CLICK),
       }},
-      store_(store) {}
+      owner_(owner), store_(store) {}
 
 void PlayerAbilities::Load() {
+    const double now = owner_.GetTotalSeconds();
     for (PlayerAbility& ability : abilities_) {
-        store_.LoadPlayerAbility(ability);
+        store_.LoadPlayerAbility(ability, now);
+    }
+}
+
+void PlayerAbilities::FollowWallClock(double now) {
+    for (PlayerAbility& ability : abilities_) {
+        ability.FollowWallClock(now);
     }
 }
 

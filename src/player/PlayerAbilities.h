@@ -23,9 +23,12 @@ public:
     PlayerAbilities& operator=(const PlayerAbilities&) = delete;
 
     // Reads every ability's last activation time into the existing objects; a missing time
-    // reads as 0. Nothing else of an ability changes, so a second load (after imported
-    // progress replaced the stored times) keeps a running boost and what was unlocked.
+    // reads as 0, one after now as now. Nothing else of an ability changes, so a second load
+    // (after imported progress replaced the stored times) keeps a running boost and what was
+    // unlocked.
     void Load();
+    // Every frame, with the wall clock's reading: see PlayerAbility::FollowWallClock.
+    void FollowWallClock(double now);
 
     List& All() { return abilities_; }
     const List& All() const { return abilities_; }
@@ -38,6 +41,7 @@ private:
     // pointers to them (ButtonAbilityScript, PanelActivateAbilityScript), which stay valid for
     // the whole session, across any reload, because a fixed array never moves its elements.
     List abilities_;
+    AbilityOwner& owner_;
     ProgressStore& store_;
 };
 

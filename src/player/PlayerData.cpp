@@ -9,6 +9,7 @@
 #include "player/PlayerStat.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,6 +24,16 @@ int AbilityIconSpriteCount(const GameSession& session) {
     const TexturesScript* textures =
         scene == nullptr ? nullptr : scene->FindObjectOfType<TexturesScript>(true);
     return textures == nullptr ? 0 : static_cast<int>(textures->iconSprites_.size());
+}
+
+// Currencies and statistics stay finite, whatever a reward or an edited save brings: a result
+// past the largest double stops there (the cloud snapshot refuses an infinite value, and so
+// would every later save), and one that is not a number leaves the value as it was.
+double Finite(double result, double before) {
+    if (std::isnan(result)) {
+        return before;
+    }
+    return std::clamp(result, -DBL_MAX, DBL_MAX);
 }
 
 } // namespace
@@ -103,13 +114,13 @@ void PlayerData::AddCurrency(int currency, double add) {
     } else if (currency == PlayerItem::CURRENCY_SOULS) {
         IncreasePlayerStat("stat_total_souls", add);
     }
-    amount += std::fabs(add);
+    amount = Finite(amount + std::fabs(add), amount);
     store_.StoreCurrency(currency, amount);
 }
 
 void PlayerData::RemoveCurrency(int currency, double remove) {
     double& amount = CurrencySlot(currency);
-    amount -= std::fabs(remove);
+    amount = Finite(amount - std::fabs(remove), amount);
     store_.StoreCurrency(currency, amount);
 }
 
@@ -118,8 +129,9 @@ void PlayerData::RemoveCoins(double value) {
 }
 
 void PlayerData::SetCurrency(int currency, double value) {
-    CurrencySlot(currency) = value;
-    store_.StoreCurrency(currency, value);
+    double& amount = CurrencySlot(currency);
+    amount = Finite(value, amount);
+    store_.StoreCurrency(currency, amount);
 }
 
 void PlayerData::LoadCurrencies() {
@@ -139,6 +151,7 @@ double PlayerData::AddCoins(double value, bool applyBonusCoinModifiers) {
 // Levels and waves
 
 void PlayerData::SetCurrentGameLevel(int level) {
+    level = std::clamp(level, 0, LevelRules::MAX_LEVEL);
     currentGameLevel_ = level;
     store_.StoreCurrentGameLevel(currentGameLevel_);
     if (maximumReachedLevel_ < level) {
@@ -211,13 +224,14 @@ double PlayerData::GetPlayerStat(const std::string& playerStat) const {
 
 void PlayerData::IncreasePlayerStat(const std::string& playerStat, double value) {
     double& stat = playerStats_[playerStat];
-    stat += value;
+    stat = Finite(stat + value, stat);
     store_.StorePlayerStat(playerStat, stat);
 }
 
 void PlayerData::SetPlayerStat(const std::string& playerStat, double value) {
-    playerStats_[playerStat] = value;
-    store_.StorePlayerStat(playerStat, value);
+    double& stat = playerStats_[playerStat];
+    stat = Finite(value, stat);
+    store_.StorePlayerStat(playerStat, stat);
 }
 
 // Cloud snapshot
@@ -258,19 +272,23 @@ void PlayerData::ParseStorageData(const StorageProcessor& storageProcessor) {
             }
         }
         StorePlayerItem(*item);
+        // Read back as every stored value is, so a snapshot's level or rank out of range is
+        // held to what the rules can use, as it would be at the next start.
+        LoadPlayerItem(*item);
     }
     for (PlayerAbility& ability : GetPlayerAbilities()) {
         ability.SetLastActiveTime(storageProcessor.LoadDouble(
             "abilityacttime" + std::to_string(ability.GetAbilityType())));
     }
 
-    // Set as they are, without the raising rules of SetCurrentGameLevel.
-    currentGameLevel_ = storageProcessor.LoadInt("current_game_level");
-    store_.StoreCurrentGameLevel(currentGameLevel_);
-    maximumReachedLevel_ = storageProcessor.LoadInt("maximum_game_level");
-    store_.StoreMaximumReachedLevel(maximumReachedLevel_);
-    maximumReachedLevelTotal_ = storageProcessor.LoadInt("maximum_game_level_total");
-    store_.StoreMaximumReachedLevelTotal(maximumReachedLevelTotal_);
+    // Set as they are, without the raising rules of SetCurrentGameLevel, and read back as
+    // every stored level is.
+    store_.StoreCurrentGameLevel(storageProcessor.LoadInt("current_game_level"));
+    store_.StoreMaximumReachedLevel(storageProcessor.LoadInt("maximum_game_level"));
+    store_.StoreMaximumReachedLevelTotal(storageProcessor.LoadInt("maximum_game_level_total"));
+    currentGameLevel_ = store_.LoadCurrentGameLevel();
+    maximumReachedLevel_ = store_.LoadMaximumReachedLevel();
+    maximumReachedLevelTotal_ = store_.LoadMaximumReachedLevelTotal();
 
     // In memory only, as the ability times.
     for (int i = 0; i < achievements_.GetAchievementsCount(); ++i) {
@@ -297,8 +315,18 @@ void PlayerData::RateGame() {
 
 // Clock
 
+double PlayerData::GetPauseTime() const {
+    return store_.LoadPauseTime(Tools::GetTotalSeconds());
+}
+
 double PlayerData::GetTotalSeconds() {
     return Tools::GetTotalSeconds();
+}
+
+void PlayerData::FollowWallClock() {
+    const double now = GetTotalSeconds();
+    abilities_.FollowWallClock(now);
+    damage_.FollowWallClock(now);
 }
 
 } // namespace tapquest

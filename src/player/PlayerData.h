@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ public:
     int GetCurrentGameLevel() const { return currentGameLevel_; }
     int GetMaximumReachedLevel() override { return maximumReachedLevel_; }
     int GetMaximumReachedLevelTotal() const { return maximumReachedLevelTotal_; }
-    // Enters `level` and raises both maxima to it where they are lower; the caller clamps the
-    // level at 0.
+    // Enters `level`, held to 0 to LevelRules::MAX_LEVEL, and raises both maxima to it where
+    // they are lower.
     void SetCurrentGameLevel(int level);
     int GetCurrentWave() const { return currentLevelWave_; }
     int GetWavesCount() const { return LevelRules::WAVES_COUNT; }
@@ -144,9 +145,10 @@ public:
     bool CanRate() const { return !ratedGame_; }
     void RateGame();
 
-    // Wall-clock seconds of the last pause; kept only in the store.
+    // Wall-clock seconds of the last pause; kept only in the store, and never read as later
+    // than now.
     void SetPauseTime(double v) { store_.StorePauseTime(v); }
-    double GetPauseTime() const { return store_.LoadPauseTime(); }
+    double GetPauseTime() const;
 
     // Write-through to the key-value store (ProgressStore).
     void Store(const std::string& key, int value) { store_.Store(key, value); }
@@ -171,13 +173,18 @@ public:
     // Asks the cloud-save service to send what was mirrored; the local store is not saved.
     void Flush() { storage_.Flush(); }
 
-    // Reads from the key-value store; a missing or unreadable value reads as 0.
+    // Reads from the key-value store (ProgressStore): a missing value reads as 0, a damaged one
+    // is repaired and logged.
     double LoadDouble(const std::string& key) const { return store_.LoadDouble(key); }
     int LoadInt(const std::string& key) const { return store_.LoadInt(key); }
+    bool LoadFlag(const std::string& key) const { return store_.LoadFlag(key); }
+    // The stored number in whichever form it lies, unchecked; nothing when absent.
+    std::optional<double> PeekNumber(const std::string& key) const {
+        return store_.PeekNumber(key);
+    }
     void LoadCurrencies();
     // Level, rank and bought flags of `item`; a flag stored as 0 leaves the ability as it is.
     void LoadPlayerItem(PlayerItem& item) const { store_.LoadPlayerItem(item); }
-    void LoadPlayerAbility(PlayerAbility& ability) const { store_.LoadPlayerAbility(ability); }
 
     // The catalogue and the shop's views of it, in catalogue order.
     const std::vector<PlayerItem*>& GetPlayerItems() const { return catalogue_.GetPlayerItems(); }
@@ -242,6 +249,9 @@ public:
     bool IsX2CoinsRewardedVideoActive() override { return damage_.IsX2CoinsRewardedVideoActive(); }
 
     double GetTotalSeconds() override;
+    // Called every frame: a wall clock moved back moves the start of every running boost and
+    // cooldown back as far, so none of them lasts longer for the move.
+    void FollowWallClock();
 
 private:
     double& CurrencySlot(int currency);

@@ -2,11 +2,13 @@
 
 #include "core/StoredNumber.h"
 #include "economy/ItemAbility.h"
+#include "economy/LevelRules.h"
 #include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
 #include "platform/KeyValueStore.h"
 #include "player/StorageProcessor.h"
 
+#include <climits>
 #include <vector>
 
 namespace tapquest {
@@ -22,9 +24,13 @@ const std::string MAXIMUM_GAME_LEVEL_TOTAL_KEY = "maximum_game_level_total";
 const std::string RATED_GAME_KEY = "rated_game";
 const std::string PAUSE_TIME_KEY = "pause_time";
 
+// The slack a stored time may lie past the present: the 15 digits it is stored with round
+// today's times to about ten microseconds.
+constexpr double TIME_SLACK_SECONDS = 1.0;
+
 } // namespace
 
-ProgressStore::ProgressStore(platform::KeyValueStore& store) : store_(store) {}
+ProgressStore::ProgressStore(platform::KeyValueStore& store) : store_(store), reader_(store) {}
 
 // Encodings
 
@@ -42,18 +48,23 @@ void ProgressStore::StoreDouble(const std::string& key, double value) {
     }
 }
 
-int ProgressStore::LoadInt(const std::string& key) const {
-    return store_.GetInt(key, 0);
+int ProgressStore::LoadInt(const std::string& key, int min, int max) const {
+    return reader_.ReadInt(key, min, max);
 }
 
-double ProgressStore::LoadDouble(const std::string& key) const {
-    return StoredNumber::Parse(store_.GetString(key, "0"));
+double ProgressStore::LoadDouble(const std::string& key, double min, double max) const {
+    return reader_.ReadDouble(key, min, max);
+}
+
+double ProgressStore::LoadTime(const std::string& key, double now) const {
+    return LoadDouble(key, -std::numeric_limits<double>::max(), now + TIME_SLACK_SECONDS);
 }
 
 // Currencies and statistics
 
 double ProgressStore::LoadCurrency(int currency) const {
-    return LoadDouble(CURRENCY_KEY + std::to_string(currency));
+    return LoadDouble(CURRENCY_KEY + std::to_string(currency), 0.0,
+                      std::numeric_limits<double>::max());
 }
 
 void ProgressStore::StoreCurrency(int currency, double amount) {
@@ -71,7 +82,7 @@ void ProgressStore::StorePlayerStat(const std::string& playerStat, double value)
 // Levels, review, pause time
 
 int ProgressStore::LoadCurrentGameLevel() const {
-    return LoadInt(CURRENT_GAME_LEVEL_KEY);
+    return LoadInt(CURRENT_GAME_LEVEL_KEY, 0, LevelRules::MAX_LEVEL);
 }
 
 void ProgressStore::StoreCurrentGameLevel(int level) {
@@ -79,7 +90,7 @@ void ProgressStore::StoreCurrentGameLevel(int level) {
 }
 
 int ProgressStore::LoadMaximumReachedLevel() const {
-    return LoadInt(MAXIMUM_GAME_LEVEL_KEY);
+    return LoadInt(MAXIMUM_GAME_LEVEL_KEY, 0, LevelRules::MAX_LEVEL);
 }
 
 void ProgressStore::StoreMaximumReachedLevel(int level) {
@@ -87,7 +98,7 @@ void ProgressStore::StoreMaximumReachedLevel(int level) {
 }
 
 int ProgressStore::LoadMaximumReachedLevelTotal() const {
-    return LoadInt(MAXIMUM_GAME_LEVEL_TOTAL_KEY);
+    return LoadInt(MAXIMUM_GAME_LEVEL_TOTAL_KEY, 0, LevelRules::MAX_LEVEL);
 }
 
 void ProgressStore::StoreMaximumReachedLevelTotal(int level) {
@@ -99,11 +110,11 @@ void ProgressStore::StoreRatedGame() {
 }
 
 bool ProgressStore::LoadRatedGame() const {
-    return LoadInt(RATED_GAME_KEY) != 0;
+    return LoadFlag(RATED_GAME_KEY);
 }
 
-double ProgressStore::LoadPauseTime() const {
-    return LoadDouble(PAUSE_TIME_KEY);
+double ProgressStore::LoadPauseTime(double now) const {
+    return LoadTime(PAUSE_TIME_KEY, now);
 }
 
 void ProgressStore::StorePauseTime(double seconds) {
@@ -127,11 +138,12 @@ void ProgressStore::StorePlayerItem(const PlayerItem& item) {
 
 void ProgressStore::LoadPlayerItem(PlayerItem& item) const {
     const std::string key = item.GetKey();
-    item.SetLevel(LoadInt(key + "lvl"));
-    item.SetRank(LoadInt(key + "rank"));
+    const int maxLevel = item.GetMaxLevel() > 0 ? item.GetMaxLevel() : LevelRules::MAX_LEVEL;
+    item.SetLevel(LoadInt(key + "lvl", 0, maxLevel));
+    item.SetRank(LoadInt(key + "rank", 0, INT_MAX));
     std::vector<ItemAbility>& abilities = item.GetItemAbilities();
     for (std::size_t i = 0; i < abilities.size(); ++i) {
-        if (LoadInt(key + "abi" + std::to_string(i)) != 0) {
+        if (LoadFlag(key + "abi" + std::to_string(i))) {
             abilities[i].SetBoughtWithoutSave();
         }
     }
@@ -142,9 +154,9 @@ void ProgressStore::StorePlayerAbility(const PlayerAbility& ability) {
                 ability.GetLastActiveTime());
 }
 
-void ProgressStore::LoadPlayerAbility(PlayerAbility& ability) const {
+void ProgressStore::LoadPlayerAbility(PlayerAbility& ability, double now) const {
     ability.SetLastActiveTime(
-        LoadDouble(ABILITY_TIME_KEY + std::to_string(ability.GetAbilityType())));
+        LoadTime(ABILITY_TIME_KEY + std::to_string(ability.GetAbilityType()), now));
 }
 
 } // namespace tapquest

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "player/StoredValueReader.h"
+
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,11 +33,24 @@ public:
     void SetMirror(StorageProcessor* mirror) { mirror_ = mirror; }
 
     // Encodings. Ints use the store's int operations; doubles are kept as text with a decimal
-    // point whatever the language. A missing or unreadable value reads as 0.
+    // point whatever the language. Every read goes through the StoredValueReader: a missing
+    // value reads as 0, one in the other form by its meaning, and one outside [min, max] (or
+    // not a number) is repaired and logged.
     void Store(const std::string& key, int value);
     void StoreDouble(const std::string& key, double value);
-    int LoadInt(const std::string& key) const;
-    double LoadDouble(const std::string& key) const;
+    int LoadInt(const std::string& key, int min = std::numeric_limits<int>::min(),
+                int max = std::numeric_limits<int>::max()) const;
+    double LoadDouble(const std::string& key, double min = -std::numeric_limits<double>::max(),
+                      double max = std::numeric_limits<double>::max()) const;
+    // A flag: 0 or 1.
+    bool LoadFlag(const std::string& key) const { return LoadInt(key, 0, 1) != 0; }
+    // A wall-clock time in seconds: finite and not after `now` (a second later is allowed for
+    // the rounding of the stored text). A later time was written before the clock was moved
+    // back and would hold an ability or a video boost for as long as the clock was moved.
+    double LoadTime(const std::string& key, double now) const;
+    // The number under `key` in whichever form it lies, unchecked; nothing when absent or not a
+    // number. For the export, which passes values on as they are kept.
+    std::optional<double> PeekNumber(const std::string& key) const { return reader_.Peek(key); }
 
     // Currencies by id, under "currency" + id.
     double LoadCurrency(int currency) const;
@@ -43,7 +60,7 @@ public:
     double LoadPlayerStat(const std::string& playerStat) const;
     void StorePlayerStat(const std::string& playerStat, double value);
 
-    // Levels.
+    // Levels, each held to 0 to LevelRules::MAX_LEVEL.
     int LoadCurrentGameLevel() const;
     void StoreCurrentGameLevel(int level);
     int LoadMaximumReachedLevel() const;
@@ -55,22 +72,25 @@ public:
     bool LoadRatedGame() const;
     void StoreRatedGame();
 
-    // Wall-clock seconds of the last pause.
-    double LoadPauseTime() const;
+    // Wall-clock seconds of the last pause, read as a time no later than `now`.
+    double LoadPauseTime(double now) const;
     void StorePauseTime(double seconds);
 
     // Level, rank and every ability's bought flag of `item`, under "playeritem" + id + "lvl",
     // "rank" and "abi" + index.
     void StorePlayerItem(const PlayerItem& item);
-    // A bought flag stored as 0 leaves the ability as it is.
+    // The level is held to 0 to the item's maximum (LevelRules::MAX_LEVEL for an item without
+    // one), the rank to 0 or more. A bought flag stored as 0 leaves the ability as it is.
     void LoadPlayerItem(PlayerItem& item) const;
 
-    // The ability's last activation time, under "abilityacttime" + type.
+    // The ability's last activation time, under "abilityacttime" + type; read as a time no
+    // later than `now`.
     void StorePlayerAbility(const PlayerAbility& ability);
-    void LoadPlayerAbility(PlayerAbility& ability) const;
+    void LoadPlayerAbility(PlayerAbility& ability, double now) const;
 
 private:
     platform::KeyValueStore& store_;
+    StoredValueReader reader_;
     StorageProcessor* mirror_ = nullptr;
 };
 

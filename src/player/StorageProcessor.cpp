@@ -106,11 +106,9 @@ auto StorageProcessor::Callback(void (StorageProcessor::*method)(Args...)) {
 std::vector<std::string> StorageProcessor::LocalValues() const {
     std::vector<std::string> values;
     for (const std::string& key : GetListOfDataKeys()) {
-        // A value lies in the store as an int or as double text, and reads as 0 the other
-        // way: the reading that is not 0 is the stored one.
-        const int whole = player_.LoadInt(key);
-        values.push_back(whole != 0 ? std::to_string(whole)
-                                    : StoredNumber::Format(player_.LoadDouble(key)));
+        // A value lies in the store as an int or as double text; both read back as the number
+        // they hold, and the loaded player data has already repaired what was damaged.
+        values.push_back(StoredNumber::Format(player_.PeekNumber(key).value_or(0.0)));
     }
     return values;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/LevelRules.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,8 +35,8 @@ public:
     // and the achievements as they are now.
     std::vector<std::string> GetListOfDataKeys() const;
 
-    // The highest level a snapshot may hold, far past any real progress.
-    static constexpr int MAX_SNAPSHOT_LEVEL = 100000;
+    // The highest level a snapshot may hold: the highest the game keeps.
+    static constexpr int MAX_SNAPSHOT_LEVEL = LevelRules::MAX_LEVEL;
 
     // The local progress as a snapshot: one stored-double text value per key of
     // GetListOfDataKeys(), read from the store as the player data keeps it.

@@ -17,7 +17,7 @@ TutorialFlags::TutorialFlags(ProgressStore& store) : store_(store) {}
 
 void TutorialFlags::Load() {
     for (int i = 0; i < SLOTS; ++i) {
-        flags_[i] = store_.LoadInt(TUTORIAL_KEY + std::to_string(i));
+        flags_[i] = store_.LoadFlag(TUTORIAL_KEY + std::to_string(i)) ? 1 : 0;
     }
 }
 

@@ -41,7 +41,9 @@ void BackgroundScript::Start() {
 
 void BackgroundScript::Update() {
     const int count = static_cast<int>(backgroundSprites_.size());
-    const int target = PlayerData::Get().GetCurrentGameLevel() % count;
+    // The level is never negative once loaded, but a negative remainder would index before the
+    // pictures: the picture is chosen by the level modulo their count, on the positive side.
+    const int target = (PlayerData::Get().GetCurrentGameLevel() % count + count) % count;
     if (target != currentBackgroundSpriteId_) {
         currentBackgroundSpriteId_ = target;
         if (innerBackground_) {

@@ -132,6 +132,14 @@ TEST_F(ScenarioRunnerTest, ClockMovesTheWallClockAndNothingElse) {
     EXPECT_EQ(FrameNumber(), 0);
 }
 
+TEST_F(ScenarioRunnerTest, AClockMovedPastACenturyStopsTheScriptAtItsLine) {
+    engine.Wall().Freeze(1'700'000'000.0);
+    EXPECT_EQ(Failure("clock +60\nclock +1e300"),
+              "t.tq:2: the wall clock cannot move by 1e+300 s: it stays within 3155760000 s (a "
+              "century) of the time it follows");
+    EXPECT_DOUBLE_EQ(engine.Wall().Now(), 1'700'000'060.0);
+}
+
 TEST_F(ScenarioRunnerTest, PauseResumeAndFocusReachTheComponents) {
     auto& probe = engine.CurrentScene()->CreateObject("Probe").AddComponent<EventProbe>();
     Run("pause\nclock +600\nresume\nfocus off\nfocus on");

@@ -82,14 +82,15 @@ TEST(ToolsTest, GeneralNumberStringWritesFifteenDigitsThenACapitalExponent) {
     }
 }
 
-TEST(ToolsTest, GetTimeStringShowsHoursOnlyFromAnHourOn) {
+TEST(ToolsTest, GetTimeStringShowsHoursOnlyFromAnHourOnAndPastADay) {
     const struct {
         float seconds;
         const char* text;
     } cases[] = {
-        {0.0f, "00:00"},    {5.0f, "00:05"},       {599.0f, "09:59"},      {600.0f, "10:00"},
-        {3599.9f, "59:59"}, {3600.0f, "01:00:00"}, {86399.0f, "23:59:59"}, {90000.0f, "01:00:00"},
-        {-5.0f, "00:-05"},  {1e20f, "03:14:07"},   {NAN, "00:00"},
+        {0.0f, "00:00"},        {5.0f, "00:05"},         {599.0f, "09:59"},
+        {600.0f, "10:00"},      {3599.9f, "59:59"},      {3600.0f, "01:00:00"},
+        {86399.0f, "23:59:59"}, {86700.0f, "24:05:00"},  {90000.0f, "25:00:00"},
+        {-5.0f, "00:-05"},      {1e20f, "596523:14:07"}, {NAN, "00:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tools::GetTimeString(c.seconds), c.text) << c.seconds;

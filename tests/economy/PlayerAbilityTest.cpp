@@ -5,6 +5,7 @@
 #include "core/Vocab.h"
 #include "platform/MemoryKeyValueStore.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace tapquest {
@@ -123,18 +124,58 @@ TEST_F(PlayerAbilityTest, UnlockedAbilitiesStayUnlockedWhenTheLevelFalls) {
     EXPECT_FALSE(never.CanActivate());
 }
 
-TEST_F(PlayerAbilityTest, ClockSetBackLengthensTheCooldown) {
-    PlayerAbility ability = Loaded(PlayerAbility::ABILITY_AUTOCLICK);
-    ability.SetUnlocked();
-    ability.Activate();
-    owner.now -= 3600.0;
-    EXPECT_EQ(ability.GetTimeToActivate(), 4200);
-    EXPECT_FALSE(ability.CanActivate());
+TEST_F(PlayerAbilityTest, AClockMovedBackLengthensNeitherTheBoostNorTheCooldown) {
+    const struct {
+        double playedBefore;
+        double movedBack;
+        bool followed; // whether a frame read the clock between the activation and the move
+        int activeLeft;
+        int toActivate;
+    } cases[] = {
+        {5.0, 86400.0, true, 15, 595}, // a day back just after the activation
+        {5.0, 3600.0, true, 15, 595},  {30.0, 86400.0, true, 0, 570},  // the boost was over
+        {0.0, 1.0, true, 20, 600},     {5.0, 86400.0, false, 20, 600}, // never past the length
+    };
+    for (const auto& c : cases) {
+        owner.now = 1.0e9;
+        owner.stored.clear();
+        PlayerAbility ability = Loaded(PlayerAbility::ABILITY_AUTOCLICK);
+        ability.SetUnlocked();
+        ability.Activate();
+        ability.FollowWallClock(owner.now);
+        owner.now += c.playedBefore;
+        if (c.followed) {
+            ability.FollowWallClock(owner.now);
+        }
+        ability.Update();
+        owner.now -= c.movedBack;
+        ability.FollowWallClock(owner.now);
+        ability.Update();
+        EXPECT_EQ(ability.GetActiveTimeLeft(), c.activeLeft)
+            << c.playedBefore << " " << c.movedBack;
+        EXPECT_EQ(ability.GetTimeToActivate(), c.toActivate)
+            << c.playedBefore << " " << c.movedBack;
+        // The moved activation time is stored, so a restart keeps the countdown.
+        EXPECT_EQ(owner.stored.back(), ability.GetLastActiveTime());
+
+        owner.now += c.toActivate;
+        ability.FollowWallClock(owner.now);
+        ability.Update();
+        EXPECT_FALSE(ability.IsActive()) << c.playedBefore << " " << c.movedBack;
+        EXPECT_TRUE(ability.CanActivate()) << c.playedBefore << " " << c.movedBack;
+    }
 }
 
-TEST_F(PlayerAbilityTest, CorruptTimesGiveClampedCountdowns) {
-    PlayerAbility ability = Loaded(PlayerAbility::ABILITY_AUTOCLICK, 1e300);
-    EXPECT_EQ(ability.GetTimeToActivate(), 2147483647);
+TEST_F(PlayerAbilityTest, ATimeFarInTheFutureCountsAsNow) {
+    for (const double time : {1e300, static_cast<double>(INFINITY)}) {
+        PlayerAbility ability = Loaded(PlayerAbility::ABILITY_AUTOCLICK, time);
+        ability.SetUnlocked();
+        EXPECT_EQ(ability.GetTimeToActivate(), 600) << time;
+        ability.FollowWallClock(owner.now);
+        EXPECT_EQ(ability.GetLastActiveTime(), owner.now) << time;
+        owner.now += 600.0;
+        EXPECT_TRUE(ability.CanActivate()) << time;
+    }
 }
 
 TEST_F(PlayerAbilityTest, IconIsTheTypesSpriteWhenTheArrayHasIt) {

@@ -3,6 +3,8 @@
 #include "battle/GoldCoinScript.h"
 #include "core/Vocab.h"
 #include "economy/Economics.h"
+#include "economy/LevelRules.h"
+#include "economy/PlayerAbility.h"
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
 #include "services/WebApi.h"
@@ -10,6 +12,7 @@
 #include "ui/PanelFillScript.h"
 #include "ui/WindowTextScript.h"
 
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -250,6 +253,80 @@ TEST_F(LogicTest, ImportedProgressOnAnotherLevelMovesTheGameThere) {
     Player().SetCurrentGameLevel(6);
     GetLogic().OnPlayerDataLoaded();
     EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(6, true));
+}
+
+// A save whose levels a hand edit or another tool damaged: the game starts (a negative level
+// used to index before the background pictures and crash every start) on a level in range.
+TEST_F(LogicTest, ADamagedStoredLevelStartsTheGameOnALevelInRange) {
+    const struct {
+        int stored;
+        int used;
+        const char* shown;
+    } cases[] = {
+        {-2, 0, "1"}, {-5, 0, "1"}, {INT_MIN, 0, "1"}, {INT_MAX, LevelRules::MAX_LEVEL, "100001"}};
+    for (const auto& c : cases) {
+        store.SetInt("current_game_level", c.stored);
+        store.SetInt("maximum_game_level", c.stored);
+        Relaunch();
+        EXPECT_EQ(Player().GetCurrentGameLevel(), c.used) << c.stored;
+        EXPECT_EQ(Player().GetMaximumReachedLevel(), c.used) << c.stored;
+        EXPECT_EQ(LabelText("TextLevelNum"), c.shown) << c.stored;
+        EXPECT_EQ(Enemy().GetBaseHealth(), Economics::CalculateEnemyHealth(c.used, true));
+        Frames(3);
+    }
+}
+
+// At the last level the game keeps, the level that would come next is that level again.
+TEST_F(LogicTest, TheLastLevelRepeatsInsteadOfOverflowing) {
+    StartAt(LevelRules::MAX_LEVEL);
+    for (int round = 0; round < 2; ++round) {
+        testsupport::GoToWave(Player(), LevelRules::WAVES_COUNT - 1);
+        // Its enemy is past any damage: taken away, as a defeat would.
+        Scene().Destroy(Enemy().GetGameObject());
+        Frame();
+        EXPECT_EQ(Player().GetCurrentGameLevel(), LevelRules::MAX_LEVEL);
+        EXPECT_EQ(Player().GetMaximumReachedLevel(), LevelRules::MAX_LEVEL);
+        EXPECT_EQ(LabelText("TextLevelNum"), "100001");
+    }
+}
+
+// The clock set back a day just after an activation kept a 20-second boost on for the day and
+// the coin video's 10 minutes for a day and 10 minutes.
+TEST_F(LogicTest, AClockMovedBackLengthensNeitherABoostNorTheCoinVideo) {
+    StartAt(4);
+    SkipTutorials();
+    PlayerAbility& ability = Player().GetPlayerAbilities()[0];
+    ability.Update();
+    ASSERT_TRUE(ability.CanActivate());
+    ability.Activate();
+    Player().ActivateX2CoinsForRewardedVideo();
+    // The game reads the wall clock afresh once a second of play.
+    engine.Wall().Move(5.0);
+    Play(1.1);
+    engine.Wall().Move(-86400.0);
+    Play(1.1);
+    EXPECT_TRUE(ability.IsActive());
+    EXPECT_EQ(ability.GetActiveTimeLeft(), 15);
+    EXPECT_EQ(ability.GetTimeToActivate(), 595);
+    EXPECT_EQ(Player().GetX2CoinsRewardedVideoTimeLeft(), 595.0f);
+
+    engine.Wall().Move(15.5);
+    Play(1.1);
+    EXPECT_FALSE(ability.IsActive());
+    EXPECT_EQ(Player().CalculateAutoClickCount(), 0);
+    engine.Wall().Move(580.0);
+    Play(1.1);
+    EXPECT_TRUE(ability.CanActivate());
+    EXPECT_FALSE(Player().IsX2CoinsRewardedVideoActive());
+
+    // The moved times were stored: a relaunch counts on from them.
+    ability.Activate();
+    engine.Wall().Move(5.0);
+    Play(1.1);
+    engine.Wall().Move(-3600.0);
+    Play(1.1);
+    Relaunch();
+    EXPECT_EQ(Player().GetPlayerAbilities()[0].GetTimeToActivate(), 595);
 }
 
 } // namespace

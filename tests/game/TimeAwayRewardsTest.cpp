@@ -3,6 +3,7 @@
 #include "core/TextWithNumber.h"
 #include "core/Tools.h"
 #include "economy/Economics.h"
+#include "economy/LevelRules.h"
 #include "economy/PlayerItem.h"
 #include "game/GameSceneFixture.h"
 #include "meta/WindowDailyReward.h"
@@ -11,8 +12,10 @@
 #include "ui/WindowScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,21 @@ TEST_F(TimeAwayRewardsTest, TheOfflineRewardComesFirstAndTheDailyWindowAfterIt) 
     EXPECT_EQ(Windows(), std::vector<std::string>{"WindowReward"});
     CloseWindow("WindowReward");
     EXPECT_NE(DailyWindow(), nullptr);
+}
+
+// Far down the levels the reward is past every double: the coins stay a finite number, which
+// the cloud snapshot needs (it refuses a value that is not).
+TEST_F(TimeAwayRewardsTest, AHugeRewardLeavesTheCoinsFinite) {
+    store.SetString("currency0", "1e308");
+    store.SetInt("maximum_game_level", LevelRules::MAX_LEVEL);
+    store.SetInt("current_game_level", LevelRules::MAX_LEVEL);
+    LoadGame();
+    ASSERT_EQ(Economics::CalculateAfkReward(600.0, LevelRules::MAX_LEVEL), INFINITY);
+    AwayFor(600.0);
+    ASSERT_TRUE(Shows("WindowReward"));
+    EXPECT_EQ(Coins(), DBL_MAX);
+    EXPECT_EQ(Player().GetPlayerStat("stat_total_gold"), DBL_MAX);
+    EXPECT_EQ(Player().Storage().FindImportFault(Player().Storage().LocalValues()), std::nullopt);
 }
 
 } // namespace

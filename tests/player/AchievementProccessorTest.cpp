@@ -119,11 +119,12 @@ TEST(AchievementProccessorTest, StoredLevelsOutsideTheLadderAreBroughtToItsEndsA
     EXPECT_EQ(enemies.GetCurrentLevelReward(), 25);
     EXPECT_EQ(Achievements().GetAchievementData(1).GetCurrentLevel(), 0);
     EXPECT_EQ(Achievements().GetAchievementData(2).GetCurrentLevel(), 0);
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "Achievement 1: level 12 is outside 0 to 7, using 7"),
-        lines.end());
-    // The store keeps what it had until the player claims a level.
-    EXPECT_EQ(memory.GetInt("achiev_reached_level1", -1), 12);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Repaired saved value achiev_reached_level1: read the int 12, using 7"),
+              lines.end());
+    // The repair is written back, so the next start reads it clean; the backup taken at start
+    // keeps the value as it was.
+    EXPECT_EQ(memory.GetInt("achiev_reached_level1", -1), 7);
 }
 
 TEST(AchievementProccessorTest, LoadingAgainKeepsTheSameAchievements) {

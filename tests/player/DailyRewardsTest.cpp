@@ -31,15 +31,22 @@ TEST(DailyRewardsTest, TheDayAndTheStreakAreWrittenThroughAndLoadAgain) {
     EXPECT_EQ(loaded.GetStreak(), 6);
 }
 
-TEST(DailyRewardsTest, StoredValuesAreUsedWithoutARangeCheck) {
-    platform::MemoryKeyValueStore memory;
-    memory.SetInt("dailyrewstreak", 99);
-    memory.SetInt("drewadday", -4);
-    ProgressStore store(memory);
-    DailyRewards rewards(store);
-    rewards.Load();
-    EXPECT_EQ(rewards.GetStreak(), 99);
-    EXPECT_EQ(rewards.GetAddedDay(), -4);
+TEST(DailyRewardsTest, AnyStreakIsKeptAndTheDayIsHeldToTheYear) {
+    const struct {
+        int day;
+        int used;
+    } cases[] = {{-4, 0}, {0, 0}, {366, 366}, {367, 366}};
+    for (const auto& c : cases) {
+        platform::MemoryKeyValueStore memory;
+        memory.SetInt("dailyrewstreak", 99);
+        memory.SetInt("drewadday", c.day);
+        ProgressStore store(memory);
+        DailyRewards rewards(store);
+        rewards.Load();
+        // Every streak stands for a day of the cycle.
+        EXPECT_EQ(rewards.GetStreak(), 99);
+        EXPECT_EQ(rewards.GetAddedDay(), c.used) << c.day;
+    }
 }
 
 } // namespace

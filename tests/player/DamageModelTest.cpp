@@ -371,11 +371,12 @@ TEST(DamageModelTest, TheCoinVideoRunsTenMinutesAcrossARestart) {
     EXPECT_EQ(PlayerData::Get().GetX2CoinsRewardedVideoTimeLeft(), 0.0f);
     EXPECT_FALSE(PlayerData::Get().IsX2CoinsRewardedVideoActive());
 
-    // Watching again restarts the period from now; a clock set back lengthens it.
+    // Watching again restarts the period from now; a clock set back before the restart does
+    // not lengthen it.
     PlayerData::Get().ActivateX2CoinsForRewardedVideo();
     game.clock.Move(-50.0);
     game.Restart();
-    EXPECT_EQ(PlayerData::Get().GetX2CoinsRewardedVideoTimeLeft(), 650.0f);
+    EXPECT_EQ(PlayerData::Get().GetX2CoinsRewardedVideoTimeLeft(), 600.0f);
 }
 
 } // namespace

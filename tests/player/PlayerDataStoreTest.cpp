@@ -1,15 +1,23 @@
 #include "core/GameFixture.h"
+#include "core/StoredNumber.h"
+#include "core/Tools.h"
 #include "core/Vocab.h"
 #include "economy/ItemAbility.h"
+#include "economy/LevelRules.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "player/PlayerData.h"
+#include "support/LogCapture.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
+#include <variant>
 
 namespace tapquest {
 namespace {
@@ -100,51 +108,160 @@ TEST(PlayerDataStoreTest, AmountsSavedWithADecimalCommaStayReadable) {
     }
 }
 
-TEST(PlayerDataStoreTest, BadStoredValuesLoadWithoutHarm) {
-    GameFixture game;
-    platform::KeyValueStore& store = game.Store();
-    store.SetString("currency0", "abc");
-    store.SetString("currency1", "NaN");
-    store.SetString("currency2", "1e999");
-    store.SetString("player_statstat_total_gold", "");
-    store.SetInt("player_statstat_total_souls", 12); // an int where a double's text belongs
-    store.SetString("current_game_level", "7");      // a text where an int belongs
-    store.SetInt("maximum_game_level", INT_MAX);
-    store.SetInt("maximum_game_level_total", -3);
-    store.SetInt("dailyrewstreak", 99);
-    store.SetInt("playeritem1lvl", INT_MAX);
-    store.SetInt("playeritem1rank", INT_MAX);
-    store.SetInt("playeritem101lvl", -5);
-    store.SetInt("playeritem4lvl", INT_MAX);
-    store.SetString("abilityacttime1", "1e300");
-    store.SetString("abilityacttime2", "-1e300");
-    store.SetString("x2rewvideo", "-Infinity");
+// One damaged key of a save, as a hand edit or another tool leaves it: what the player data
+// uses instead, and the log line that says so.
+struct Damage {
+    const char* key;
+    std::variant<int, std::string> stored;
+    double (*read)(PlayerData&);
+    double used;
+    const char* read_as; // the value read, as the log line names it
+    const char* used_as; // the value used, as the log line names it and the store keeps it
+};
 
-    PlayerData& data = PlayerData::Get();
-    EXPECT_EQ(data.GetCoins(), 0.0);
-    EXPECT_EQ(data.GetCurrency(CRYSTALS), 0.0);
-    EXPECT_EQ(data.GetCurrency(SOULS), 0.0);
-    EXPECT_EQ(data.GetPlayerStat("stat_total_gold"), 0.0);
-    EXPECT_EQ(data.GetPlayerStat("stat_total_souls"), 0.0);
-    EXPECT_EQ(data.GetCurrentGameLevel(), 0);
-    // Ints are used as they were stored.
-    EXPECT_EQ(data.GetMaximumReachedLevel(), INT_MAX);
-    EXPECT_EQ(data.GetMaximumReachedLevelTotal(), -3);
-    EXPECT_EQ(data.GetDailyRewardStreak(), 99);
-    EXPECT_EQ(Item(101).GetLevel(), -5);
+double Level(PlayerData& data) {
+    return data.GetCurrentGameLevel();
+}
+double MaxLevel(PlayerData& data) {
+    return data.GetMaximumReachedLevel();
+}
+double MaxLevelTotal(PlayerData& data) {
+    return data.GetMaximumReachedLevelTotal();
+}
+double Coins(PlayerData& data) {
+    return data.GetCoins();
+}
+double Crystals(PlayerData& data) {
+    return data.GetCurrency(CRYSTALS);
+}
+double Souls(PlayerData& data) {
+    return data.GetCurrency(SOULS);
+}
+double TotalGold(PlayerData& data) {
+    return data.GetPlayerStat("stat_total_gold");
+}
+double WeaponLevel(PlayerData& /*data*/) {
+    return Item(PlayerItem::ID_DAMAGE_ITEM).GetLevel();
+}
+double WeaponRank(PlayerData& /*data*/) {
+    return Item(PlayerItem::ID_DAMAGE_ITEM).GetRank();
+}
+double AutoItemLevel(PlayerData& /*data*/) {
+    return Item(101).GetLevel();
+}
+double CappedItemLevel(PlayerData& /*data*/) {
+    return Item(PlayerItem::ID_AUTO_CLICK_REWARDED_DIAMOND_ITEM).GetLevel();
+}
+double WeaponAbilityBought(PlayerData& /*data*/) {
+    return Item(PlayerItem::ID_DAMAGE_ITEM).GetItemAbilities()[0].IsBought() ? 1.0 : 0.0;
+}
+double Rated(PlayerData& data) {
+    return data.CanRate() ? 0.0 : 1.0;
+}
+double Tutorial0(PlayerData& data) {
+    return data.CheckPlayerTutorial(0) ? 1.0 : 0.0;
+}
+double AddedDay(PlayerData& data) {
+    return data.GetDailyRewardAddedDay();
+}
 
-    // Nothing that reads these values overflows.
-    EXPECT_EQ(data.CalculateAutoClickCount(), INT_MAX);
-    EXPECT_TRUE(std::isfinite(data.CalculateTotalClickBaseAttack()));
-    EXPECT_LT(data.CalculateTotalAutoAttack(), 0.0);
-    EXPECT_LT(data.GetX2CoinsRewardedVideoTimeLeft(), 0.0f);
-    for (PlayerAbility& ability : data.GetPlayerAbilities()) {
-        ability.Update();
-        EXPECT_GE(ability.GetTimeToActivate(), 0);
-        EXPECT_EQ(ability.GetActiveTimeLeft(), 0);
+const Damage DAMAGED_SAVES[] = {
+    // A negative level crashed every start; the 64-bit 4294967294 reaches the game as its low
+    // 32 bits, -2.
+    {"current_game_level", -2, Level, 0, "the int -2", "0"},
+    {"current_game_level", -1, Level, 0, "the int -1", "0"},
+    {"current_game_level", INT_MIN, Level, 0, "the int -2147483648", "0"},
+    {"current_game_level", INT_MAX, Level, LevelRules::MAX_LEVEL, "the int 2147483647", "100000"},
+    {"current_game_level", "9223372036854775807", Level, LevelRules::MAX_LEVEL,
+     "the text \"9223372036854775807\"", "100000"},
+    {"current_game_level", "7", Level, 7, "the text \"7\"", "7"},
+    {"current_game_level", "7.9", Level, 7, "the text \"7.9\"", "7"},
+    {"maximum_game_level", -5, MaxLevel, 0, "the int -5", "0"},
+    {"maximum_game_level_total", 100001, MaxLevelTotal, LevelRules::MAX_LEVEL, "the int 100001",
+     "100000"},
+    {"currency0", 500, Coins, 500, "the int 500", "500"},
+    {"currency0", "abc", Coins, 0, "the text \"abc\"", "0"},
+    {"currency0", "-5", Coins, 0, "the text \"-5\"", "0"},
+    {"currency1", "Infinity", Crystals, DBL_MAX, "the text \"Infinity\"",
+     "1.7976931348623157E+308"},
+    {"currency2", "NaN", Souls, 0, "the text \"NaN\"", "0"},
+    {"currency2", "1e999", Souls, 0, "the text \"1e999\"", "0"},
+    {"player_statstat_total_gold", 12, TotalGold, 12, "the int 12", "12"},
+    {"player_statstat_total_gold", "x\ny", TotalGold, 0, "the text \"x\\x0Ay\"", "0"},
+    {"playeritem1lvl", -1, WeaponLevel, 0, "the int -1", "0"},
+    {"playeritem1lvl", INT_MAX, WeaponLevel, LevelRules::MAX_LEVEL, "the int 2147483647", "100000"},
+    {"playeritem101lvl", "12", AutoItemLevel, 12, "the text \"12\"", "12"},
+    {"playeritem4lvl", 31, CappedItemLevel, 30, "the int 31", "30"}, // its maximum is 30
+    {"playeritem1rank", -1, WeaponRank, 0, "the int -1", "0"},
+    {"playeritem1abi0", 5, WeaponAbilityBought, 1, "the int 5", "1"},
+    {"rated_game", "1", Rated, 1, "the text \"1\"", "1"},
+    {"player_tutorial0", -1, Tutorial0, 0, "the int -1", "0"},
+    {"drewadday", 400, AddedDay, 366, "the int 400", "366"},
+};
+
+TEST(PlayerDataStoreTest, DamagedSavesAreRepairedWithOneLineEach) {
+    for (const Damage& c : DAMAGED_SAVES) {
+        GameFixture game;
+        platform::MemoryKeyValueStore& store = game.memory_;
+        if (const int* whole = std::get_if<int>(&c.stored)) {
+            store.SetInt(c.key, *whole);
+        } else {
+            store.SetString(c.key, std::get<std::string>(c.stored));
+        }
+        testsupport::LogCapture log;
+        PlayerData& data = PlayerData::Get();
+        EXPECT_EQ(c.read(data), c.used) << c.key << " " << c.read_as;
+
+        const std::string line = std::string("Repaired saved value ") + c.key + ": read " +
+                                 c.read_as + ", using " + c.used_as;
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), line), 1) << line;
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& l) { return l.starts_with("Repaired"); }),
+                  1)
+            << line;
+        // Written back in the key's own form, so the next start reads it clean.
+        const platform::MemoryKeyValueStore::Value* kept = store.Find(c.key);
+        ASSERT_NE(kept, nullptr);
+        const std::string keptText = std::holds_alternative<int>(*kept)
+                                         ? std::to_string(std::get<int>(*kept))
+                                         : std::get<std::string>(*kept);
+        EXPECT_EQ(keptText, c.used_as) << c.key;
+        log.lines.clear();
+        game.Restart();
+        EXPECT_EQ(c.read(PlayerData::Get()), c.used) << c.key;
+        EXPECT_FALSE(log.Contains("Repaired")) << c.key;
     }
-    EXPECT_EQ(data.GetPlayerAbilities()[0].GetTimeToActivate(), INT_MAX);
-    EXPECT_TRUE(data.GetPlayerAbilities()[1].CanActivate());
+}
+
+TEST(PlayerDataStoreTest, StoredTimesAfterNowAreReadAsNow) {
+    for (const char* stored : {"1e308", "Infinity", "1E+300"}) {
+        GameFixture game;
+        game.memory_.SetString("abilityacttime1", stored);
+        game.memory_.SetString("x2rewvideo", stored);
+        game.memory_.SetString("pause_time", stored);
+        game.memory_.SetInt("maximum_game_level", 30);
+        testsupport::LogCapture log;
+        PlayerData& data = PlayerData::Get();
+        const double now = Tools::GetTotalSeconds();
+        // The pause time is read when the game comes back, not at the load.
+        EXPECT_EQ(data.GetPauseTime(), now + 1.0) << stored;
+        for (const char* key : {"abilityacttime1", "x2rewvideo", "pause_time"}) {
+            EXPECT_TRUE(log.Contains(std::string("Repaired saved value ") + key +
+                                     ": read the text \"" + stored + "\", using " +
+                                     StoredNumber::Format(now + 1.0)))
+                << key << " " << stored;
+        }
+        PlayerAbility& ability = data.GetPlayerAbilities()[0];
+        ability.Update();
+        // Never ready was the fault: at most one full cooldown and video from now.
+        EXPECT_LE(ability.GetTimeToActivate(), PlayerAbility::COOLDOWN_SECONDS) << stored;
+        EXPECT_LE(data.GetX2CoinsRewardedVideoTimeLeft(), 600.0f) << stored;
+        game.clock.Move(PlayerAbility::COOLDOWN_SECONDS + 1.0);
+        game.Play(1.5);
+        data.FollowWallClock();
+        EXPECT_TRUE(ability.CanActivate()) << stored;
+        EXPECT_FALSE(data.IsX2CoinsRewardedVideoActive()) << stored;
+    }
 }
 
 // A scratch folder for one test's database, removed afterwards.
@@ -202,7 +319,10 @@ TEST(PlayerDataStoreTest, EveryKeySurvivesARestartOnTheSqliteStore) {
     auto store = platform::SqliteKeyValueStore::Open(file);
     GameFixture game(store.get());
     game.clock.Move(100.0);
+    testsupport::LogCapture log;
     PlayerData& data = PlayerData::Get();
+    // A save the game wrote itself needs no repair.
+    EXPECT_FALSE(log.Contains("Repaired")) << log.lines.front();
     EXPECT_EQ(data.GetCoins(), 1234.5);
     EXPECT_EQ(data.GetCurrency(CRYSTALS), 42.0);
     EXPECT_EQ(data.GetCurrency(SOULS), 1.5e20);
@@ -231,6 +351,44 @@ TEST(PlayerDataStoreTest, EveryKeySurvivesARestartOnTheSqliteStore) {
     EXPECT_EQ(data.GetCurrentGameLevel(), 31);
     EXPECT_EQ(data.GetMaximumReachedLevel(), 33);
     EXPECT_EQ(data.GetMaximumReachedLevelTotal(), 33);
+}
+
+// The same repairs on the save file itself, with the column types a hand edit in a SQLite tool
+// leaves: INTEGER coins, a TEXT level, a REAL time.
+TEST(PlayerDataStoreTest, ValuesOfTheOtherSqliteTypeAreReadByTheirMeaning) {
+    ScratchFolder folder;
+    const std::string file = folder.File("store.db");
+    {
+        auto store = platform::SqliteKeyValueStore::Open(file);
+        GameFixture game(store.get());
+        PlayerData::Get().SetCurrentGameLevel(3);
+        store->Save();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT OR REPLACE INTO kv VALUES ('currency0', 500), "
+                           "('current_game_level', '7'), ('maximum_game_level', '7'), "
+                           "('playeritem1rank', -1), ('abilityacttime1', 1e308)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(db);
+
+    auto store = platform::SqliteKeyValueStore::Open(file);
+    GameFixture game(store.get());
+    testsupport::LogCapture log;
+    PlayerData& data = PlayerData::Get();
+    EXPECT_EQ(data.GetCoins(), 500.0);
+    EXPECT_EQ(data.GetCurrentGameLevel(), 7);
+    EXPECT_EQ(data.GetMaximumReachedLevel(), 7);
+    EXPECT_EQ(Item(PlayerItem::ID_DAMAGE_ITEM).GetRank(), 0);
+    EXPECT_EQ(data.GetPlayerAbilities()[0].GetLastActiveTime(), Tools::GetTotalSeconds() + 1.0);
+    for (const char* line : {"currency0: read the int 500, using 500",
+                             "current_game_level: read the text \"7\", using 7",
+                             "playeritem1rank: read the int -1, using 0",
+                             "abilityacttime1: read the text \"1.0e+308\", using "}) {
+        EXPECT_TRUE(log.Contains(std::string("Repaired saved value ") + line)) << line;
+    }
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(ButtonAbilityScriptTest, TheCooldownSurvivesARestartAndFollowsTheWallCloc
         double secondsBeforeRestart;
         const char* label;
     };
-    // Setting the clock back lengthens the cooldown.
-    for (const Case& c : {Case{5.0, "595"}, Case{-100.0, "700"}, Case{600.0, ""}}) {
+    // Setting the clock back never lengthens the cooldown past its length.
+    for (const Case& c : {Case{5.0, "595"}, Case{-100.0, "600"}, Case{600.0, ""}}) {
         Relaunch();
         Unlock(0);
         // Past any cooldown the case before left.
