@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "ui/PanelLevelScript.h"
 #include "ui/PanelShopItem.h"
 #include "ui/WindowGui.h"
 #include "ui/WindowScript.h"
@@ -28,15 +29,18 @@ SoakBot::SoakBot(HeadlessHost& host, std::int64_t cycleFrames)
 void SoakBot::PlayFrame(std::int64_t frame) {
     const std::int64_t cycle = frame / cycleFrames_;
     const std::int64_t within = frame % cycleFrames_;
-    if (within < playFrames_ && within % CLOSE_EVERY == 0) {
+    // A night cycle keeps the window of the cycle before open all through.
+    const bool night = cycle % NIGHT_EVERY == NIGHT_EVERY - 1;
+    const bool playing = within < playFrames_ && !night;
+    if (playing && within % CLOSE_EVERY == 0) {
         CloseWindows();
-    } else if (within == playFrames_) {
+    } else if (within == playFrames_ && !night) {
         WindowGui::Get().CreateWindowSettings();
         ++windowsOpened_;
     } else if (within == (playFrames_ + cycleFrames_) / 2) {
         MoveClock(cycle);
     }
-    if (within < playFrames_ && within % BUY_EVERY == BUY_EVERY - 1) {
+    if (playing && within % BUY_EVERY == BUY_EVERY - 1) {
         Buy();
     }
 
@@ -95,6 +99,10 @@ void SoakBot::Buy() {
         const int before = item->GetLevel();
         panel->OnClickBuy();
         purchases_ += item->GetLevel() != before ? 1 : 0;
+    }
+    // Stronger now, the bot goes on to the next level it reached, the boss that beat it.
+    if (auto* levels = scene->FindObjectOfType<PanelLevelScript>()) {
+        levels->OnButtonForwardClicked();
     }
 }
 

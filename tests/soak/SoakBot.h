@@ -9,11 +9,12 @@ namespace tapquest {
 class HeadlessHost;
 
 // A player who never stops, for the soak run. Play goes in cycles: the first part of each the
-// bot taps the enemy, sweeps the pointer through the band where coins land and buys what it
-// can afford in the shop; the rest it leaves the settings window open while the allies fight
-// on behind it, the case that once piled up coins without end. Each stretch behind the window
-// also moves the wall clock (forward one cycle, back the next) or sends the game away for half
-// an hour, so the timers and the rewards for time away run too.
+// bot taps the enemy, sweeps the pointer through the band where coins land, buys what it can
+// afford in the shop and goes on to the next level; the rest it leaves the settings window open
+// while the allies fight on behind it, the case that once piled up coins without end. Every
+// fourth cycle is a night: the bot stays away and the window stays open for most of two cycles.
+// Each stretch behind the window also moves the wall clock (forward one cycle, back the next)
+// or sends the game away for half an hour, so the timers and the rewards for time away run too.
 class SoakBot {
 public:
     // Frames a cycle lasts by default: ten minutes of play.
@@ -23,6 +24,9 @@ public:
     static constexpr std::int64_t TAP_EVERY = 6;
     static constexpr std::int64_t CLOSE_EVERY = 60;
     static constexpr std::int64_t BUY_EVERY = 600;
+    // One cycle of this many is a night: the bot does not come back, and the window stays
+    // open for that cycle and most of the one before.
+    static constexpr std::int64_t NIGHT_EVERY = 4;
 
     SoakBot(HeadlessHost& host, std::int64_t cycleFrames);
 

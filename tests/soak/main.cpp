@@ -1,8 +1,9 @@
 // The soak run: a bot plays the whole game headless for many frames (a million by default,
 // some four and a half hours of play) on a real save in a temporary folder, and the run fails
 // when the scene's live objects or running tweens pass fixed bounds, when their means grow
-// from the first third of the run to the last, or (with --check-rss, for optimised builds)
-// when the resident memory grows over the second half. It prints its figures as it goes.
+// from the first third of the run to the last, when the log fills with a failure repeated
+// frame after frame, or (with --check-rss, for optimised builds) when the resident memory grows
+// over the second half. It prints its figures as it goes.
 //
 //   tapquest_soak [--frames N] [--cycle-frames N] [--check-rss]
 
@@ -53,6 +54,10 @@ constexpr std::size_t MAX_TWEENS = 200;
 // the shop shows a few more rows as the player gets on, and small means move by a few.
 constexpr double MEAN_GROWTH = 1.15;
 constexpr double MEAN_NOISE = 5.0;
+// A failure logged on every frame shows as a log that outgrows this share of the frames, past
+// the few dozen lines of the start.
+constexpr double MAX_LOG_LINES_PER_FRAME = 0.01;
+constexpr double START_LOG_LINES = 100.0;
 // Resident memory the second half may add: allocator pages that come and go.
 constexpr long RSS_SLACK_KB = 4096;
 
@@ -199,6 +204,9 @@ int Soak(const Options& options) {
           "live objects do not grow from the first third of the run to the last");
     check(flat(first.MeanTweens(), last.MeanTweens()),
           "running tweens do not grow from the first third of the run to the last");
+    check(static_cast<double>(logLines) <=
+              MAX_LOG_LINES_PER_FRAME * static_cast<double>(options.frames) + START_LOG_LINES,
+          "the log stays quiet: no failure is written frame after frame");
     if (options.checkRss) {
         check(rssEnd <= rssMiddle + RSS_SLACK_KB,
               "resident memory does not grow over the second half");
