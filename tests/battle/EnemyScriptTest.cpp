@@ -234,7 +234,10 @@ struct WindowNight : BattleSceneFixture {
 
     explicit WindowNight(int cap) {
         LoadBattle(/*withSound=*/false);
-        PlayerData::Get().SetCurrentGameLevel(30);
+        PlayerData& player = PlayerData::Get();
+        player.SetCurrentGameLevel(30);
+        // The wall clock stands still here, so the doubled coins last the whole night.
+        player.ActivateX2CoinsForRewardedVideo();
         platform::GameObject& window = OpenWindow();
         EnemyScript& enemy = SpawnEnemy(1e300);
         enemy.maxWaitingCoins_ = cap;
@@ -253,7 +256,7 @@ struct WindowNight : BattleSceneFixture {
             Measure();
         }
         EXPECT_TRUE(Scene().FindObjectsOfType<GoldCoinScript>().empty());
-        coins = PlayerData::Get().GetCoins();
+        coins = player.GetCoins();
     }
 
     void Measure() {

@@ -29,6 +29,7 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -76,9 +79,13 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--frames" || arg == "--cycle-frames") && i + 1 < argc) {
-            const std::int64_t value = std::stoll(argv[++i]);
-            if (value <= 0) {
-                throw std::invalid_argument(arg + " needs a positive count");
+            const std::string_view text = argv[++i];
+            std::int64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+                throw std::invalid_argument(arg + " needs a positive count, not '" +
+                                            std::string(text) + "'");
             }
             (arg == "--frames" ? options.frames : options.cycleFrames) = value;
         } else if (arg == "--check-rss") {
