@@ -29,3 +29,10 @@ format:
 
 clean:
 	rm -rf build
+
+# The soak run: a million frames of bot play in the release build (SOAK_FRAMES=N for another
+# length); it fails when live objects, tweens or the resident memory grow.
+.PHONY: soak
+SOAK_FRAMES ?= 1000000
+soak: build-release
+	build/release/tests/tapquest_soak --frames $(SOAK_FRAMES) --check-rss

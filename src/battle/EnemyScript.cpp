@@ -364,15 +364,21 @@ void EnemyScript::GenerateCoinWithRewardCoef(float coef) {
     if (!goldCoinPrefab_) {
         return;
     }
+    const double worth = std::max(1.0, std::ceil(reward_ * coef));
+    platform::GameObject& canvas = GuiCanvas();
+    if (GoldCoinScript* waiting = GoldCoinScript::OldestWaitingIfFull(canvas, maxWaitingCoins_)) {
+        waiting->AddReward(worth);
+        return;
+    }
     platform::Scene& scene = GetScene();
-    platform::GameObject& coin = scene.Instantiate(goldCoinPrefab_, &GuiCanvas());
+    platform::GameObject& coin = scene.Instantiate(goldCoinPrefab_, &canvas);
     // The coin jumps out of the enemy to its landing spot.
     if (const platform::Camera* camera = platform::Camera::Main(scene)) {
         coin.GetTransform().SetPosition(
             camera->WorldToScreenPoint(Renderer().WorldBounds().Center()));
     }
     if (auto* script = coin.GetComponent<GoldCoinScript>()) {
-        script->SetReward(std::max(1.0, std::ceil(reward_ * coef)));
+        script->SetReward(worth);
     }
 }
 

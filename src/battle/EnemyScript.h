@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/GoldCoinScript.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
@@ -59,7 +60,8 @@ public:
     // Lowers the health; `animate` adds the squash, the hit effect and the damage number. The
     // defeat runs exactly once, on the hit that brings the health to 0.
     void Damage(double damage, bool animate);
-    // Drops one coin worth `coef` of the reward, at least 1.
+    // Drops one coin worth `coef` of the reward, at least 1; when the screen holds
+    // maxWaitingCoins_ coins already, the oldest of them takes the worth instead.
     void GenerateCoinWithRewardCoef(float coef);
     // The scene's sound player, looked up once and kept; null when the scene has none.
     GameSound* GetGameSound();
@@ -70,6 +72,8 @@ public:
     std::shared_ptr<const platform::ObjectTemplate> damageAnimation_;
     std::shared_ptr<const platform::ObjectTemplate> damageLabel_;
     std::shared_ptr<const platform::ObjectTemplate> goldCoinPrefab_;
+    // Past this many coins waiting on screen a drop joins the oldest of them.
+    int maxWaitingCoins_ = GoldCoinScript::MAX_WAITING_COINS;
     float offsetX_ = 0.0f;
     float offsetY_ = 0.0f;
     // Pixel size of the atlas page the template's sprite lies on: the dissolve effect gets

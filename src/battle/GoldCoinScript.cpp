@@ -74,6 +74,20 @@ void GoldCoinScript::Collect() {
     ShowRewardLabel(credited);
 }
 
+GoldCoinScript* GoldCoinScript::OldestWaitingIfFull(const platform::GameObject& parent, int limit) {
+    GoldCoinScript* oldest = nullptr;
+    int waiting = 0;
+    for (const platform::GameObject* child : parent.Children()) {
+        auto* coin = child->GetComponent<GoldCoinScript>();
+        if (coin == nullptr || coin->IsCollected() || child->IsDestroying()) {
+            continue;
+        }
+        oldest = oldest != nullptr ? oldest : coin;
+        ++waiting;
+    }
+    return waiting >= limit ? oldest : nullptr;
+}
+
 platform::Routine GoldCoinScript::DestroyAfterTime() {
     co_await platform::WaitSeconds{1.0};
     GetScene().Destroy(GetGameObject());

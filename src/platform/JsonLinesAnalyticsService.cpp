@@ -12,6 +12,14 @@ JsonLinesAnalyticsService::JsonLinesAnalyticsService(std::filesystem::path path,
                                                      const WallClock& clock)
     : path_(std::move(path)), clock_(clock) {}
 
+JsonLinesAnalyticsService::~JsonLinesAnalyticsService() {
+    // Active with lines still waiting means the file refused them.
+    if (dropped_ > 0 || (active_ && !waiting_.empty())) {
+        Log::Write("Analytics: " + std::to_string(dropped_) + " events dropped and " +
+                   std::to_string(waiting_.size()) + " not written to " + path_.string());
+    }
+}
+
 void JsonLinesAnalyticsService::Activate(const std::string& apiKey,
                                          std::optional<bool> firstActivationAsUpdate) {
     active_ = true;
@@ -29,8 +37,11 @@ void JsonLinesAnalyticsService::ReportEvent(const std::string& name,
     line["parameters"] = jsonParameters;
     line["time"] = clock_.Now();
     if (waiting_.size() >= MAX_WAITING) {
-        Log::Write("Analytics event dropped: " + waiting_.front());
+        failures_.Write("dropped", "Analytics events are dropped, oldest first, while more than " +
+                                       std::to_string(MAX_WAITING) +
+                                       " wait; the first: " + waiting_.front());
         waiting_.pop_front();
+        ++dropped_;
     }
     // Invalid UTF-8 in a name or value is replaced rather than thrown on: an event never
     // stops the game.
@@ -54,8 +65,9 @@ void JsonLinesAnalyticsService::WriteWaiting() {
     }
     out.flush();
     if (!out) {
-        Log::Write("Analytics file " + path_.string() + " cannot be written; " +
-                   std::to_string(waiting_.size() - written) + " events wait");
+        failures_.Write("write", "Analytics file " + path_.string() + " cannot be written; " +
+                                     std::to_string(waiting_.size() - written) +
+                                     " events wait (told once; they are written when it can be)");
     }
     waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(written));
 }

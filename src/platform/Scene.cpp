@@ -1,21 +1,12 @@
 #include "platform/Scene.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 namespace platform {
-
-namespace {
-
-void Report(const char* what, const Component& component, const std::exception& error) {
-    Log::Write(std::string(what) + " of " + component.GetGameObject().Name() + ": " + error.what());
-}
-
-} // namespace
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
@@ -243,6 +234,11 @@ void Scene::DestroyPending() {
         }
         std::erase_if(objects_, [](const auto& o) { return o->IsDestroying(); });
     }
+}
+
+void Scene::Report(const char* what, const Component& component, const std::exception& error) {
+    failures_.Write(std::string(what) + " of " + component.GetGameObject().Name() + ": " +
+                    error.what());
 }
 
 void Scene::AddRoot(GameObject& object) {

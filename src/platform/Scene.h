@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/FailureLog.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Routine.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +73,8 @@ public:
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // The frame's component pass: Start where due, then Update, in creation order. An
-    // exception escaping a component is written to the log and the pass goes on.
+    // exception escaping a component is written to the log (once for repeats of the same
+    // error) and the pass goes on.
     void UpdateComponents();
     // The frame's late pass: LateUpdate of the components that asked for it.
     void LateUpdateComponents();
@@ -109,6 +112,8 @@ private:
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     template <class Event> void Broadcast(Event event);
+    // A component that throws the same error every frame is logged once.
+    void Report(const char* what, const Component& component, const std::exception& error);
 
     Engine& engine_;
     std::string name_;
@@ -119,6 +124,7 @@ private:
     std::vector<RunningRoutine> routines_;
     std::uint64_t nextOrder_ = 0;
     bool hasPendingDestroy_ = false;
+    FailureLog failures_;
 };
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/PropertyNode.h"
 #include "platform/RectTransform.h"
 #include "platform/SequenceNode.h"
@@ -193,7 +192,7 @@ void TweenService::Advance(double dt) {
         try {
             node->Play(dt);
         } catch (const std::exception& error) {
-            Log::Write(std::string("Exception in tween: ") + error.what());
+            failures_.Write(std::string("Exception in tween: ") + error.what());
             node->Kill();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/FailureLog.h"
 #include "platform/Tween.h"
 #include "platform/TweenSequence.h"
 #include "platform/Vector2.h"
@@ -99,6 +100,8 @@ private:
     std::vector<std::shared_ptr<TweenNode>> running_;
     std::vector<std::shared_ptr<TweenNode>> fresh_;
     int passDepth_ = 0;
+    // A template that starts a failing tween every frame is logged once.
+    FailureLog failures_;
 };
 
 } // namespace platform

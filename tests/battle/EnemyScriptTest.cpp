@@ -204,5 +204,77 @@ TEST_F(EnemyScriptTest, TheCoinsPerTapAbilityPaysAShareOfEveryTap) {
     EXPECT_EQ(player.GetCoins() - before, 1.0);
 }
 
+TEST_F(EnemyScriptTest, PastTheCapADropJoinsTheOldestWaitingCoin) {
+    LoadBattle(/*withSound=*/false);
+    EnemyScript& enemy = SpawnEnemy(1e9);
+    enemy.maxWaitingCoins_ = 2;
+    Frame();
+    const double worth = std::max(1.0, std::ceil(enemy.GetReward()));
+    for (int drop = 0; drop < 4; ++drop) {
+        enemy.GenerateCoinWithRewardCoef(1.0f);
+    }
+    EXPECT_EQ(CoinRewards(), (std::vector<double>{3 * worth, worth}));
+
+    // A collected coin no longer waits: the next drop is a coin of its own again.
+    Play(GoldCoinScript::FADE_IN_SECONDS + 0.05);
+    Scene().FindObjectsOfType<GoldCoinScript>().front()->Collect();
+    enemy.GenerateCoinWithRewardCoef(1.0f);
+    EXPECT_EQ(CoinRewards(), (std::vector<double>{3 * worth, worth, worth}));
+    EXPECT_EQ(PlayerData::Get().GetCoins(), 3 * worth);
+}
+
+// A night of drops behind an open window, then the window closes and every coin pays itself
+// off: what the player gains, and the most coins and objects the scene held on the way.
+struct WindowNight : BattleSceneFixture {
+    static constexpr int DROPS = 120;
+
+    double coins = 0.0;
+    std::size_t mostCoins = 0;
+    std::size_t mostObjects = 0;
+
+    explicit WindowNight(int cap) {
+        LoadBattle(/*withSound=*/false);
+        PlayerData& player = PlayerData::Get();
+        player.SetCurrentGameLevel(30);
+        // The wall clock stands still here, so the doubled coins last the whole night.
+        player.ActivateX2CoinsForRewardedVideo();
+        platform::GameObject& window = OpenWindow();
+        EnemyScript& enemy = SpawnEnemy(1e300);
+        enemy.maxWaitingCoins_ = cap;
+        Frame();
+        // Shares as a defeat and a lucky tap drop them.
+        const float shares[] = {0.66f, 0.33f, 0.33f, 1.0f};
+        for (int drop = 0; drop < DROPS; ++drop) {
+            enemy.GenerateCoinWithRewardCoef(shares[drop % 4]);
+            Frames(2);
+            Measure();
+        }
+        Scene().Destroy(window);
+        for (int second = 0; second < static_cast<int>(GoldCoinScript::ALIVE_FRAMES / 60.0f) + 2;
+             ++second) {
+            Play(1.0);
+            Measure();
+        }
+        EXPECT_TRUE(Scene().FindObjectsOfType<GoldCoinScript>().empty());
+        coins = player.GetCoins();
+    }
+
+    void Measure() {
+        mostCoins = std::max(mostCoins, Scene().FindObjectsOfType<GoldCoinScript>().size());
+        mostObjects = std::max(mostObjects, Scene().ObjectCount());
+    }
+};
+
+TEST_F(EnemyScriptTest, TheCapOnWaitingCoinsKeepsANightBehindAWindowSmallAndPaysTheSameTotal) {
+    const WindowNight capped(GoldCoinScript::MAX_WAITING_COINS);
+    const WindowNight uncapped(WindowNight::DROPS + 1);
+    EXPECT_GT(capped.coins, 0.0);
+    EXPECT_EQ(capped.coins, uncapped.coins);
+    EXPECT_EQ(capped.mostCoins, static_cast<std::size_t>(GoldCoinScript::MAX_WAITING_COINS));
+    EXPECT_EQ(uncapped.mostCoins, static_cast<std::size_t>(WindowNight::DROPS));
+    EXPECT_LE(capped.mostObjects + WindowNight::DROPS - GoldCoinScript::MAX_WAITING_COINS,
+              uncapped.mostObjects);
+}
+
 } // namespace
 } // namespace tapquest

@@ -91,11 +91,35 @@ TEST_F(JsonLinesAnalyticsService_, AtMostALimitedNumberOfLinesWait) {
         service.ReportEvent("e", std::to_string(i));
     }
     EXPECT_EQ(service.Waiting(), JsonLinesAnalyticsService::MAX_WAITING);
-    EXPECT_TRUE(log.Contains("Analytics event dropped: {\"event\":\"e\",\"parameters\":\"0\""));
+    EXPECT_EQ(service.Dropped(), 1u);
+    EXPECT_TRUE(log.Contains("Analytics events are dropped, oldest first, while more than 1000 "
+                             "wait; the first: {\"event\":\"e\",\"parameters\":\"0\""));
     service.Activate("", true);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), JsonLinesAnalyticsService::MAX_WAITING);
     EXPECT_EQ(lines.front()["parameters"], "1");
+}
+
+TEST_F(JsonLinesAnalyticsService_, AFolderInPlaceOfTheFileIsLoggedOnceAndTheLossIsToldAtTheEnd) {
+    std::filesystem::create_directory(path);
+    {
+        JsonLinesAnalyticsService blocked(path, clock);
+        blocked.Activate("", true);
+        for (std::size_t i = 0; i < 3 * JsonLinesAnalyticsService::MAX_WAITING; ++i) {
+            blocked.ReportEvent("game_event", "{}");
+        }
+        EXPECT_EQ(blocked.Waiting(), JsonLinesAnalyticsService::MAX_WAITING);
+        EXPECT_EQ(blocked.Dropped(), 2 * JsonLinesAnalyticsService::MAX_WAITING);
+    }
+    const std::vector<std::string> expected{
+        "Analytics activated without a key, first activation as update: true, events go to " +
+            path.string(),
+        "Analytics file " + path.string() +
+            " cannot be written; 1 events wait (told once; they are written when it can be)",
+        "Analytics events are dropped, oldest first, while more than 1000 wait; the first: "
+        "{\"event\":\"game_event\",\"parameters\":\"{}\",\"time\":1717232400.0}",
+        "Analytics: 2000 events dropped and 1000 not written to " + path.string()};
+    EXPECT_EQ(log.lines, expected);
 }
 
 } // namespace

@@ -241,12 +241,15 @@ TEST_F(SceneFixture, SiblingOrderCanBeChanged) {
     EXPECT_EQ(scene.Roots().back(), &b);
 }
 
-TEST_F(SceneFixture, AnExceptionInOneComponentDoesNotStopTheOthers) {
+TEST_F(SceneFixture, AnExceptionInOneComponentDoesNotStopTheOthersAndIsLoggedOnce) {
     testsupport::LogCapture log;
     scene.CreateObject("bad").AddComponent<Thrower>();
     scene.CreateObject("good").AddComponent<Probe>(journal, "good");
-    Frame();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
     EXPECT_EQ(journal.back(), "good.Update");
+    // The same error every frame is logged once.
     EXPECT_EQ(log.lines, std::vector<std::string>{"Exception in Update of bad: boom"});
 }
 

@@ -1,0 +1,24 @@
+#include "platform/FailureLog.h"
+
+#include "platform/Log.h"
+
+namespace platform {
+
+bool FailureLog::Write(const std::string& key, std::string_view line) {
+    if (full_ || written_.contains(key)) {
+        ++silenced_;
+        return false;
+    }
+    if (written_.size() == MAX_KEYS) {
+        full_ = true;
+        ++silenced_;
+        Log::Write("More than " + std::to_string(MAX_KEYS) +
+                   " different failures; later ones are not logged in this run");
+        return false;
+    }
+    written_.insert(key);
+    Log::Write(line);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace platform {
+
+// Writes a failure to the log the first time it happens and stays silent on its repeats, so a
+// fault that comes back every frame (a folder where a file should be, a component that throws
+// on each update) costs one line rather than thousands. Failures are told apart by a key; the
+// line may carry details that change between repeats, such as a count.
+class FailureLog {
+public:
+    // Distinct failures remembered; past that one line says later ones go unlogged, so a run
+    // that fails in endless new ways cannot flood the log or grow this set without bound.
+    static constexpr std::size_t MAX_KEYS = 256;
+
+    // Writes `line` unless a failure with `key` was written already; true when it wrote.
+    bool Write(const std::string& key, std::string_view line);
+    // Writes `line` unless the same line was written already.
+    bool Write(const std::string& line) { return Write(line, line); }
+
+    // Repeats that were not written.
+    std::size_t Silenced() const { return silenced_; }
+
+private:
+    std::unordered_set<std::string> written_;
+    std::size_t silenced_ = 0;
+    bool full_ = false;
+};
+
+} // namespace platform
