@@ -36,3 +36,27 @@ clean:
 SOAK_FRAMES ?= 1000000
 soak: build-release
 	build/release/tests/tapquest_soak --frames $(SOAK_FRAMES) --check-rss
+
+# Fuzzers: clang's libFuzzer over the parsers and the loading of a save, in a build of their own
+# (tests/fuzz/). `make fuzz` runs each for FUZZ_SECONDS, going on from what earlier runs found
+# (`make -j5 fuzz` runs them side by side); `make test` runs each for a few seconds on its
+# seeds. Found inputs and crashes go to build/fuzz/fuzz-work/NAME/.
+FUZZ_SECONDS ?= 60
+FUZZERS := csv_reader stored_number scenario_script service_settings save_loader
+
+.PHONY: build-fuzz test-fuzz fuzz $(addprefix fuzz-,$(FUZZERS))
+
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+test: test-fuzz
+
+test-fuzz: build-fuzz
+	ctest --preset fuzz -j $(JOBS)
+
+fuzz: $(addprefix fuzz-,$(FUZZERS))
+
+$(addprefix fuzz-,$(FUZZERS)): fuzz-%: build-fuzz
+	tests/fuzz/run-fuzzer.sh build/fuzz/tests/fuzz/fuzz_$* tests/fuzz/corpus/$* \
+	    build/fuzz/fuzz-work/$* $(FUZZ_SECONDS)

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ make clang-format pkg-config
+    clang libclang-rt-dev  # clang and its libFuzzer runtime build the fuzzers
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nlohmann-json3-dev
     libcairo2-dev librsvg2-dev

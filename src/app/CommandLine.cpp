@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/PrintableText.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +12,11 @@ namespace tapquest {
 namespace {
 
 constexpr int MAX_WINDOW_SIDE = 16384;
+
+// A value as a message quotes it, cut short when it is long.
+std::string Quoted(const std::string& value) {
+    return "'" + platform::PrintableText::Shorten(value) + "'";
+}
 
 // A whole decimal number of type T, nothing before or after it.
 template <class T> std::optional<T> ParseNumber(std::string_view text) {
@@ -27,7 +34,7 @@ std::uint64_t ParseSeed(const std::string& value) {
     const auto seed = value.starts_with('-') ? std::nullopt : ParseNumber<std::uint64_t>(value);
     if (!seed) {
         throw CommandLine::Error(
-            "--seed wants a whole number from 0 to 18446744073709551615, not '" + value + "'");
+            "--seed wants a whole number from 0 to 18446744073709551615, not " + Quoted(value));
     }
     return *seed;
 }
@@ -43,7 +50,7 @@ void ParseWindow(const std::string& value, LaunchOptions& options) {
     };
     if (!fits(width) || !fits(height)) {
         throw CommandLine::Error("--window wants WIDTHxHEIGHT in pixels (1 to " +
-                                 std::to_string(MAX_WINDOW_SIDE) + " each), not '" + value + "'");
+                                 std::to_string(MAX_WINDOW_SIDE) + " each), not " + Quoted(value));
     }
     options.windowWidth = *width;
     options.windowHeight = *height;
@@ -53,8 +60,8 @@ int ParseBackupNumber(const std::string& value) {
     const auto number = ParseNumber<int>(value);
     if (!number || *number < 1) {
         throw CommandLine::Error("--restore-backup wants a backup number from 1 (see "
-                                 "--list-backups), not '" +
-                                 value + "'");
+                                 "--list-backups), not " +
+                                 Quoted(value));
     }
     return *number;
 }
@@ -79,7 +86,7 @@ LaunchOptions::Language ParseLanguage(const std::string& value) {
     if (value == "en") {
         return LaunchOptions::Language::English;
     }
-    throw CommandLine::Error("--lang wants ru or en, not '" + value + "'");
+    throw CommandLine::Error("--lang wants ru or en, not " + Quoted(value));
 }
 
 std::optional<std::string> NonEmpty(const CommandLine::Environment& env, const char* name) {
@@ -115,6 +122,9 @@ LaunchOptions::Language SystemLanguage(const CommandLine::Environment& env) {
 }
 
 } // namespace
+
+CommandLine::Error::Error(const std::string& message)
+    : std::runtime_error(platform::PrintableText::Escape(message)) {}
 
 CommandLine::Environment CommandLine::ProcessEnvironment() {
     return [](const std::string& name) -> std::optional<std::string> {
@@ -193,9 +203,9 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args, const Env
             options.action = option == "--export" ? LaunchOptions::Action::Export
                                                   : LaunchOptions::Action::Import;
         } else if (option.starts_with('-')) {
-            throw Error("unknown option " + option);
+            throw Error("unknown option " + platform::PrintableText::Shorten(option));
         } else {
-            throw Error("unexpected argument '" + option + "'");
+            throw Error("unexpected argument " + Quoted(option));
         }
     }
     // Headless there is nobody to play, so something must say when the run is over.

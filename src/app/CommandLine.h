@@ -17,10 +17,11 @@ public:
     // Exit status of a refused command line, as usual for usage errors.
     static constexpr int USAGE_ERROR = 2;
 
-    // A refused command line; the message is one line that names the option at fault.
+    // A refused command line; the message is one line that names the option at fault, with
+    // control bytes from the arguments shown escaped.
     class Error : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        explicit Error(const std::string& message);
     };
 
     // Looks up an environment variable; tests hand in a table instead of the process's own.

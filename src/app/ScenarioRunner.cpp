@@ -2,6 +2,7 @@
 
 #include "app/ScenarioError.h"
 #include "platform/Engine.h"
+#include "platform/PrintableText.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -150,9 +151,11 @@ platform::Vector2 ScenarioRunner::ObjectCentre(const std::string& name) const {
     }
     const platform::Scene* scene = host_.GetEngine().CurrentScene();
     if (scene == nullptr || scene->Find(name, true) == nullptr) {
-        throw std::runtime_error("no object named '" + name + "'");
+        throw std::runtime_error("no object named '" + platform::PrintableText::Shorten(name) +
+                                 "'");
     }
-    throw std::runtime_error("'" + name + "' is hidden: it was not drawn in the last frame");
+    throw std::runtime_error("'" + platform::PrintableText::Shorten(name) +
+                             "' is hidden: it was not drawn in the last frame");
 }
 
 void ScenarioRunner::CheckInsideWindow(platform::Vector2 point) const {

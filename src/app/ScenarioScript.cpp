@@ -1,14 +1,16 @@
 #include "app/ScenarioScript.h"
 
 #include "app/ScenarioError.h"
+#include "platform/BoundedInput.h"
+#include "platform/PrintableText.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,11 @@ namespace {
 using Kind = ScenarioCommand::Kind;
 // What is wrong with a line, or nothing.
 using Problem = std::optional<std::string>;
+
+const std::string FRAMES_WANT =
+    "frames wants a whole number of frames from 0 to " + std::to_string(ScenarioScript::MAX_FRAMES);
+const std::string WAIT_WANT = "wait wants seconds of game time from 0 to " +
+                              std::to_string(ScenarioScript::MAX_WAIT_SECONDS) + " (two days)";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -38,13 +45,13 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-// A plain decimal number: no sign, no infinity, no "nan".
-std::optional<double> Seconds(std::string_view word) {
+// A plain decimal number from 0 to `limit`: no sign, no infinity, no "nan".
+std::optional<double> Seconds(std::string_view word, double limit) {
     double value = 0.0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
     if (word.empty() || word.front() == '-' || error != std::errc() || stop != end ||
-        !std::isfinite(value)) {
+        !(value <= limit)) {
         return std::nullopt;
     }
     return value;
@@ -54,7 +61,8 @@ std::optional<std::int64_t> Count(std::string_view word) {
     std::int64_t value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || value < 0) {
+    if (word.empty() || error != std::errc() || stop != end || value < 0 ||
+        value > ScenarioScript::MAX_FRAMES) {
         return std::nullopt;
     }
     return value;
@@ -64,8 +72,12 @@ Problem Ok() {
     return std::nullopt;
 }
 
+std::string Quoted(std::string_view word) {
+    return "'" + platform::PrintableText::Shorten(word) + "'";
+}
+
 std::string Bad(const std::string& want, std::string_view word) {
-    return want + ", not '" + std::string(word) + "'";
+    return want + ", not " + Quoted(word);
 }
 
 // The line after its first word.
@@ -83,12 +95,13 @@ template <class Check> Problem One(const std::vector<std::string_view>& words, C
 
 Problem Point(const std::vector<std::string_view>& words, std::string_view line,
               ScenarioCommand& command) {
-    const std::string want = std::string(words.front()) + " wants X Y in window pixels";
+    const std::string want = std::string(words.front()) + " wants X Y in window pixels (0 to " +
+                             std::to_string(ScenarioScript::MAX_COORDINATE) + ")";
     if (words.size() != 3) {
         return want;
     }
-    const auto x = Seconds(words[1]);
-    const auto y = Seconds(words[2]);
+    const auto x = Seconds(words[1], ScenarioScript::MAX_COORDINATE);
+    const auto y = Seconds(words[2], ScenarioScript::MAX_COORDINATE);
     if (!x || !y) {
         return Bad(want, Rest(line));
     }
@@ -114,22 +127,23 @@ Problem ParseLine(std::string_view line, ScenarioCommand& command) {
         return One(words, [&](std::string_view word) -> Problem {
             const auto count = Count(word);
             command.count = count.value_or(0);
-            return count ? Ok() : Bad("frames wants a whole number of frames", word);
+            return count ? Ok() : Bad(FRAMES_WANT, word);
         });
     }
     if (name == "wait") {
         command.kind = Kind::Wait;
         return One(words, [&](std::string_view word) -> Problem {
-            const auto seconds = Seconds(word);
+            const auto seconds = Seconds(word, ScenarioScript::MAX_WAIT_SECONDS);
             command.seconds = seconds.value_or(0.0);
-            return seconds ? Ok() : Bad("wait wants seconds of game time", word);
+            return seconds ? Ok() : Bad(WAIT_WANT, word);
         });
     }
     if (name == "clock") {
         command.kind = Kind::Clock;
         return One(words, [&](std::string_view word) -> Problem {
             const bool hasSign = word.starts_with('+') || word.starts_with('-');
-            const auto seconds = hasSign ? Seconds(word.substr(1)) : std::nullopt;
+            // The wall clock bounds its own offset; here only a finite number is asked for.
+            const auto seconds = hasSign ? Seconds(word.substr(1), DBL_MAX) : std::nullopt;
             if (!seconds) {
                 return Bad("clock wants +SECONDS or -SECONDS", word);
             }
@@ -165,7 +179,7 @@ Problem ParseLine(std::string_view line, ScenarioCommand& command) {
             return words.size() == 1 ? Ok() : std::string(name) + " takes no arguments";
         }
     }
-    return "unknown command '" + std::string(name) + "'";
+    return "unknown command " + Quoted(name);
 }
 
 } // namespace
@@ -176,9 +190,16 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string source) 
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const auto end = std::min(text.find('\n'), text.size());
+        // A line ends at LF, CR LF or a lone CR, so a script saved on any system reads the same.
+        const auto end = std::min(text.find_first_of("\r\n"), text.size());
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const bool crlf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(end + (crlf ? 2 : 1), text.size()));
+        if (line.size() > MAX_LINE_BYTES) {
+            throw ScenarioError(script.source_, lineNumber,
+                                "the line is longer than " + std::to_string(MAX_LINE_BYTES) +
+                                    " bytes");
+        }
         line = Trim(line.substr(0, std::min(line.find('#'), line.size())));
         if (line.empty()) {
             continue;
@@ -193,10 +214,21 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string source) 
     return script;
 }
 
+std::string ScenarioScript::Read(std::istream& in, const std::string& source) {
+    auto [status, text] = platform::BoundedInput::Read(in, MAX_SCRIPT_BYTES);
+    if (status == platform::BoundedInput::Status::TooLong) {
+        throw ScenarioError(source, "the script is longer than " +
+                                        std::to_string(MAX_SCRIPT_BYTES) + " bytes");
+    }
+    if (status == platform::BoundedInput::Status::Failed) {
+        throw ScenarioError(source, "cannot read the script");
+    }
+    return text;
+}
+
 ScenarioScript ScenarioScript::Load(const std::string& path, std::istream& standardInput) {
     if (path == "-") {
-        const std::string text{std::istreambuf_iterator<char>(standardInput), {}};
-        return Parse(text, "<stdin>");
+        return Parse(Read(standardInput, "<stdin>"), "<stdin>");
     }
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
@@ -206,11 +238,7 @@ ScenarioScript ScenarioScript::Load(const std::string& path, std::istream& stand
     if (!file) {
         throw ScenarioError(path, std::string("cannot read the script: ") + std::strerror(errno));
     }
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (file.bad()) {
-        throw ScenarioError(path, "cannot read the script");
-    }
-    return Parse(text, path);
+    return Parse(Read(file, path), path);
 }
 
 } // namespace tapquest

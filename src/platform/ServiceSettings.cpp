@@ -1,11 +1,14 @@
 #include "platform/ServiceSettings.h"
 
+#include "platform/BoundedInput.h"
 #include "platform/Log.h"
+#include "platform/PrintableText.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -54,6 +57,9 @@ std::optional<std::string> NonEmpty(const ServiceSettings::Environment& env, con
 
 } // namespace
 
+ServiceSettings::Error::Error(const std::string& message)
+    : std::runtime_error(PrintableText::Escape(message)) {}
+
 std::filesystem::path ServiceSettings::DefaultPath(const Environment& env) {
     // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
     if (const auto xdg = NonEmpty(env, "XDG_CONFIG_HOME");
@@ -80,16 +86,26 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         throw Error("the service settings " + path.string() + " are not a file");
     }
+    const auto tooLarge = [&path] {
+        return Error("the service settings " + path.string() + " are larger than " +
+                     std::to_string(MAX_FILE_BYTES) + " bytes; a settings file holds a few lines");
+    };
+    if (const auto size = std::filesystem::file_size(path, error);
+        !error && size > MAX_FILE_BYTES) {
+        throw tooLarge();
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw Error("cannot open the service settings " + path.string());
+        throw Error("cannot open the service settings " + path.string() + ": " +
+                    std::strerror(errno));
     }
-    std::string text;
-    // A failed read throws from the stream buffer.
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception& failure) {
-        throw Error("cannot read the service settings " + path.string() + ": " + failure.what());
+    // Bounded even so, in case the file grew since its size was asked.
+    auto [status, text] = BoundedInput::Read(in, MAX_FILE_BYTES);
+    if (status == BoundedInput::Status::TooLong) {
+        throw tooLarge();
+    }
+    if (status == BoundedInput::Status::Failed) {
+        throw Error("cannot read the service settings " + path.string());
     }
     return Parse(text, path.string());
 }
@@ -98,8 +114,9 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string&
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw Error(source + ": not valid JSON: " + error.what());
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors and numbers past the double range alike.
+        throw Error(source + ": not valid JSON: " + PrintableText::Shorten(error.what(), 200));
     }
     if (!json.is_object()) {
         throw Error(source + ": the settings must be one JSON object");
@@ -120,11 +137,14 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string&
         {KEY_SYNC_FOLDER, &ServiceSettings::syncFolder, &IsAbsoluteFolder,
          "an absolute folder path"},
     };
-    for (const auto& [key, member] : json.items()) {
+    for (const auto& item : json.items()) {
+        // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+        const std::string& key = item.key();
+        const nlohmann::json& member = item.value();
         const auto* field = std::find_if(std::begin(fields), std::end(fields),
                                          [&key](const auto& f) { return f.key == key; });
         if (field == std::end(fields)) {
-            throw Error(source + ": unknown setting \"" + key + "\"");
+            throw Error(source + ": unknown setting \"" + PrintableText::Shorten(key) + "\"");
         }
         if (!member.is_string()) {
             throw Error(source + ": \"" + key + "\" must be a string");
@@ -132,7 +152,7 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string&
         std::string value = member.get<std::string>();
         if (!value.empty() && !field->valid(value)) {
             throw Error(source + ": \"" + key + "\" must be empty or " + field->form + ", not \"" +
-                        value + "\"");
+                        PrintableText::Shorten(value) + "\"");
         }
         settings.*(field->field) = std::move(value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,11 +16,15 @@ namespace platform {
 // services run without.
 struct ServiceSettings {
     // A settings file that cannot be read or does not hold valid settings. The message names
-    // the file and what is wrong with it; the file itself is never touched.
+    // the file and what is wrong with it, with control bytes shown escaped; the file itself is
+    // never touched.
     class Error : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        explicit Error(const std::string& message);
     };
+
+    // A settings file holds a few short lines; anything larger is refused unread.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
 
     // Looks up an environment variable; tests hand in a table instead of the process's own.
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
@@ -44,8 +49,8 @@ struct ServiceSettings {
 
     // Reads the settings at `path`. A missing file is not an error: every value is empty and a
     // log line says where settings would be read from. Throws Error for a file that cannot be
-    // read, is not a JSON object, has an unknown key, a value that is not a string, or a value
-    // in the wrong form.
+    // read, is larger than MAX_FILE_BYTES, is not a JSON object, has an unknown key, a value
+    // that is not a string, or a value in the wrong form.
     static ServiceSettings Load(const std::filesystem::path& path);
     // The same rules for the text of a settings file; `source` names it in error messages.
     static ServiceSettings Parse(std::string_view text, const std::string& source);

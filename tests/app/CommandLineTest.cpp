@@ -126,6 +126,14 @@ TEST(CommandLineTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--script="}, "--script wants a file, or - for standard input"},
         {{"--headless=yes", "--script", "a"}, "--headless takes no value"},
         {{"--headless"}, "--headless needs --script FILE (or --script - for standard input)"},
+        // What the arguments hold is shown escaped and cut short, so the error stays one line.
+        {{"--lang", "e\x1b[2Jn\n"}, "--lang wants ru or en, not 'e\\x1b[2Jn\\n'"},
+        {{"--bo\tgus"}, "unknown option --bo\\tgus"},
+        {{std::string(100'000, 'p')}, "unexpected argument '" + std::string(80, 'p') + "\u2026'"},
+        {{"--seed", std::string(200, '9')},
+         "--seed wants a whole number from 0 to 18446744073709551615, not '" +
+             std::string(80, '9') + "\u2026'"},
+        {{"--data-dir=\r", "--export", "a\rb", "--script"}, "--script needs a value"},
     };
     for (const auto& [args, message] : cases) {
         try {

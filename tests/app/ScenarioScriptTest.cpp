@@ -13,6 +13,7 @@ namespace tapquest {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
+using namespace std::string_literals;
 
 ScenarioCommand ParseOne(const std::string& line) {
     const ScenarioScript script = ScenarioScript::Parse(line, "t.tq");
@@ -31,7 +32,10 @@ TEST(ScenarioScriptTest, GoodLinesGiveTheirCommands) {
     const std::vector<Case> cases = {
         {"frames 10", {.kind = Kind::Frames, .count = 10}},
         {"frames 0", {.kind = Kind::Frames, .count = 0}},
+        {"frames 10000000", {.kind = Kind::Frames, .count = 10'000'000}},
         {"wait 1.5", {.kind = Kind::Wait, .seconds = 1.5}},
+        {"wait 172800", {.kind = Kind::Wait, .seconds = 172800}},
+        {"tap 1000000 0", {.kind = Kind::Tap, .point = {1e6f, 0}}},
         {"tap 270 480", {.kind = Kind::Tap, .point = {270, 480}}},
         {"  tap\t12.5   0  ", {.kind = Kind::Tap, .point = {12.5f, 0}}},
         {"move 1 2", {.kind = Kind::Move, .point = {1, 2}}},
@@ -71,21 +75,31 @@ TEST(ScenarioScriptTest, CommentsAndBlankLinesAreSkippedButCounted) {
 }
 
 TEST(ScenarioScriptTest, BadLinesAreRefusedNamingTheFileAndLine) {
+    const std::string FRAMES = "frames wants a whole number of frames from 0 to 10000000, not ";
+    const std::string WAIT = "wait wants seconds of game time from 0 to 172800 (two days), not ";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump", "unknown command 'jump'"},
         {"Frames 1", "unknown command 'Frames'"},
         {"frames", "frames takes one argument"},
         {"frames 1 2", "frames takes one argument"},
-        {"frames -1", "frames wants a whole number of frames, not '-1'"},
-        {"frames 1.5", "frames wants a whole number of frames, not '1.5'"},
-        {"frames ten", "frames wants a whole number of frames, not 'ten'"},
-        {"wait -1", "wait wants seconds of game time, not '-1'"},
-        {"wait inf", "wait wants seconds of game time, not 'inf'"},
-        {"wait nan", "wait wants seconds of game time, not 'nan'"},
-        {"tap 10", "tap wants X Y in window pixels"},
-        {"tap 10 20 30", "tap wants X Y in window pixels"},
-        {"tap 10 y", "tap wants X Y in window pixels, not '10 y'"},
-        {"move -1 5", "move wants X Y in window pixels, not '-1 5'"},
+        {"frames -1", FRAMES + "'-1'"},
+        {"frames 1.5", FRAMES + "'1.5'"},
+        {"frames ten", FRAMES + "'ten'"},
+        {"frames 10000001", FRAMES + "'10000001'"},
+        {"frames 9223372036854775807", FRAMES + "'9223372036854775807'"},
+        {"frames 99999999999999999999", FRAMES + "'99999999999999999999'"},
+        {"wait -1", WAIT + "'-1'"},
+        {"wait inf", WAIT + "'inf'"},
+        {"wait nan", WAIT + "'nan'"},
+        {"wait 172800.5", WAIT + "'172800.5'"},
+        {"wait 1e300", WAIT + "'1e300'"},
+        {"wait 1e400", WAIT + "'1e400'"},
+        {"tap 10", "tap wants X Y in window pixels (0 to 1000000)"},
+        {"tap 10 20 30", "tap wants X Y in window pixels (0 to 1000000)"},
+        {"tap 10 y", "tap wants X Y in window pixels (0 to 1000000), not '10 y'"},
+        {"move -1 5", "move wants X Y in window pixels (0 to 1000000), not '-1 5'"},
+        {"tap 1e300 5", "tap wants X Y in window pixels (0 to 1000000), not '1e300 5'"},
+        {"clock +1e400", "clock wants +SECONDS or -SECONDS, not '+1e400'"},
         {"tap-object", "tap-object wants an object name"},
         {"move-object   # nothing", "move-object wants an object name"},
         {"clock 60", "clock wants +SECONDS or -SECONDS, not '60'"},
@@ -104,6 +118,70 @@ TEST(ScenarioScriptTest, BadLinesAreRefusedNamingTheFileAndLine) {
             EXPECT_EQ(error.what(), "bad.tq:3: " + problem) << line;
         }
     }
+}
+
+TEST(ScenarioScriptTest, LineFeedsCarriageReturnsAndBothEndLinesAlike) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        const ScenarioScript script =
+            ScenarioScript::Parse("frames 2" + end + end + "# note" + end + "dump" + end, "e.tq");
+        ASSERT_EQ(script.Commands().size(), 2u) << testing::PrintToString(end);
+        EXPECT_EQ(script.Commands()[0].count, 2);
+        EXPECT_EQ(script.Commands()[1].kind, Kind::Dump);
+        EXPECT_EQ(script.Commands()[1].line, 4) << testing::PrintToString(end);
+    }
+    // Mixed in one file, as a script pasted together from several editors.
+    const ScenarioScript mixed = ScenarioScript::Parse("dump\r\rdump\r\n\ndump\n", "m.tq");
+    ASSERT_EQ(mixed.Commands().size(), 3u);
+    EXPECT_EQ(mixed.Commands()[2].line, 5);
+}
+
+TEST(ScenarioScriptTest, ALineLongerThan4KilobytesIsRefused) {
+    const std::string longest = "tap-object " + std::string(4096 - 11, 'E');
+    EXPECT_EQ(ParseOne(longest).name.size(), 4096u - 11);
+    try {
+        ScenarioScript::Parse("dump\n# " + std::string(4095, '#') + "\ndump", "long.tq");
+        ADD_FAILURE() << "a 4097-byte line was accepted";
+    } catch (const ScenarioError& error) {
+        EXPECT_STREQ(error.what(), "long.tq:2: the line is longer than 4096 bytes");
+    }
+}
+
+TEST(ScenarioScriptTest, ErrorsShowControlBytesEscapedAndLongWordsCut) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ju\0mp\x1b[2J"s, "x.tq:1: unknown command 'ju\\0mp\\x1b[2J'"},
+        {"frames \x7f\xff", "x.tq:1: frames wants a whole number of frames from 0 to 10000000, "
+                            "not '\\x7f\\xff'"},
+        {std::string(1000, 'z'), "x.tq:1: unknown command '" + std::string(80, 'z') + "\u2026'"},
+    };
+    for (const auto& [line, message] : cases) {
+        try {
+            ScenarioScript::Parse(line, "x.tq");
+            ADD_FAILURE() << "accepted " << testing::PrintToString(line);
+        } catch (const ScenarioError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    try {
+        ScenarioScript::Parse("dump\njump", "bad\nname\0.tq"s);
+        ADD_FAILURE() << "accepted jump";
+    } catch (const ScenarioError& error) {
+        EXPECT_STREQ(error.what(), "bad\\nname\\0.tq:2: unknown command 'jump'");
+    }
+}
+
+TEST(ScenarioScriptTest, AnEndlessOrHugeInputEndsWithAnErrorAfterABoundedRead) {
+    try {
+        ScenarioScript::Load("/dev/zero", std::cin);
+        ADD_FAILURE() << "/dev/zero was read as a script";
+    } catch (const ScenarioError& error) {
+        EXPECT_STREQ(error.what(), "/dev/zero: the script is longer than 16777216 bytes");
+    }
+    std::string lines;
+    while (lines.size() <= ScenarioScript::MAX_SCRIPT_BYTES) {
+        lines += "dump\n";
+    }
+    std::istringstream input(lines);
+    EXPECT_THROW(ScenarioScript::Load("-", input), ScenarioError);
 }
 
 TEST(ScenarioScriptTest, LoadsFilesAndStandardInput) {

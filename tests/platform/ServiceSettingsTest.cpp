@@ -91,6 +91,14 @@ TEST(ServiceSettings, MalformedFileIsAClearErrorAndStaysAsItWas) {
          "\"analyticsApiKey\" must be empty or"},
         {R"({"syncFolder": "Sync/tapquest"})",
          "\"syncFolder\" must be empty or an absolute folder path"},
+        // A number past the double range is a JSON error like any other, naming the file.
+        {R"({"bannerAdUnitId": 1e400})", "not valid JSON"},
+        {R"({"bannerAdUnitId": [1e400]})", "not valid JSON"},
+        // What the file holds is shown escaped and cut short.
+        {"{\"syncFolder\": \"\\u001b[2J\\u0000\"}",
+         "\"syncFolder\" must be empty or an absolute folder path, not \"\\x1b[2J\\0\""},
+        {"{\"" + std::string(500, 'k') + "\": \"\"}",
+         "unknown setting \"" + std::string(80, 'k') + "\u2026\""},
     };
     testsupport::TempFolder folder;
     const auto path = folder.Path() / "settings.json";
@@ -106,6 +114,30 @@ TEST(ServiceSettings, MalformedFileIsAClearErrorAndStaysAsItWas) {
         }
         EXPECT_EQ(testsupport::TempFolder::Read(path), c.text);
     }
+}
+
+TEST(ServiceSettings, AFileOverAMegabyteIsRefusedUnread) {
+    testsupport::TempFolder folder;
+    const auto path = folder.Path() / "settings.json";
+    // A sparse 200 MB file: reading it whole would take 200 MB, refusing it takes nothing.
+    testsupport::TempFolder::Write(path, "{}");
+    std::filesystem::resize_file(path, 200 * 1024 * 1024);
+    const auto exactlyLimit = folder.Path() / "limit.json";
+    testsupport::TempFolder::Write(exactlyLimit,
+                                   "{}" + std::string(ServiceSettings::MAX_FILE_BYTES - 2, ' '));
+    EXPECT_NO_THROW(ServiceSettings::Load(exactlyLimit));
+    std::filesystem::resize_file(exactlyLimit, ServiceSettings::MAX_FILE_BYTES + 1);
+    for (const auto& file : {path, exactlyLimit}) {
+        try {
+            ServiceSettings::Load(file);
+            ADD_FAILURE() << "read " << file;
+        } catch (const ServiceSettings::Error& error) {
+            EXPECT_EQ(error.what(), "the service settings " + file.string() +
+                                        " are larger than 1048576 bytes; a settings file holds "
+                                        "a few lines");
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 200u * 1024 * 1024);
 }
 
 TEST(ServiceSettings, UnreadableSettingsAreAnError) {
