@@ -234,17 +234,38 @@ SqliteKeyValueStore::DiskHeaders SqliteKeyValueStore::ReadHeaders() const {
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error) {
     const DiskHeaders found = ReadHeaders();
+    // SQLite replays a log into whatever file it lies beside; one that cannot be this file's
+    // is refused before it is read.
+    if (found.logPresent && !found.logIsShaped) {
+        error = "it is no write-ahead log";
+        return OpenResult::ForeignLog;
+    }
+    if (found.logPresent && found.fileHasHeader && found.logPageSize != found.filePageSize) {
+        error = "it holds pages of " + std::to_string(found.logPageSize) + " bytes, the save " +
+                std::to_string(found.filePageSize);
+        return OpenResult::ForeignLog;
+    }
     sqlite3* db = nullptr;
     int result =
         sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands out a connection even when opening fails; it still has to be closed.
     db_.reset(db);
+    std::int32_t id = 0;
     if (result == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         // A damaged file must be moved aside exactly as found, so closing must not checkpoint
         // the log into it; allowed again once the file has proved sound.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        result = Configure(found, error);
+        // Reading the header first, so a file that is no database fails here.
+        result = ReadId(id);
+    }
+    // Every store's first page carries its own random id, which its log never changes.
+    if (result == SQLITE_OK && found.fileId != 0 && id != found.fileId) {
+        error = "it belongs to another database";
+        return OpenResult::ForeignLog;
+    }
+    if (result == SQLITE_OK) {
+        result = Configure(found, id, error);
     }
     if (result == SQLITE_OK) {
         result = LoadValues();
@@ -265,56 +286,41 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error)
     }
     // Read with its log the save is unsound, but the file alone is a sound save: the log is to
     // blame, and the file is what the player saved last.
-    return found.logPresent && FileAloneIsSound() ? OpenResult::ForeignLog : OpenResult::Damaged;
+    if (found.logPresent && FileAloneIsSound()) {
+        error = "read with it, the save is unsound: " + error;
+        return OpenResult::ForeignLog;
+    }
+    return OpenResult::Damaged;
 }
 
-int SqliteKeyValueStore::Configure(const DiskHeaders& found, std::string& error) {
-    if (found.logPresent && !found.logIsShaped) {
-        error = "it is no write-ahead log";
-        return SQLITE_CORRUPT;
-    }
-    if (found.logPresent && found.fileHasHeader && found.logPageSize != found.filePageSize) {
-        error = "it holds pages of " + std::to_string(found.logPageSize) + " bytes, the save " +
-                std::to_string(found.filePageSize);
-        return SQLITE_CORRUPT;
-    }
+int SqliteKeyValueStore::Configure(const DiskHeaders& found, std::int32_t id, std::string& error) {
     sqlite3* db = db_.get();
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = "the file is read-only";
         return SQLITE_READONLY;
     }
-    // Switching to WAL reads the header first, so a file that is no database fails here.
-    int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) {
-        return result;
-    }
-    std::int32_t id = 0;
-    result = ReadId(id);
-    if (result != SQLITE_OK) {
-        return result;
-    }
-    // Every store's first page carries its own random id, and its log never changes it.
-    if (found.fileId != 0 && id != found.fileId) {
-        error = "it belongs to another database";
-        return SQLITE_CORRUPT;
-    }
     bool empty = false;
-    result = StoreShape::IsEmpty(db, empty);
+    int result = StoreShape::IsEmpty(db, empty);
     if (result != SQLITE_OK) {
         return result;
     }
-    // A file without tables is a new store, unless its log is what emptied it.
-    if (empty && !(found.logPresent && found.fileHasHeader)) {
-        result = sqlite3_exec(db, StoreShape::CREATE_TABLE, nullptr, nullptr, nullptr);
+    // A file without tables is a new store, unless its log is what emptied it. Anything else is
+    // checked before the switch to WAL, which would change a file that has to be moved aside.
+    const bool created = empty && !(found.logPresent && found.fileHasHeader);
+    if (!created) {
+        result = StoreShape::Check(db, error);
         if (result != SQLITE_OK) {
             return result;
         }
+        error.clear();
     }
-    result = StoreShape::Check(db, error);
+    result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && created) {
+        result = sqlite3_exec(db, StoreShape::CREATE_TABLE, nullptr, nullptr, nullptr);
+    }
     if (result != SQLITE_OK) {
         return result;
     }
-    error.clear();
     // A store that cannot be written now still opens, and gets its id at a later start.
     if (id == 0) {
         AssignId();

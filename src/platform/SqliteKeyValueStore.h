@@ -81,8 +81,10 @@ private:
     // Opens, checks and loads the file; `error` says what went wrong when it did not work.
     OpenResult Connect(std::string& error);
     // The steps of Connect; each returns the SQLite result code of its first failure.
-    int Configure(const DiskHeaders& found, std::string& error);
     int ReadId(std::int32_t& id) const;
+    // Refuses a read-only file, checks the shape and soundness of what a file holds or creates
+    // the table in a new one, switches to WAL and gives a store without an id (`id` 0) its own.
+    int Configure(const DiskHeaders& found, std::int32_t id, std::string& error);
     // Gives a store made before ids its own; a failure leaves it for a later start.
     void AssignId();
     // Whether the database file read without its log is a sound store.

@@ -413,6 +413,18 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
                           Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
                                     std::string(3 * 4096, '\xAB'));
                       }},
+                     {"a table kv of another shape",
+                      [](const std::string& path) {
+                          WriteFile(path, "");
+                          const DiskView db(path);
+                          db.Exec("CREATE TABLE kv (key TEXT, value TEXT, written INTEGER)");
+                          db.Exec("INSERT INTO kv VALUES ('key0', 'a', 1)");
+                      }},
+                     {"the table kv renamed",
+                      [](const std::string& path) {
+                          WriteRealDatabase(path);
+                          DiskView(path).Exec("ALTER TABLE kv RENAME TO kv_old");
+                      }},
                  });
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
@@ -430,9 +442,9 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
 
         const std::vector<std::string> moved = DamagedFiles();
         ASSERT_EQ(moved.size(), 1u);
-        EXPECT_EQ(ReadFile(moved[0]), original);
+        EXPECT_TRUE(ReadFile(moved[0]) == original) << "moved as found";
         if (hasLog) {
-            EXPECT_EQ(ReadFile(moved[0] + "-wal"), originalLog);
+            EXPECT_TRUE(ReadFile(moved[0] + "-wal") == originalLog) << "moved as found";
         }
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_EQ(log_[0].find('\n'), std::string::npos) << log_[0];
@@ -441,6 +453,147 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
         EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("current_game_level"), 1);
         EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
 
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+// A save holding level `level`, written whole into its file with no log left beside it.
+void WriteSave(const std::string& path, int level) {
+    auto store = SqliteKeyValueStore::Open(path);
+    store->SetInt("level", level);
+    store->Save();
+}
+
+// Runs `sql` on a new database in WAL mode at `path` with pages of `pageSize` bytes and copies
+// its log, as it stands with the connection open, to `logCopy`.
+void CopyLogOfNewDatabase(const std::string& path, int pageSize, const std::string& sql,
+                          const std::string& logCopy) {
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, "");
+    const DiskView db(path);
+    db.Exec("PRAGMA page_size = " + std::to_string(pageSize));
+    db.Exec("PRAGMA journal_mode = WAL");
+    db.Exec("PRAGMA wal_autocheckpoint = 0");
+    db.Exec(sql);
+    fs::copy_file(path + "-wal", logCopy);
+}
+
+// Files beside the save whose names begin as a moved-aside file's do.
+std::vector<std::string> MovedAside(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("tapquest.db.damaged-")) {
+            found.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(SqliteKeyValueStoreTest, AWriteAheadLogThatIsNotTheSavesOwnIsMovedAsideAndTheSaveKept) {
+    const std::string scores = "CREATE TABLE scores (name TEXT, points INTEGER);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 2000) INSERT INTO scores SELECT 'n' || i, i FROM n";
+    struct Case {
+        const char* name;
+        // Leaves a log beside the save at `path`, which holds level 7.
+        std::function<void(const std::string& path)> apply;
+        // What the log line gives as the reason; empty for the save's own log, recovered.
+        std::string reason;
+        int level;
+    };
+    const std::vector<Case> cases = {
+        {"its own log, left by a crash",
+         [this](const std::string& path) {
+             const std::string writer = dir_ + "/writer/tapquest.db";
+             WriteSave(writer, 7);
+             const auto store = SqliteKeyValueStore::Open(writer);
+             store->SetInt("level", 8);
+             store->CommitFrame();
+             fs::remove(path);
+             fs::copy_file(writer, path);
+             fs::copy_file(writer + "-wal", path + "-wal");
+         },
+         "", 8},
+        {"the log of a new database of other tables",
+         [&](const std::string& path) {
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 4096, scores, path + "-wal");
+         },
+         "it belongs to another database", 7},
+        {"the log of another database beside a save from before ids",
+         [&](const std::string& path) {
+             DiskView(path).Exec("PRAGMA application_id = 0");
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 4096, scores, path + "-wal");
+         },
+         "read with it, the save is unsound: it holds no table kv of keys and values", 7},
+        {"the log of another player's save",
+         [this](const std::string& path) {
+             const std::string other = dir_ + "/other/tapquest.db";
+             const auto store = SqliteKeyValueStore::Open(other);
+             store->SetInt("level", 99);
+             store->CommitFrame();
+             fs::copy_file(other + "-wal", path + "-wal");
+         },
+         "it belongs to another database", 7},
+        {"the log of another database that leaves the first page alone",
+         [&](const std::string& path) {
+             // Its one page falls inside the save, in place of a page of the save's table.
+             {
+                 const auto store = SqliteKeyValueStore::Open(path);
+                 for (int i = 0; i < 300; ++i) {
+                     store->SetString("filler" + std::to_string(i), std::string(40, 'f'));
+                 }
+                 store->Save();
+             }
+             const std::string other = dir_ + "/other/scores.db";
+             CopyLogOfNewDatabase(other, 4096,
+                                  scores + ";PRAGMA wal_checkpoint(TRUNCATE);"
+                                           "UPDATE scores SET points = 0 WHERE name = 'n3'",
+                                  path + "-wal");
+         },
+         "read with it, the save is unsound: database disk image is malformed", 7},
+        {"the log of a database of smaller pages",
+         [&](const std::string& path) {
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 1024, scores, path + "-wal");
+         },
+         "it holds pages of 1024 bytes, the save 4096", 7},
+        {"a file that is no log",
+         [](const std::string& path) { WriteFile(path + "-wal", "Not a log, only some notes.\n"); },
+         "it is no write-ahead log", 7},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteSave(path_, 7);
+        test.apply(path_);
+        const std::string log = ReadFile(path_ + "-wal");
+        ASSERT_FALSE(log.empty());
+        log_.clear();
+
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("level"), test.level);
+
+        if (test.reason.empty()) {
+            EXPECT_TRUE(log_.empty()) << log_.front();
+            EXPECT_TRUE(MovedAside(dir_).empty());
+        } else {
+            const std::vector<std::string> moved = MovedAside(dir_);
+            ASSERT_FALSE(moved.empty());
+            const std::string movedLog = dir_ + "/" + moved.back();
+            EXPECT_TRUE(movedLog.ends_with("-wal")) << movedLog;
+            EXPECT_TRUE(ReadFile(movedLog) == log) << "the log is moved aside as found";
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_NE(log_[0].find(path_ + " has a write-ahead log that is not its own (" +
+                                   test.reason + "); moved it to " + movedLog +
+                                   " and kept the save"),
+                      std::string::npos)
+                << log_[0];
+            EXPECT_NE(log_[0].find("backup"), std::string::npos) << log_[0];
+        }
+        // What was kept is a sound store that opens again in silence.
+        log_.clear();
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("level"), test.level);
+        EXPECT_TRUE(log_.empty()) << log_.front();
+        EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
         fs::remove_all(dir_);
         fs::create_directory(dir_);
     }
