@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include <random>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <utility>
 
@@ -30,6 +31,9 @@ constexpr int kRowsPerStatement = 32;
 constexpr std::array<const char*, 4> kDatabaseFiles = {"", "-wal", "-shm", "-journal"};
 // The write-ahead log and its index, which move aside together when the log is not the file's.
 constexpr std::array<const char*, 2> kLogFiles = {"-wal", "-shm"};
+
+// How close to the file size limit a file must be for a failed write to count as no room.
+constexpr std::uintmax_t kLimitMargin = 1 << 20;
 
 // The magic numbers that open a write-ahead log (big- or little-endian checksums) and the only
 // log format version SQLite writes.
@@ -65,21 +69,6 @@ std::string FileUri(const std::string& path) {
         }
     }
     return uri;
-}
-
-// Which fault a failed commit shows: SQLite's result code, or for an I/O error the system's.
-KeyValueStore::SaveFault FaultOf(int result, int systemError) {
-    const int primary = result & 0xff;
-    const bool io = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
-    if (primary == SQLITE_FULL ||
-        (io && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG))) {
-        return KeyValueStore::SaveFault::DiskFull;
-    }
-    if (primary == SQLITE_READONLY || primary == SQLITE_PERM ||
-        (io && (systemError == EROFS || systemError == EACCES || systemError == EPERM))) {
-        return KeyValueStore::SaveFault::ReadOnly;
-    }
-    return KeyValueStore::SaveFault::Other;
 }
 
 const char* FaultName(KeyValueStore::SaveFault fault) {
@@ -482,7 +471,7 @@ KeyValueStore::SaveFault SqliteKeyValueStore::WritePending(std::string& error) {
         return SaveFault::None;
     }
     error = ErrorText();
-    const SaveFault fault = FaultOf(result, sqlite3_system_errno(db_.get()));
+    const SaveFault fault = FaultOf(result, path_);
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         Run(rollback_.get());
     }
@@ -517,6 +506,38 @@ void SqliteKeyValueStore::Save() {
         Log::Write("Key-value store " + path_ + " could not save: " + error);
     }
     checkpointError_ = error;
+}
+
+KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::string& path) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL) {
+        return SaveFault::DiskFull;
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+        return SaveFault::ReadOnly;
+    }
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) {
+        return SaveFault::Other;
+    }
+    // SQLite names only a full disk; a disk made read-only or a file size limit reaches it as a
+    // bare I/O error, so the folder and the limit are asked.
+    struct statvfs disk {};
+    if (statvfs(fs::path(path).parent_path().c_str(), &disk) == 0 &&
+        (disk.f_flag & ST_RDONLY) != 0) {
+        return SaveFault::ReadOnly;
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        for (const char* suffix : kDatabaseFiles) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(path + suffix, error);
+            // A commit adds pages at the end; one that would cross the limit cannot be written.
+            if (!error && size + kLimitMargin >= limit.rlim_cur) {
+                return SaveFault::DiskFull;
+            }
+        }
+    }
+    return SaveFault::Other;
 }
 
 KeyValueStore::SaveFault SqliteKeyValueStore::Fault() const {

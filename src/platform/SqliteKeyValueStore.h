@@ -54,6 +54,10 @@ public:
     void Backup(const std::string& reason) override;
     SaveFault Fault() const override;
 
+    // The fault a commit that failed with the SQLite result `result` shows, for the store at
+    // `path`: a full disk or a file size limit in reach, a read-only file or disk, or another.
+    static SaveFault FaultOf(int result, const std::string& path);
+
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -15,14 +15,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -286,26 +289,123 @@ TEST_F(SqliteKeyValueStoreTest, ClosingTheStoreCommitsWhatIsPending) {
     EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("rated_game"), 1);
 }
 
-TEST_F(SqliteKeyValueStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
-    const auto store = SqliteKeyValueStore::Open(path_);
-    const DiskView locker(path_);
-    locker.Exec("BEGIN IMMEDIATE");
+// While alive, no file of this process grows past `bytes`: a write beyond fails with EFBIG,
+// as it would on a full disk (SIGXFSZ, which would end the process, is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    store->SetInt("dailyrewstreak", 3);
-    store->CommitFrame();
-    store->SetString("currency2", "7");
-    store->CommitFrame();
-    ASSERT_EQ(log_.size(), 1u) << "a lasting fault is reported once";
-    EXPECT_NE(log_[0].find(path_), std::string::npos) << log_[0];
-    EXPECT_NE(log_[0].find("could not commit"), std::string::npos) << log_[0];
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
-    locker.Exec("ROLLBACK");
-    EXPECT_TRUE(DiskView(path_).Rows().empty());
-    store->CommitFrame();
-    EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{
-                                          {"dailyrewstreak", "int 3"}, {"currency2", "text 7"}}));
-    ASSERT_EQ(log_.size(), 2u);
-    EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
+TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultAndLosesNothing) {
+    using Fault = KeyValueStore::SaveFault;
+    std::optional<FileSizeLimit> limit;
+    std::optional<DiskView> locker;
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        Fault fault;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {"the disk fills up", [&] { limit.emplace(64 * 1024); }, [&] { limit.reset(); },
+         Fault::DiskFull, "the disk is full"},
+        {"another program holds the write lock",
+         [&] {
+             locker.emplace(path_);
+             locker->Exec("BEGIN IMMEDIATE");
+         },
+         [&] { locker.reset(); }, Fault::Other, "it cannot be written"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto store = SqliteKeyValueStore::Open(path_);
+        store->SetInt("level", 1);
+        store->Save();
+        log_.clear();
+
+        test.fail();
+        // Far more than fits under the size limit.
+        std::map<std::string, std::string> expected = {{"level", "int 2"}};
+        store->SetInt("level", 2);
+        for (int i = 0; i < 100; ++i) {
+            const std::string key = "item" + std::to_string(i);
+            store->SetString(key, std::string(2000, static_cast<char>('a' + i % 26)));
+            expected[key] = "text " + std::string(2000, static_cast<char>('a' + i % 26));
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            store->CommitFrame();
+            EXPECT_EQ(store->Fault(), test.fault) << "frame " << frame;
+        }
+        ASSERT_EQ(log_.size(), 1u) << "a lasting fault is logged once";
+        EXPECT_NE(log_[0].find(path_ + " cannot save because " + test.words +
+                               ": could not commit 101 changed keys"),
+                  std::string::npos)
+            << log_[0];
+        test.mend();
+        EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{{"level", "int 1"}}));
+
+        store->CommitFrame();
+        EXPECT_EQ(store->Fault(), Fault::None);
+        ASSERT_EQ(log_.size(), 2u);
+        EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
+        EXPECT_EQ(DiskView(path_).Rows(), expected) << "nothing is lost";
+
+        // Closing while the fault lasts says what is lost.
+        test.fail();
+        store->SetInt("level", 3);
+        store->SetString("name", "lost");
+        store->Save();
+        store.reset();
+        test.mend();
+        const std::string lost =
+            path_ + " closes unsaved because " + test.words + ": 2 changed keys are lost (";
+        EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const std::string& line) {
+            return line.find(lost) != std::string::npos;
+        })) << log_.back();
+        const auto reopened = SqliteKeyValueStore::Open(path_);
+        EXPECT_EQ(reopened->GetInt("level"), 2);
+        EXPECT_FALSE(reopened->HasKey("name"));
+        EXPECT_EQ(reopened->Fault(), Fault::None);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+// A read-only disk cannot be made without privileges; its result codes stand for it here.
+TEST_F(SqliteKeyValueStoreTest, AFailedCommitIsToldAsTheReasonAPlayerCanAct) {
+    using Fault = KeyValueStore::SaveFault;
+    SqliteKeyValueStore::Open(path_)->SetInt("level", 1);
+    const std::vector<std::tuple<const char*, int, Fault>> cases = {
+        {"a full disk", SQLITE_FULL, Fault::DiskFull},
+        {"a read-only file", SQLITE_READONLY, Fault::ReadOnly},
+        {"a file moved away", SQLITE_READONLY_DBMOVED, Fault::ReadOnly},
+        {"a file the system refuses", SQLITE_PERM, Fault::ReadOnly},
+        {"a lock held by another program", SQLITE_BUSY, Fault::Other},
+        {"an I/O error on a writable disk", SQLITE_IOERR_WRITE, Fault::Other},
+    };
+    for (const auto& [name, result, fault] : cases) {
+        EXPECT_EQ(SqliteKeyValueStore::FaultOf(result, path_), fault) << name;
+    }
+    const FileSizeLimit limit(fs::file_size(path_) + 1);
+    EXPECT_EQ(SqliteKeyValueStore::FaultOf(SQLITE_IOERR_WRITE, path_), Fault::DiskFull)
+        << "an I/O error at the file size limit";
 }
 
 TEST_F(SqliteKeyValueStoreTest, SaveLeavesEveryCommitInTheDatabaseFileItself) {
