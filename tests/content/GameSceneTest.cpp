@@ -92,6 +92,8 @@ TEST_F(GameSceneTest, TheSaveWarningShowsWhileTheStoreFailsAndCoversNothingOfThe
         store.SetFault(platform::KeyValueStore::SaveFault::DiskFull);
         Frame();
         const platform::Rect banner = Drawn("SaveWarning");
+        // Above the enemy, so clear of the band below it where its coins land.
+        EXPECT_LT(banner.Max().y, Drawn("Enemy").y);
         drawn.Build(Scene());
         for (const platform::DrawItem& item : drawn.Items()) {
             const platform::GameObject* object = item.object.Get();

@@ -22,7 +22,7 @@ struct SaveWarningScriptTest : UiFixture {
         Load([this](platform::Scene&) {
             // A button where the banner shows, drawn before it and so under it.
             platform::GameObject& below = InterfaceBuilder::Element(
-                *gameCanvas, "Below", InterfaceBuilder::BOTTOM, {200.0f, 60.0f}, {0.0f, 782.0f});
+                *gameCanvas, "Below", InterfaceBuilder::TOP, {200.0f, 40.0f}, {0.0f, -356.0f});
             InterfaceBuilder::AddButton(below, "ButtonRound").AddListener([this] {
                 ++belowClicks;
             });
