@@ -521,8 +521,9 @@ KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::str
     }
     // SQLite names only a full disk; a disk made read-only or a file size limit reaches it as a
     // bare I/O error, so the folder and the limit are asked.
+    const fs::path folder = fs::path(path).parent_path();
     struct statvfs disk {};
-    if (statvfs(fs::path(path).parent_path().c_str(), &disk) == 0 &&
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
         (disk.f_flag & ST_RDONLY) != 0) {
         return SaveFault::ReadOnly;
     }
@@ -543,6 +544,7 @@ KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::str
 KeyValueStore::SaveFault SqliteKeyValueStore::Fault() const {
     return fault_;
 }
+
 void SqliteKeyValueStore::Backup(const std::string& reason) {
     CommitFrame();
     backups_.Take(reason);
