@@ -13,6 +13,7 @@
 #include "ui/ButtonSettingsScript.h"
 #include "ui/PanelFillScript.h"
 #include "ui/PanelLevelScript.h"
+#include "ui/SaveWarningScript.h"
 
 #include <string_view>
 
@@ -35,6 +36,11 @@ constexpr float BOSS_TIMER_Y = -605.0f;
 constexpr float REINCARNATION_BUTTON_SIZE = 110.0f;
 constexpr float REINCARNATION_BUTTON_Y = -550.0f;
 constexpr platform::Color TIMER_RED{1.0f, 0.42f, 0.32f, 1.0f};
+// The save warning fills the gap between the level panel and the damage bars: below the enemy
+// the coins land, and above it the boss timer shows.
+constexpr float SAVE_WARNING_Y = -356.0f;
+constexpr platform::Vector2 SAVE_WARNING_SIZE{720.0f, 42.0f};
+constexpr platform::Color WARNING_RED{0.55f, 0.08f, 0.08f, 0.88f};
 // The covering back layer is dimmed so that only the fitted picture reads as the scene.
 constexpr platform::Color OUTER_TINT{0.35f, 0.35f, 0.45f, 1.0f};
 
@@ -71,6 +77,7 @@ void HudTemplates::Build(GameObject& canvas) {
     BuildLevelPanel(canvas);
     BuildEnemyHealthBar(canvas);
     BuildBossTimer(canvas);
+    BuildSaveWarning(canvas);
 }
 
 PanelFillScript& HudTemplates::BuildEnemyHealthBar(GameObject& canvas) {
@@ -157,6 +164,22 @@ GameObject& HudTemplates::BuildReincarnationButton(GameObject& canvas) {
     GameObject& icon = B::Element(button, "Icon", B::CENTER, {76.0f, 76.0f});
     B::AddImage(icon, "Soul");
     return button;
+}
+
+SaveWarningScript& HudTemplates::BuildSaveWarning(GameObject& canvas) {
+    GameObject& root =
+        B::Element(canvas, "SaveWarning", B::TOP, SAVE_WARNING_SIZE, {0.0f, SAVE_WARNING_Y});
+    auto& warning = root.AddComponent<SaveWarningScript>();
+    GameObject& banner = B::Stretched(root, "Banner");
+    B::AddColor(banner, WARNING_RED, false);
+    GameObject& label = B::Element(banner, "Text", B::CENTER,
+                                   {SAVE_WARNING_SIZE.x - 30.0f, SAVE_WARNING_SIZE.y - 4.0f});
+    platform::Text& text = B::AddLabel(label, 32.0f, B::CREAM, true);
+    text.bestFit = true;
+    banner.SetActive(false);
+    warning.banner_ = banner;
+    warning.label_ = text;
+    return warning;
 }
 
 TexturesScript& HudTemplates::AddTextures(GameObject& holder) {

@@ -11,6 +11,7 @@ namespace tapquest {
 class BackgroundScript;
 class PanelFillScript;
 class PanelLevelScript;
+class SaveWarningScript;
 class TexturesScript;
 
 // The head-up display of the game screen, built under the game canvas (a root interface
@@ -36,6 +37,11 @@ public:
     // "ButtonReincarnation": the button that opens the reincarnation window, at the top of the
     // right edge of the battle.
     static platform::GameObject& BuildReincarnationButton(platform::GameObject& canvas);
+
+    // "SaveWarning": the small banner between the enemy and the shop that says the game cannot
+    // save, and why, while the store's commits fail; hidden otherwise, and never in the way of
+    // a tap.
+    static SaveWarningScript& BuildSaveWarning(platform::GameObject& canvas);
 
     // Adds the scene's one TexturesScript to `holder`, filled from the texture atlas.
     static TexturesScript& AddTextures(platform::GameObject& holder);

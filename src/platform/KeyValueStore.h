@@ -9,6 +9,9 @@ namespace platform {
 // earlier write durable before it returns.
 class KeyValueStore {
 public:
+    // What keeps writes from reaching the disk; the game tells the player while it lasts.
+    enum class SaveFault { None, DiskFull, ReadOnly, Other };
+
     virtual ~KeyValueStore() = default;
 
     // The stored int, or `fallback` when the key is absent or holds a string.
@@ -29,6 +32,10 @@ public:
     // Keeps a copy of every write so far among the save's rolling backups, before a step the
     // player may want to undo (a reincarnation, an import); `reason` names the step in the log.
     virtual void Backup(const std::string& reason) = 0;
+    // Why the latest writes are not on the disk, or None once every write so far is committed.
+    // A store keeps what failed and tries again at the next commit, so a passing fault loses
+    // nothing.
+    virtual SaveFault Fault() const = 0;
 };
 
 } // namespace platform

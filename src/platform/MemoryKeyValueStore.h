@@ -26,6 +26,9 @@ public:
     void CommitFrame() override { ++commitCount_; }
     void Save() override { ++saveCount_; }
     void Backup(const std::string& /*reason*/) override { ++backupCount_; }
+    // Memory never fails; tests set the fault a persistent store would report.
+    SaveFault Fault() const override { return fault_; }
+    void SetFault(SaveFault fault) { fault_ = fault; }
 
     // The value of `key` with its type, or null when absent; lets a persistent store write the
     // value back as it was set.
@@ -41,6 +44,7 @@ private:
     int commitCount_ = 0;
     int saveCount_ = 0;
     int backupCount_ = 0;
+    SaveFault fault_ = SaveFault::None;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/SaveBackups.h"
 
 #include "platform/Log.h"
+#include "platform/StoreShape.h"
 
 #include <algorithm>
 #include <array>
@@ -70,38 +71,11 @@ Connection OpenDatabase(const fs::path& path, int flags) {
     return connection;
 }
 
-// The first column of every row `sql` returns; false when it failed.
-bool FirstColumn(sqlite3* db, const char* sql, std::vector<std::string>& values) {
-    sqlite3_stmt* raw = nullptr;
-    int result = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    const Statement statement(raw, sqlite3_finalize);
-    if (result != SQLITE_OK) {
-        return false;
-    }
-    while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        values.emplace_back(text != nullptr ? text : "");
-    }
-    return result == SQLITE_DONE;
-}
-
 // Why `db` is not a sound database holding the store's table, or nothing when it is.
 std::optional<std::string> Unsoundness(sqlite3* db) {
-    std::vector<std::string> verdict;
-    if (!FirstColumn(db, "PRAGMA quick_check", verdict)) {
-        return Reason(db);
-    }
-    if (verdict != std::vector<std::string>{"ok"}) {
-        std::string first = verdict.empty() ? "no verdict" : verdict.front().substr(0, 200);
-        std::replace(first.begin(), first.end(), '\n', ' ');
-        return "quick_check: " + first;
-    }
-    std::vector<std::string> columns;
-    if (!FirstColumn(db, "SELECT name FROM pragma_table_info('kv') ORDER BY cid", columns)) {
-        return Reason(db);
-    }
-    if (columns != std::vector<std::string>{"key", "value"}) {
-        return std::string("it holds no table kv of keys and values");
+    std::string fault;
+    if (StoreShape::Check(db, fault) != SQLITE_OK) {
+        return fault;
     }
     return std::nullopt;
 }

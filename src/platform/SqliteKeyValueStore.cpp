@@ -1,13 +1,20 @@
 #include "platform/SqliteKeyValueStore.h"
 
 #include "platform/Log.h"
+#include "platform/StoreShape.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <utility>
 
@@ -16,18 +23,67 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One row per key, so a key holds an int or a string but never both, and a set of the other
-// type replaces the row. The value column has no declared type: SQLite keeps each value exactly
-// as bound, and its storage class (INTEGER or TEXT) is the value's type.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
-
 // Rows written by one statement in a commit; many rows per statement spare SQLite most of its
 // per-statement work.
 constexpr int kRowsPerStatement = 32;
 
 // The database and the files SQLite keeps beside it; they belong together and move together.
 constexpr std::array<const char*, 4> kDatabaseFiles = {"", "-wal", "-shm", "-journal"};
+// The write-ahead log and its index, which move aside together when the log is not the file's.
+constexpr std::array<const char*, 2> kLogFiles = {"-wal", "-shm"};
+
+// How close to the file size limit a file must be for a failed write to count as no room.
+constexpr std::uintmax_t kLimitMargin = 1 << 20;
+
+// The magic numbers that open a write-ahead log (big- or little-endian checksums) and the only
+// log format version SQLite writes.
+constexpr std::uint32_t kLogMagic = 0x377f0682;
+constexpr std::uint32_t kLogVersion = 3007000;
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t offset, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    }
+    return value;
+}
+
+std::string ReadStart(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// A "file:" URI naming `path`, for the open that reads the database file without its log.
+std::string FileUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += c;
+        } else {
+            uri += {'%', kHex[byte >> 4], kHex[byte & 0xf]};
+        }
+    }
+    return uri;
+}
+
+const char* FaultName(KeyValueStore::SaveFault fault) {
+    switch (fault) {
+    case KeyValueStore::SaveFault::None:
+        return "no fault";
+    case KeyValueStore::SaveFault::DiskFull:
+        return "the disk is full";
+    case KeyValueStore::SaveFault::ReadOnly:
+        return "it is read-only";
+    case KeyValueStore::SaveFault::Other:
+        break;
+    }
+    return "it cannot be written";
+}
 
 void CreateParentFolders(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
@@ -52,15 +108,16 @@ bool AnyDatabaseFileExists(const std::string& path) {
     return false;
 }
 
-// Renames the database and its companion files to a dated name that no earlier damaged file
+// Renames `files` (suffixes of the database path) to a dated name that no earlier damaged file
 // holds, so nothing is ever overwritten or deleted, and returns the new database path.
-std::string MoveAside(const std::string& path) {
+template <std::size_t N>
+std::string MoveAside(const std::string& path, const std::array<const char*, N>& files) {
     const std::string base = path + ".damaged-" + SaveBackups::Stamp(std::time(nullptr));
     std::string target = base;
     for (int counter = 2; AnyDatabaseFileExists(target); ++counter) {
         target = base + "-" + std::to_string(counter);
     }
-    for (const char* suffix : kDatabaseFiles) {
+    for (const char* suffix : files) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(path + suffix, error))) {
             continue;
@@ -103,9 +160,19 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path));
     std::string error;
     OpenResult result = store->Connect(error);
-    if (result == OpenResult::Damaged) {
+    if (result == OpenResult::ForeignLog) {
+        // The file is the player's own save as last written whole; only the log is set aside.
         store->Disconnect();
-        const std::string movedTo = MoveAside(path);
+        const std::string movedTo = MoveAside(path, kLogFiles);
+        Log::Write("Key-value store " + path + " has a write-ahead log that is not its own (" +
+                   error + "); moved it to " + movedTo + "-wal and kept the save as last written " +
+                   "whole; " + store->NewestBackupHint());
+        error.clear();
+        result = store->Connect(error);
+    }
+    if (result == OpenResult::Damaged || result == OpenResult::ForeignLog) {
+        store->Disconnect();
+        const std::string movedTo = MoveAside(path, kDatabaseFiles);
         Log::Write("Key-value store " + path + " is damaged (" + error + "); moved it to " +
                    movedTo + " and started a fresh store; " + store->NewestBackupHint());
         error.clear();
@@ -122,23 +189,72 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (db_ != nullptr) {
-        CommitFrame();
+    if (db_ == nullptr) {
+        return;
+    }
+    CommitFrame();
+    if (!pending_.empty()) {
+        Log::Write("Key-value store " + path_ + " closes unsaved because " + FaultName(fault_) +
+                   ": " + std::to_string(pending_.size()) + " changed keys are lost (" +
+                   faultReason_ + ")");
     }
 }
 
+SqliteKeyValueStore::DiskHeaders SqliteKeyValueStore::ReadHeaders() const {
+    DiskHeaders found;
+    const std::string file = ReadStart(path_, 100);
+    if (file.size() == 100 && file.compare(0, 16, std::string("SQLite format 3\0", 16)) == 0) {
+        found.fileHasHeader = true;
+        const std::uint32_t pageSize = BigEndian(file, 16, 2);
+        found.filePageSize = pageSize == 1 ? 65536 : pageSize;
+        found.fileId = static_cast<std::int32_t>(BigEndian(file, 68, 4));
+    }
+    std::error_code error;
+    const auto logSize = fs::file_size(path_ + "-wal", error);
+    found.logPresent = !error && logSize > 0;
+    if (found.logPresent) {
+        const std::string log = ReadStart(path_ + "-wal", 32);
+        found.logIsShaped = log.size() == 32 && (BigEndian(log, 0, 4) | 1) == (kLogMagic | 1) &&
+                            BigEndian(log, 4, 4) == kLogVersion;
+        found.logPageSize = found.logIsShaped ? BigEndian(log, 8, 4) : 0;
+    }
+    return found;
+}
+
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error) {
+    const DiskHeaders found = ReadHeaders();
+    // SQLite replays a log into whatever file it lies beside; one that cannot be this file's
+    // is refused before it is read.
+    if (found.logPresent && !found.logIsShaped) {
+        error = "it is no write-ahead log";
+        return OpenResult::ForeignLog;
+    }
+    if (found.logPresent && found.fileHasHeader && found.logPageSize != found.filePageSize) {
+        error = "it holds pages of " + std::to_string(found.logPageSize) + " bytes, the save " +
+                std::to_string(found.filePageSize);
+        return OpenResult::ForeignLog;
+    }
     sqlite3* db = nullptr;
     int result =
         sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands out a connection even when opening fails; it still has to be closed.
     db_.reset(db);
+    std::int32_t id = 0;
     if (result == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         // A damaged file must be moved aside exactly as found, so closing must not checkpoint
         // the log into it; allowed again once the file has proved sound.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        result = Configure(error);
+        // Reading the header first, so a file that is no database fails here.
+        result = ReadId(id);
+    }
+    // Every store's first page carries its own random id, which its log never changes.
+    if (result == SQLITE_OK && found.fileId != 0 && id != found.fileId) {
+        error = "it belongs to another database";
+        return OpenResult::ForeignLog;
+    }
+    if (result == SQLITE_OK) {
+        result = Configure(found, id, error);
     }
     if (result == SQLITE_OK) {
         result = LoadValues();
@@ -154,45 +270,84 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error)
         error = ErrorText();
     }
     const int primary = result & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Damaged
-                                                                 : OpenResult::Failed;
+    if (primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT) {
+        return OpenResult::Failed;
+    }
+    // Read with its log the save is unsound, but the file alone is a sound save: the log is to
+    // blame, and the file is what the player saved last.
+    if (found.logPresent && FileAloneIsSound()) {
+        error = "read with it, the save is unsound: " + error;
+        return OpenResult::ForeignLog;
+    }
+    return OpenResult::Damaged;
 }
 
-int SqliteKeyValueStore::Configure(std::string& error) {
+int SqliteKeyValueStore::Configure(const DiskHeaders& found, std::int32_t id, std::string& error) {
     sqlite3* db = db_.get();
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = "the file is read-only";
         return SQLITE_READONLY;
     }
-    // Switching to WAL reads the header first, so a file that is no database fails here.
-    int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    bool empty = false;
+    int result = StoreShape::IsEmpty(db, empty);
     if (result != SQLITE_OK) {
         return result;
     }
-    sqlite3_stmt* raw = nullptr;
-    result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
-    const Statement check(raw, sqlite3_finalize);
+    // A file without tables is a new store, unless its log is what emptied it. Anything else is
+    // checked before the switch to WAL, which would change a file that has to be moved aside.
+    const bool created = empty && !(found.logPresent && found.fileHasHeader);
+    if (!created) {
+        result = StoreShape::Check(db, error);
+        if (result != SQLITE_OK) {
+            return result;
+        }
+        error.clear();
+    }
+    result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && created) {
+        result = sqlite3_exec(db, StoreShape::CREATE_TABLE, nullptr, nullptr, nullptr);
+    }
     if (result != SQLITE_OK) {
         return result;
     }
-    result = sqlite3_step(raw);
-    if (result != SQLITE_ROW) {
-        return result;
-    }
-    const std::string verdict = ColumnString(raw, 0);
-    if (verdict != "ok") {
-        // The verdict spans lines, but the log reports the damage in one.
-        error = "quick_check: " + verdict.substr(0, 200);
-        std::replace(error.begin(), error.end(), '\n', ' ');
-        return SQLITE_CORRUPT;
+    // A store that cannot be written now still opens, and gets its id at a later start.
+    if (id == 0) {
+        AssignId();
     }
     // In WAL mode NORMAL survives any crash of the process; only a power loss can take back the
     // last commits, and Save() covers that by syncing.
-    result = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (result == SQLITE_OK) {
-        result = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
+int SqliteKeyValueStore::ReadId(std::int32_t& id) const {
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(db_.get(), "PRAGMA application_id", -1, &raw, nullptr);
+    const Statement query(raw, sqlite3_finalize);
+    if (result == SQLITE_OK && (result = sqlite3_step(raw)) == SQLITE_ROW) {
+        id = sqlite3_column_int(raw, 0);
+        result = SQLITE_OK;
     }
     return result;
+}
+
+void SqliteKeyValueStore::AssignId() {
+    std::random_device device;
+    std::int32_t id = 0;
+    while (id == 0) {
+        id = static_cast<std::int32_t>(device());
+    }
+    const std::string sql = "PRAGMA application_id = " + std::to_string(id);
+    sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+bool SqliteKeyValueStore::FileAloneIsSound() const {
+    sqlite3* raw = nullptr;
+    // Immutable, SQLite reads the file as it is and neither reads nor touches the log.
+    const int result = sqlite3_open_v2((FileUri(path_) + "?immutable=1").c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Connection alone(raw, sqlite3_close_v2);
+    std::string fault;
+    return result == SQLITE_OK && StoreShape::Check(raw, fault) == SQLITE_OK;
 }
 
 int SqliteKeyValueStore::LoadValues() {
@@ -275,23 +430,28 @@ void SqliteKeyValueStore::CommitFrame() {
         return;
     }
     std::string error;
-    if (WritePending(error)) {
-        pending_.clear();
-        if (failing_) {
-            failing_ = false;
-            Log::Write("Key-value store " + path_ + " commits again");
+    const SaveFault fault = WritePending(error);
+    if (fault == SaveFault::None) {
+        if (fault_ != SaveFault::None) {
+            Log::Write("Key-value store " + path_ + " commits again; the " +
+                       std::to_string(pending_.size()) + " changed keys kept meanwhile are saved");
         }
+        pending_.clear();
+        fault_ = SaveFault::None;
+        faultReason_.clear();
         return;
     }
-    if (!failing_) {
-        failing_ = true;
-        Log::Write("Key-value store " + path_ + " could not commit " +
-                   std::to_string(pending_.size()) +
-                   " changed keys, keeping them for the next frame: " + error);
+    // A lasting fault is reported once, and again only when it changes.
+    if (fault != fault_) {
+        Log::Write("Key-value store " + path_ + " cannot save because " + FaultName(fault) +
+                   ": could not commit " + std::to_string(pending_.size()) +
+                   " changed keys, keeping them and trying again each frame (" + error + ")");
     }
+    fault_ = fault;
+    faultReason_ = error;
 }
 
-bool SqliteKeyValueStore::WritePending(std::string& error) {
+KeyValueStore::SaveFault SqliteKeyValueStore::WritePending(std::string& error) {
     int result = Run(begin_.get());
     auto key = pending_.begin();
     for (std::size_t left = pending_.size(); result == SQLITE_DONE && left > 0;) {
@@ -308,13 +468,14 @@ bool SqliteKeyValueStore::WritePending(std::string& error) {
         result = Run(commit_.get());
     }
     if (result == SQLITE_DONE) {
-        return true;
+        return SaveFault::None;
     }
     error = ErrorText();
+    const SaveFault fault = FaultOf(result, path_);
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         Run(rollback_.get());
     }
-    return false;
+    return fault;
 }
 
 void SqliteKeyValueStore::BindRow(sqlite3_stmt* statement, int row, const std::string& key) {
@@ -335,10 +496,53 @@ void SqliteKeyValueStore::Save() {
     CommitFrame();
     // A full checkpoint syncs the log, copies it into the database file and syncs that too, so
     // every commit so far is durable, including those made before this call.
+    std::string error;
     if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) !=
         SQLITE_OK) {
-        Log::Write("Key-value store " + path_ + " could not save: " + ErrorText());
+        error = ErrorText();
     }
+    // What is committed is safe in the log meanwhile; a lasting fault is reported once.
+    if (!error.empty() && error != checkpointError_) {
+        Log::Write("Key-value store " + path_ + " could not save: " + error);
+    }
+    checkpointError_ = error;
+}
+
+KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::string& path) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL) {
+        return SaveFault::DiskFull;
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+        return SaveFault::ReadOnly;
+    }
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) {
+        return SaveFault::Other;
+    }
+    // SQLite names only a full disk; a disk made read-only or a file size limit reaches it as a
+    // bare I/O error, so the folder and the limit are asked.
+    const fs::path folder = fs::path(path).parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+        (disk.f_flag & ST_RDONLY) != 0) {
+        return SaveFault::ReadOnly;
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        for (const char* suffix : kDatabaseFiles) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(path + suffix, error);
+            // A commit adds pages at the end; one that would cross the limit cannot be written.
+            if (!error && size + kLimitMargin >= limit.rlim_cur) {
+                return SaveFault::DiskFull;
+            }
+        }
+    }
+    return SaveFault::Other;
+}
+
+KeyValueStore::SaveFault SqliteKeyValueStore::Fault() const {
+    return fault_;
 }
 
 void SqliteKeyValueStore::Backup(const std::string& reason) {

@@ -6,12 +6,14 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/DrawList.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Material.h"
 #include "platform/SpriteRenderer.h"
 #include "ui/BackgroundScript.h"
 #include "ui/WindowPrefabs.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace tapquest {
@@ -63,6 +65,46 @@ TEST_F(GameSceneTest, TheEnemyStandsCentredBetweenTheHudAndTheBandItsCoinsLandIn
         EXPECT_GT(enemy.height, 0.18f * height);
         const platform::Rect ability = Drawn("ButtonAbility");
         EXPECT_LT(ability.Max().x, enemy.x);
+    }
+}
+
+// Whether `object` is `ancestor` or lies under it.
+bool Under(const platform::GameObject* object, const std::string& ancestor) {
+    for (; object != nullptr; object = object->Parent()) {
+        if (object->Name() == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(GameSceneTest, TheSaveWarningShowsWhileTheStoreFailsAndCoversNothingOfTheGame) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 1920}, {720, 1560}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine.GetScreen().Resize(width, height);
+        store.SetFault(platform::KeyValueStore::SaveFault::None);
+        LoadGame();
+        Frame();
+        platform::DrawList drawn;
+        drawn.Build(Scene());
+        EXPECT_FALSE(drawn.ScreenRectOf("SaveWarning")) << "hidden while saves work";
+
+        store.SetFault(platform::KeyValueStore::SaveFault::DiskFull);
+        Frame();
+        const platform::Rect banner = Drawn("SaveWarning");
+        // Above the enemy, so clear of the band below it where its coins land.
+        EXPECT_LT(banner.Max().y, Drawn("Enemy").y);
+        drawn.Build(Scene());
+        for (const platform::DrawItem& item : drawn.Items()) {
+            const platform::GameObject* object = item.object.Get();
+            // The game's own interface and the enemy; windows cover everything when open.
+            if (Under(object, "SaveWarning") ||
+                !(Under(object, "GuiCanvas") || Under(object, "Enemy"))) {
+                continue;
+            }
+            const platform::Rect overlap = item.Bounds().Intersect(banner);
+            EXPECT_EQ(overlap.width * overlap.height, 0.0f) << object->Name();
+        }
     }
 }
 

@@ -116,7 +116,11 @@ const std::vector<UsedKey> USED_KEYS = {
     {"X2CoinsForRewardedVideoActivated", 1},
     // Crystal shop.
     {"CrystalShop", 0},
-    {"GachaOfferDescription", 0}};
+    {"GachaOfferDescription", 0},
+    // The save warning.
+    {"SaveFaultDiskFull", 0},
+    {"SaveFaultReadOnly", 0},
+    {"SaveFaultOther", 0}};
 
 long Placeholders(const std::string& text) {
     return std::count(text.begin(), text.end(), '$');

@@ -25,6 +25,7 @@ public:
     void CommitFrame() override {}
     void Save() override {}
     void Backup(const std::string& /*reason*/) override {}
+    SaveFault Fault() const override { return SaveFault::None; }
 };
 
 std::vector<std::string> events;

@@ -24,6 +24,7 @@ public:
     void CommitFrame() override { ++commits; }
     void Save() override { ++saves; }
     void Backup(const std::string& /*reason*/) override {}
+    SaveFault Fault() const override { return SaveFault::None; }
 
     int commits = 0;
     int saves = 0;

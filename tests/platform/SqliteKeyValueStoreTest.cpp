@@ -15,14 +15,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -286,26 +289,123 @@ TEST_F(SqliteKeyValueStoreTest, ClosingTheStoreCommitsWhatIsPending) {
     EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("rated_game"), 1);
 }
 
-TEST_F(SqliteKeyValueStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
-    const auto store = SqliteKeyValueStore::Open(path_);
-    const DiskView locker(path_);
-    locker.Exec("BEGIN IMMEDIATE");
+// While alive, no file of this process grows past `bytes`: a write beyond fails with EFBIG,
+// as it would on a full disk (SIGXFSZ, which would end the process, is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    store->SetInt("dailyrewstreak", 3);
-    store->CommitFrame();
-    store->SetString("currency2", "7");
-    store->CommitFrame();
-    ASSERT_EQ(log_.size(), 1u) << "a lasting fault is reported once";
-    EXPECT_NE(log_[0].find(path_), std::string::npos) << log_[0];
-    EXPECT_NE(log_[0].find("could not commit"), std::string::npos) << log_[0];
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
-    locker.Exec("ROLLBACK");
-    EXPECT_TRUE(DiskView(path_).Rows().empty());
-    store->CommitFrame();
-    EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{
-                                          {"dailyrewstreak", "int 3"}, {"currency2", "text 7"}}));
-    ASSERT_EQ(log_.size(), 2u);
-    EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
+TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultAndLosesNothing) {
+    using Fault = KeyValueStore::SaveFault;
+    std::optional<FileSizeLimit> limit;
+    std::optional<DiskView> locker;
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        Fault fault;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {"the disk fills up", [&] { limit.emplace(64 * 1024); }, [&] { limit.reset(); },
+         Fault::DiskFull, "the disk is full"},
+        {"another program holds the write lock",
+         [&] {
+             locker.emplace(path_);
+             locker->Exec("BEGIN IMMEDIATE");
+         },
+         [&] { locker.reset(); }, Fault::Other, "it cannot be written"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto store = SqliteKeyValueStore::Open(path_);
+        store->SetInt("level", 1);
+        store->Save();
+        log_.clear();
+
+        test.fail();
+        // Far more than fits under the size limit.
+        std::map<std::string, std::string> expected = {{"level", "int 2"}};
+        store->SetInt("level", 2);
+        for (int i = 0; i < 100; ++i) {
+            const std::string key = "item" + std::to_string(i);
+            store->SetString(key, std::string(2000, static_cast<char>('a' + i % 26)));
+            expected[key] = "text " + std::string(2000, static_cast<char>('a' + i % 26));
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            store->CommitFrame();
+            EXPECT_EQ(store->Fault(), test.fault) << "frame " << frame;
+        }
+        ASSERT_EQ(log_.size(), 1u) << "a lasting fault is logged once";
+        EXPECT_NE(log_[0].find(path_ + " cannot save because " + test.words +
+                               ": could not commit 101 changed keys"),
+                  std::string::npos)
+            << log_[0];
+        test.mend();
+        EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{{"level", "int 1"}}));
+
+        store->CommitFrame();
+        EXPECT_EQ(store->Fault(), Fault::None);
+        ASSERT_EQ(log_.size(), 2u);
+        EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
+        EXPECT_EQ(DiskView(path_).Rows(), expected) << "nothing is lost";
+
+        // Closing while the fault lasts says what is lost.
+        test.fail();
+        store->SetInt("level", 3);
+        store->SetString("name", "lost");
+        store->Save();
+        store.reset();
+        test.mend();
+        const std::string lost =
+            path_ + " closes unsaved because " + test.words + ": 2 changed keys are lost (";
+        EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const std::string& line) {
+            return line.find(lost) != std::string::npos;
+        })) << log_.back();
+        const auto reopened = SqliteKeyValueStore::Open(path_);
+        EXPECT_EQ(reopened->GetInt("level"), 2);
+        EXPECT_FALSE(reopened->HasKey("name"));
+        EXPECT_EQ(reopened->Fault(), Fault::None);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+// A read-only disk cannot be made without privileges; its result codes stand for it here.
+TEST_F(SqliteKeyValueStoreTest, AFailedCommitIsToldAsTheReasonAPlayerCanAct) {
+    using Fault = KeyValueStore::SaveFault;
+    SqliteKeyValueStore::Open(path_)->SetInt("level", 1);
+    const std::vector<std::tuple<const char*, int, Fault>> cases = {
+        {"a full disk", SQLITE_FULL, Fault::DiskFull},
+        {"a read-only file", SQLITE_READONLY, Fault::ReadOnly},
+        {"a file moved away", SQLITE_READONLY_DBMOVED, Fault::ReadOnly},
+        {"a file the system refuses", SQLITE_PERM, Fault::ReadOnly},
+        {"a lock held by another program", SQLITE_BUSY, Fault::Other},
+        {"an I/O error on a writable disk", SQLITE_IOERR_WRITE, Fault::Other},
+    };
+    for (const auto& [name, result, fault] : cases) {
+        EXPECT_EQ(SqliteKeyValueStore::FaultOf(result, path_), fault) << name;
+    }
+    const FileSizeLimit limit(fs::file_size(path_) + 1);
+    EXPECT_EQ(SqliteKeyValueStore::FaultOf(SQLITE_IOERR_WRITE, path_), Fault::DiskFull)
+        << "an I/O error at the file size limit";
 }
 
 TEST_F(SqliteKeyValueStoreTest, SaveLeavesEveryCommitInTheDatabaseFileItself) {
@@ -413,6 +513,18 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
                           Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
                                     std::string(3 * 4096, '\xAB'));
                       }},
+                     {"a table kv of another shape",
+                      [](const std::string& path) {
+                          WriteFile(path, "");
+                          const DiskView db(path);
+                          db.Exec("CREATE TABLE kv (key TEXT, value TEXT, written INTEGER)");
+                          db.Exec("INSERT INTO kv VALUES ('key0', 'a', 1)");
+                      }},
+                     {"the table kv renamed",
+                      [](const std::string& path) {
+                          WriteRealDatabase(path);
+                          DiskView(path).Exec("ALTER TABLE kv RENAME TO kv_old");
+                      }},
                  });
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
@@ -430,9 +542,9 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
 
         const std::vector<std::string> moved = DamagedFiles();
         ASSERT_EQ(moved.size(), 1u);
-        EXPECT_EQ(ReadFile(moved[0]), original);
+        EXPECT_TRUE(ReadFile(moved[0]) == original) << "moved as found";
         if (hasLog) {
-            EXPECT_EQ(ReadFile(moved[0] + "-wal"), originalLog);
+            EXPECT_TRUE(ReadFile(moved[0] + "-wal") == originalLog) << "moved as found";
         }
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_EQ(log_[0].find('\n'), std::string::npos) << log_[0];
@@ -441,6 +553,147 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
         EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("current_game_level"), 1);
         EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
 
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+}
+
+// A save holding level `level`, written whole into its file with no log left beside it.
+void WriteSave(const std::string& path, int level) {
+    auto store = SqliteKeyValueStore::Open(path);
+    store->SetInt("level", level);
+    store->Save();
+}
+
+// Runs `sql` on a new database in WAL mode at `path` with pages of `pageSize` bytes and copies
+// its log, as it stands with the connection open, to `logCopy`.
+void CopyLogOfNewDatabase(const std::string& path, int pageSize, const std::string& sql,
+                          const std::string& logCopy) {
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, "");
+    const DiskView db(path);
+    db.Exec("PRAGMA page_size = " + std::to_string(pageSize));
+    db.Exec("PRAGMA journal_mode = WAL");
+    db.Exec("PRAGMA wal_autocheckpoint = 0");
+    db.Exec(sql);
+    fs::copy_file(path + "-wal", logCopy);
+}
+
+// Files beside the save whose names begin as a moved-aside file's do.
+std::vector<std::string> MovedAside(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("tapquest.db.damaged-")) {
+            found.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(SqliteKeyValueStoreTest, AWriteAheadLogThatIsNotTheSavesOwnIsMovedAsideAndTheSaveKept) {
+    const std::string scores = "CREATE TABLE scores (name TEXT, points INTEGER);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 2000) INSERT INTO scores SELECT 'n' || i, i FROM n";
+    struct Case {
+        const char* name;
+        // Leaves a log beside the save at `path`, which holds level 7.
+        std::function<void(const std::string& path)> apply;
+        // What the log line gives as the reason; empty for the save's own log, recovered.
+        std::string reason;
+        int level;
+    };
+    const std::vector<Case> cases = {
+        {"its own log, left by a crash",
+         [this](const std::string& path) {
+             const std::string writer = dir_ + "/writer/tapquest.db";
+             WriteSave(writer, 7);
+             const auto store = SqliteKeyValueStore::Open(writer);
+             store->SetInt("level", 8);
+             store->CommitFrame();
+             fs::remove(path);
+             fs::copy_file(writer, path);
+             fs::copy_file(writer + "-wal", path + "-wal");
+         },
+         "", 8},
+        {"the log of a new database of other tables",
+         [&](const std::string& path) {
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 4096, scores, path + "-wal");
+         },
+         "it belongs to another database", 7},
+        {"the log of another database beside a save from before ids",
+         [&](const std::string& path) {
+             DiskView(path).Exec("PRAGMA application_id = 0");
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 4096, scores, path + "-wal");
+         },
+         "read with it, the save is unsound: it holds no table kv of keys and values", 7},
+        {"the log of another player's save",
+         [this](const std::string& path) {
+             const std::string other = dir_ + "/other/tapquest.db";
+             const auto store = SqliteKeyValueStore::Open(other);
+             store->SetInt("level", 99);
+             store->CommitFrame();
+             fs::copy_file(other + "-wal", path + "-wal");
+         },
+         "it belongs to another database", 7},
+        {"the log of another database that leaves the first page alone",
+         [&](const std::string& path) {
+             // Its one page falls inside the save, in place of a page of the save's table.
+             {
+                 const auto store = SqliteKeyValueStore::Open(path);
+                 for (int i = 0; i < 300; ++i) {
+                     store->SetString("filler" + std::to_string(i), std::string(40, 'f'));
+                 }
+                 store->Save();
+             }
+             const std::string other = dir_ + "/other/scores.db";
+             CopyLogOfNewDatabase(other, 4096,
+                                  scores + ";PRAGMA wal_checkpoint(TRUNCATE);"
+                                           "UPDATE scores SET points = 0 WHERE name = 'n3'",
+                                  path + "-wal");
+         },
+         "read with it, the save is unsound: database disk image is malformed", 7},
+        {"the log of a database of smaller pages",
+         [&](const std::string& path) {
+             CopyLogOfNewDatabase(dir_ + "/other/scores.db", 1024, scores, path + "-wal");
+         },
+         "it holds pages of 1024 bytes, the save 4096", 7},
+        {"a file that is no log",
+         [](const std::string& path) { WriteFile(path + "-wal", "Not a log, only some notes.\n"); },
+         "it is no write-ahead log", 7},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteSave(path_, 7);
+        test.apply(path_);
+        const std::string log = ReadFile(path_ + "-wal");
+        ASSERT_FALSE(log.empty());
+        log_.clear();
+
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("level"), test.level);
+
+        if (test.reason.empty()) {
+            EXPECT_TRUE(log_.empty()) << log_.front();
+            EXPECT_TRUE(MovedAside(dir_).empty());
+        } else {
+            const std::vector<std::string> moved = MovedAside(dir_);
+            ASSERT_FALSE(moved.empty());
+            const std::string movedLog = dir_ + "/" + moved.back();
+            EXPECT_TRUE(movedLog.ends_with("-wal")) << movedLog;
+            EXPECT_TRUE(ReadFile(movedLog) == log) << "the log is moved aside as found";
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_NE(log_[0].find(path_ + " has a write-ahead log that is not its own (" +
+                                   test.reason + "); moved it to " + movedLog +
+                                   " and kept the save"),
+                      std::string::npos)
+                << log_[0];
+            EXPECT_NE(log_[0].find("backup"), std::string::npos) << log_[0];
+        }
+        // What was kept is a sound store that opens again in silence.
+        log_.clear();
+        EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("level"), test.level);
+        EXPECT_TRUE(log_.empty()) << log_.front();
+        EXPECT_EQ(DiskView(path_).One("PRAGMA integrity_check"), "ok");
         fs::remove_all(dir_);
         fs::create_directory(dir_);
     }
