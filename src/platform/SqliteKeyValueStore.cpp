@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -358,8 +359,11 @@ int SqliteKeyValueStore::LoadValues() {
         return result;
     }
     while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER) {
-            values_.SetInt(ColumnString(raw, 0), sqlite3_column_int(raw, 1));
+        const sqlite3_int64 whole = sqlite3_column_int64(raw, 1);
+        // An INTEGER past the int range (a hand edit) is kept as its text, so the game reads the
+        // number it is instead of its low 32 bits.
+        if (sqlite3_column_type(raw, 1) == SQLITE_INTEGER && whole >= INT_MIN && whole <= INT_MAX) {
+            values_.SetInt(ColumnString(raw, 0), static_cast<int>(whole));
         } else {
             values_.SetString(ColumnString(raw, 0), ColumnString(raw, 1));
         }

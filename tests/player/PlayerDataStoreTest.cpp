@@ -369,7 +369,8 @@ TEST(PlayerDataStoreTest, ValuesOfTheOtherSqliteTypeAreReadByTheirMeaning) {
     EXPECT_EQ(sqlite3_exec(db,
                            "INSERT OR REPLACE INTO kv VALUES ('currency0', 500), "
                            "('current_game_level', '7'), ('maximum_game_level', '7'), "
-                           "('playeritem1rank', -1), ('abilityacttime1', 1e308)",
+                           "('playeritem1rank', -1), ('abilityacttime1', 1e308), "
+                           "('currency1', 5000000000), ('maximum_game_level_total', 4294967294)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close_v2(db);
@@ -379,6 +380,9 @@ TEST(PlayerDataStoreTest, ValuesOfTheOtherSqliteTypeAreReadByTheirMeaning) {
     testsupport::LogCapture log;
     PlayerData& data = PlayerData::Get();
     EXPECT_EQ(data.GetCoins(), 500.0);
+    // INTEGERs past the int range are the numbers they spell, not their low 32 bits.
+    EXPECT_EQ(data.GetCurrency(PlayerItem::CURRENCY_CRYSTALS), 5e9);
+    EXPECT_EQ(data.GetMaximumReachedLevelTotal(), LevelRules::MAX_LEVEL);
     EXPECT_EQ(data.GetCurrentGameLevel(), 7);
     EXPECT_EQ(data.GetMaximumReachedLevel(), 7);
     EXPECT_EQ(Item(PlayerItem::ID_DAMAGE_ITEM).GetRank(), 0);
