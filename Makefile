@@ -29,3 +29,8 @@ format:
 
 clean:
 	rm -rf build
+
+# Start-up, quit and memory of the game in its window against a bare SDL program, under Xvfb.
+.PHONY: bench-startup
+bench-startup: build-release
+	scripts/bench-startup.sh build/release

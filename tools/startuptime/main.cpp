@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
                     *std::max_element(quit.begin(), quit.end()),
                     Median(Column(s, &Sample::totalMs)));
         if (hold > 0) {
-            std::printf("; %.1f s after the first frame resident %.1f MB, peak %.1f MB", hold,
+            std::printf("; %.2f s after the first frame resident %.1f MB, peak %.1f MB", hold,
                         Median(Column(s, &Sample::rssKb)) / 1024,
                         Median(Column(s, &Sample::peakKb)) / 1024);
         }
