@@ -281,7 +281,7 @@ void AtlasTextures::PostPixels(const std::string& name) {
             arrived_.emplace(name, std::move(pixels));
         } catch (const std::exception& e) {
             const std::lock_guard lock(mutex_);
-            failedPixels_.push_back(name + ": " + e.what());
+            failedPixels_.emplace_back(name, e.what());
         }
         progress_.notify_all();
     });
@@ -300,7 +300,7 @@ void AtlasTextures::Poll() {
         }
     }
     std::map<std::string, SpritePixels, std::less<>> arrived;
-    std::vector<std::string> failed;
+    std::vector<std::pair<std::string, std::string>> failed;
     {
         const std::lock_guard lock(mutex_);
         arrived.swap(arrived_);
@@ -310,9 +310,8 @@ void AtlasTextures::Poll() {
         wanted_.erase(name);
         pixels_.insert_or_assign(name, std::move(pixels));
     }
-    for (const std::string& fault : failed) {
-        const std::string name = fault.substr(0, fault.find(':'));
-        Log::Write("Cannot read the pixels of the sprite " + fault);
+    for (const auto& [name, fault] : failed) {
+        Log::Write("Cannot read the pixels of the sprite " + name + ": " + fault);
         wanted_.erase(name);
         unavailable_.insert(name);
     }

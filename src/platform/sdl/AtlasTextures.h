@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,7 +26,8 @@ namespace platform {
 // else into one buffer that becomes the texture; nothing is zero-filled first and no page is
 // decoded twice. A page whose cache is missing, stale or damaged is read from its PNG instead.
 // The few sprites whose pixels an effect reads are decoded from the strips under them alone.
-// Ending the atlas drops what is still to be decoded and waits for no more than a strip.
+// Ending the atlas drops what is still to be decoded and waits for no more than a strip (or a
+// PNG being decoded, where a cache could not be used).
 class AtlasTextures {
 public:
     // Where a sprite is and whether it can be drawn yet.
@@ -89,7 +91,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable progress_;
     std::map<std::string, SpritePixels, std::less<>> arrived_;
-    std::vector<std::string> failedPixels_;
+    // Sprites whose pixels could not be decoded, and why.
+    std::vector<std::pair<std::string, std::string>> failedPixels_;
 
     // Last, so it is ended first: no worker writes into a page after its texture is gone.
     WorkerPool workers_;

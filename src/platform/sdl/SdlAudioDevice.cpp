@@ -8,6 +8,27 @@
 
 namespace platform {
 
+namespace {
+
+// The sound of `name` from `loaded`, else read from its file by `load` and kept; a sound that
+// cannot be read is reported once and kept as null, so it is not tried again on every play.
+template <class Sound, class Load>
+Sound* LoadOnce(std::map<std::string, Sound*>& loaded, const std::filesystem::path& folder,
+                const std::string& name, Load load) {
+    if (const auto it = loaded.find(name); it != loaded.end()) {
+        return it->second;
+    }
+    const std::filesystem::path file = folder / (name + ".wav");
+    Sound* sound = load(file.string().c_str());
+    if (sound == nullptr) {
+        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
+    }
+    loaded.emplace(name, sound);
+    return sound;
+}
+
+} // namespace
+
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff)
     : folder_(std::move(soundFolder)), channels_(CHANNELS), handOff_(std::move(handOff)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -78,33 +99,13 @@ int SdlAudioDevice::MixerVolume(float volume) {
 }
 
 Mix_Chunk* SdlAudioDevice::Clip(const std::string& name) {
-    if (!open_) {
-        return nullptr;
-    }
-    if (const auto it = clips_.find(name); it != clips_.end()) {
-        return it->second;
-    }
-    const std::filesystem::path file = folder_ / (name + ".wav");
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (chunk == nullptr) {
-        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
-    }
-    // A clip that failed is not tried again on every play.
-    clips_.emplace(name, chunk);
-    return chunk;
+    return open_
+               ? LoadOnce(clips_, folder_, name, [](const char* file) { return Mix_LoadWAV(file); })
+               : nullptr;
 }
 
 Mix_Music* SdlAudioDevice::Music(const std::string& name) {
-    if (const auto it = music_.find(name); it != music_.end()) {
-        return it->second;
-    }
-    const std::filesystem::path file = folder_ / (name + ".wav");
-    Mix_Music* music = Mix_LoadMUS(file.string().c_str());
-    if (music == nullptr) {
-        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
-    }
-    music_.emplace(name, music);
-    return music;
+    return LoadOnce(music_, folder_, name, Mix_LoadMUS);
 }
 
 void SdlAudioDevice::PlayOnChannel(int owner, Mix_Chunk* chunk, bool loop, float volume) {

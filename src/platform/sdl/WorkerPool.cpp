@@ -1,5 +1,6 @@
 #include "platform/sdl/WorkerPool.h"
 
+#include <SDL.h>
 #include <algorithm>
 
 namespace platform {
@@ -41,13 +42,16 @@ void WorkerPool::Work() {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) {
-                return;
+                break;
             }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         job();
     }
+    // Jobs call SDL, which keeps per-thread state (the last error) that it frees by itself
+    // only on threads it started.
+    SDL_TLSCleanup();
 }
 
 } // namespace platform

@@ -126,6 +126,7 @@ TEST_F(AtlasTexturesTest, APageComesFromItsCacheAlone) {
 
 TEST_F(AtlasTexturesTest, AnUnusableCacheIsRefusedInTheLogAndThePngDrawnInstead) {
     const std::string good = TempFolder::Read(cache);
+    const auto drawn = std::filesystem::last_write_time(png);
     struct Case {
         const char* what;
         std::function<void()> spoil;
@@ -150,6 +151,7 @@ TEST_F(AtlasTexturesTest, AnUnusableCacheIsRefusedInTheLogAndThePngDrawnInstead)
     };
     for (const Case& c : cases) {
         TempFolder::Write(cache, good);
+        std::filesystem::last_write_time(png, drawn);
         c.spoil();
         log.lines.clear();
         const auto textures = Load();
