@@ -60,3 +60,8 @@ fuzz: $(addprefix fuzz-,$(FUZZERS))
 $(addprefix fuzz-,$(FUZZERS)): fuzz-%: build-fuzz
 	tests/fuzz/run-fuzzer.sh build/fuzz/tests/fuzz/fuzz_$* tests/fuzz/corpus/$* \
 	    build/fuzz/fuzz-work/$* $(FUZZ_SECONDS)
+
+# Start-up, quit and memory of the game in its window against a bare SDL program, under Xvfb.
+.PHONY: bench-startup
+bench-startup: build-release
+	scripts/bench-startup.sh build/release

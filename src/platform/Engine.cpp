@@ -95,6 +95,7 @@ void Engine::Focus(bool focused) {
 }
 
 void Engine::Quit() {
+    audio_->BeginClosing();
     if (scene_) {
         scene_->SendApplicationQuit();
     }

@@ -1,13 +1,17 @@
 // Times programs from their start to their first frame on screen, which they report by
-// writing a byte to the file descriptor named in TAPQUEST_READY_FD; runs of the programs are
-// interleaved so that a busy moment of the machine costs each the same. With --hold it also
-// reads the resident memory of each after that many seconds of running.
+// writing a byte to the file descriptor named in TAPQUEST_READY_FD, and from the quit they are
+// sent (SIGTERM, which SDL turns into the window's close) to their exit. Runs of the programs
+// are interleaved so that a busy moment of the machine costs each the same, and every program
+// after the first is also given as the median of its ratios to the first in the same round.
+// With --hold the quit is sent that many seconds after the first frame, and the resident
+// memory of each is read just before.
 //
 //   tapquest_startuptime [--hold SECONDS] RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -19,8 +23,12 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Sample {
-    double milliseconds = -1;
+    double firstFrameMs = -1;
+    double quitMs = -1;
+    double totalMs = -1;
     long rssKb = 0;
     long peakKb = 0;
 };
@@ -35,16 +43,24 @@ long StatusField(pid_t pid, const std::string& field) {
     return 0;
 }
 
+double Since(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
 Sample RunOnce(const std::vector<std::string>& command, double hold) {
     int ready[2];
     if (pipe(ready) != 0) {
         std::perror("pipe");
         std::exit(1);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         close(ready[0]);
+        // The programs' own output would only bury the figures.
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
         setenv("TAPQUEST_READY_FD", std::to_string(ready[1]).c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& word : command) {
@@ -60,9 +76,7 @@ Sample RunOnce(const std::vector<std::string>& command, double hold) {
     pollfd wait{ready[0], POLLIN, 0};
     char byte = 0;
     if (poll(&wait, 1, 20000) == 1 && read(ready[0], &byte, 1) == 1) {
-        sample.milliseconds =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        sample.firstFrameMs = Since(start);
     }
     close(ready[0]);
     if (hold > 0) {
@@ -70,15 +84,40 @@ Sample RunOnce(const std::vector<std::string>& command, double hold) {
         sample.rssKb = StatusField(child, "VmRSS");
         sample.peakKb = StatusField(child, "VmHWM");
     }
+    const Clock::time_point quit = Clock::now();
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
+    sample.quitMs = Since(quit);
+    sample.totalMs = Since(start);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not exit cleanly (status %d)\n", command[0].c_str(), status);
+    }
     return sample;
 }
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+template <class Field> std::vector<double> Column(const std::vector<Sample>& samples, Field field) {
+    std::vector<double> values;
+    for (const Sample& s : samples) {
+        values.push_back(double(s.*field));
+    }
+    return values;
+}
+
+// The median over the rounds of `field` of one program divided by that of the reference.
+template <class Field>
+double PairedRatio(const std::vector<Sample>& program, const std::vector<Sample>& reference,
+                   Field field) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        ratios.push_back(double(program[i].*field) / double(reference[i].*field));
+    }
+    return Median(ratios);
 }
 
 } // namespace
@@ -90,12 +129,12 @@ int main(int argc, char** argv) {
         hold = std::atof(args[1].c_str());
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.size() < 2) {
+    const int runs = args.size() >= 2 ? std::atoi(args[0].c_str()) : 0;
+    if (runs <= 0) {
         std::fprintf(stderr, "usage: tapquest_startuptime [--hold SECONDS] RUNS PROGRAM [ARGS...] "
                              "[-- PROGRAM [ARGS...]]...\n");
         return 2;
     }
-    const int runs = std::atoi(args[0].c_str());
     std::vector<std::vector<std::string>> commands(1);
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--") {
@@ -111,18 +150,25 @@ int main(int argc, char** argv) {
         }
     }
     for (std::size_t c = 0; c < commands.size(); ++c) {
-        std::vector<double> ms, rss, peak;
-        for (const Sample& s : samples[c]) {
-            ms.push_back(s.milliseconds);
-            rss.push_back(double(s.rssKb) / 1024);
-            peak.push_back(double(s.peakKb) / 1024);
-        }
-        std::printf("%s: first frame median %.1f ms (min %.1f, max %.1f, %d runs)",
-                    commands[c][0].c_str(), Median(ms), *std::min_element(ms.begin(), ms.end()),
-                    *std::max_element(ms.begin(), ms.end()), runs);
+        const std::vector<Sample>& s = samples[c];
+        const std::vector<double> first = Column(s, &Sample::firstFrameMs);
+        const std::vector<double> quit = Column(s, &Sample::quitMs);
+        std::printf("%s (%d runs): first frame median %.1f ms (min %.1f, max %.1f); quit median "
+                    "%.1f ms (max %.1f); start to exit median %.1f ms",
+                    commands[c][0].c_str(), runs, Median(first),
+                    *std::min_element(first.begin(), first.end()),
+                    *std::max_element(first.begin(), first.end()), Median(quit),
+                    *std::max_element(quit.begin(), quit.end()),
+                    Median(Column(s, &Sample::totalMs)));
         if (hold > 0) {
-            std::printf("; after %.0f s resident %.1f MB, peak %.1f MB", hold, Median(rss),
-                        Median(peak));
+            std::printf("; %.2f s after the first frame resident %.1f MB, peak %.1f MB", hold,
+                        Median(Column(s, &Sample::rssKb)) / 1024,
+                        Median(Column(s, &Sample::peakKb)) / 1024);
+        }
+        if (c > 0) {
+            std::printf("; paired ratio to %s: first frame %.2fx, start to exit %.2fx",
+                        commands[0][0].c_str(), PairedRatio(s, samples[0], &Sample::firstFrameMs),
+                        PairedRatio(s, samples[0], &Sample::totalMs));
         }
         std::printf("\n");
     }

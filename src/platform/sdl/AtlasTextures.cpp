@@ -1,113 +1,242 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/PngPage.h"
 
-#include <SDL_image.h>
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 
 namespace platform {
 
 namespace {
 
-// A decoded page in ARGB8888, the renderers' native order, or the reason it could not be read.
-SdlSurface DecodePage(const std::filesystem::path& file, std::string& error) {
-    SdlSurface surface(IMG_Load(file.string().c_str()));
+// Decoding threads: more than this gains little on two pages and takes cores from the game.
+constexpr int MOST_WORKERS = 4;
+
+bool KeepsTexturesInMemory(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The pixels of `rect` of rows that start at `rows` (the rectangle's top row) `pitch` bytes
+// apart.
+std::vector<std::uint32_t> CopyRect(const std::uint8_t* rows, int pitch, int x0, int width,
+                                    int height) {
+    std::vector<std::uint32_t> argb(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + std::ptrdiff_t(y) * pitch);
+        std::copy(row + x0, row + x0 + width, argb.begin() + std::ptrdiff_t(y) * width);
+    }
+    return argb;
+}
+
+// A page's PNG decoded and checked against the size the atlas gives it.
+SdlSurface DecodePng(const std::filesystem::path& file, const SpriteAtlas::Page& meta) {
+    std::string error;
+    SdlSurface surface = PngPage::Decode(file, error);
     if (!surface) {
-        error = IMG_GetError();
-        return nullptr;
+        throw std::runtime_error(error);
     }
-    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0) {
-        // What PNG RGBA decodes to: swapping red and blue in place costs no second page.
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(
-                static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                const std::uint32_t p = row[x];
-                row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-            }
-        }
-        return surface;
-    }
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!surface) {
-            error = SDL_GetError();
-        }
+    if (surface->w != meta.width || surface->h != meta.height) {
+        throw std::runtime_error("it is " + std::to_string(surface->w) + "x" +
+                                 std::to_string(surface->h) + ", the metadata says " +
+                                 std::to_string(meta.width) + "x" + std::to_string(meta.height));
     }
     return surface;
 }
 
-SpritePixels CopyOut(const SDL_Surface& page, const Rect& rect) {
-    const int x0 = int(rect.x), y0 = int(rect.y), w = int(rect.width), h = int(rect.height);
-    std::vector<std::uint32_t> argb(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(page.pixels) + std::ptrdiff_t(y0 + y) * page.pitch);
-        std::copy(row + x0, row + x0 + w, argb.begin() + std::ptrdiff_t(y) * w);
-    }
-    return SpritePixels(w, h, std::move(argb));
-}
-
 } // namespace
+
+// One page: where its pixels come from and go, and how far its workers are.
+struct AtlasTextures::Page {
+    enum class State { Decoding, Ready, Failed };
+
+    Page(const SpriteAtlas::Page& page, const std::filesystem::path& folder)
+        : meta(page), png(folder / page.file) {}
+    ~Page() {
+        if (locked) {
+            SDL_UnlockTexture(texture.get());
+        }
+    }
+
+    std::uint8_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * pitch; }
+
+    const SpriteAtlas::Page& meta;
+    std::filesystem::path png;
+    // Null once the page is decoded from its PNG.
+    std::unique_ptr<AtlasPageCache> cache;
+    SdlTexture texture;
+    // Where the workers write: the locked texture, or the buffer that is uploaded once whole.
+    std::unique_ptr<std::uint32_t[]> buffer;
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0;
+    bool locked = false;
+    State state = State::Decoding;
+    // Under the atlas's mutex: jobs still to finish, and the first fault one met.
+    int remaining = 0;
+    std::string fault;
+};
 
 AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
                              std::filesystem::path folder)
-    : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)), pages_(atlas.Pages().size()) {
+    : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)),
+      texturesInMemory_(KeepsTexturesInMemory(renderer)),
+      workers_(WorkerPool::Threads(MOST_WORKERS)) {
+    for (const SpriteAtlas::Page& meta : atlas.Pages()) {
+        pages_.push_back(std::make_unique<Page>(meta, folder_));
+    }
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        StartDecoding(page);
+        StartPage(page);
     }
 }
 
-// The futures' destructors wait for their workers, so no thread outlives the atlas.
 AtlasTextures::~AtlasTextures() = default;
 
-void AtlasTextures::StartDecoding(std::size_t page) {
-    pages_[page].decoding =
-        std::async(std::launch::async, [file = folder_ / atlas_.Pages()[page].file] {
-            Decoded decoded;
-            decoded.surface = DecodePage(file, decoded.error);
-            return decoded;
-        });
-}
-
-void AtlasTextures::TakeIn(std::size_t index, Decoded decoded) {
-    Page& page = pages_[index];
-    const SpriteAtlas::Page& meta = atlas_.Pages()[index];
-    const bool first = !page.firstDecodingDone;
-    page.firstDecodingDone = true;
-    if (decoded.surface &&
-        (decoded.surface->w != meta.width || decoded.surface->h != meta.height)) {
-        decoded.error = "it is " + std::to_string(decoded.surface->w) + "x" +
-                        std::to_string(decoded.surface->h) + ", the metadata says " +
-                        std::to_string(meta.width) + "x" + std::to_string(meta.height);
-        decoded.surface.reset();
+void AtlasTextures::StartPage(std::size_t index) {
+    Page& page = *pages_[index];
+    const int width = page.meta.width, height = page.meta.height;
+    try {
+        // Without its PNG beside it the cache is all there is, and is taken as it is.
+        const bool hasPng = std::filesystem::exists(page.png);
+        const AtlasPageCache::Stamp stamp =
+            hasPng ? AtlasPageCache::Stamp::Of(page.png) : AtlasPageCache::Stamp{};
+        page.cache = std::make_unique<AtlasPageCache>(AtlasPageCache::FileFor(page.png), width,
+                                                      height, hasPng ? &stamp : nullptr);
+    } catch (const std::exception& e) {
+        Log::Write(std::string(e.what()) + "; decoding its PNG instead");
     }
-    if (!decoded.surface) {
-        Log::Write("Cannot load the atlas page " + (folder_ / meta.file).string() + ": " +
-                   decoded.error + "; its sprites are drawn as plain rectangles");
-        page.failed = true;
+    page.texture.reset(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        texturesInMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!page.texture) {
+        FailPage(page, std::string("no texture: ") + SDL_GetError());
         return;
     }
-    if (first) {
-        page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, meta.width, meta.height));
-        if (!page.texture || SDL_UpdateTexture(page.texture.get(), nullptr, decoded.surface->pixels,
-                                               decoded.surface->pitch) != 0) {
-            Log::Write("Cannot make a texture of the atlas page " + meta.file + ": " +
-                       SDL_GetError() + "; its sprites are drawn as plain rectangles");
-            page.texture.reset();
-            page.failed = true;
-            return;
-        }
-        SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+    void* locked = nullptr;
+    if (texturesInMemory_ &&
+        SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) == 0) {
+        page.locked = true;
+        page.pixels = static_cast<std::uint8_t*>(locked);
+    } else {
+        // Left uninitialised: every pixel is written before it is read.
+        page.buffer.reset(new std::uint32_t[std::size_t(width) * std::size_t(height)]);
+        page.pixels = reinterpret_cast<std::uint8_t*>(page.buffer.get());
+        page.pitch = width * 4;
     }
+    PostDecoding(page);
+}
+
+void AtlasTextures::PostDecoding(Page& page) {
+    const auto done = [this, &page](const std::string& fault) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (page.fault.empty()) {
+                page.fault = fault;
+            }
+            --page.remaining;
+        }
+        progress_.notify_all();
+    };
+    if (page.cache) {
+        {
+            const std::lock_guard lock(mutex_);
+            page.remaining = page.cache->Strips();
+        }
+        for (int strip = 0; strip < page.cache->Strips(); ++strip) {
+            workers_.Post([&page, strip, done] {
+                std::string fault;
+                try {
+                    page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
+                                            page.pitch);
+                } catch (const std::exception& e) {
+                    fault = e.what();
+                }
+                done(fault);
+            });
+        }
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        page.remaining = 1;
+    }
+    workers_.Post([&page, done] {
+        std::string fault;
+        try {
+            const SdlSurface surface = DecodePng(page.png, page.meta);
+            for (int y = 0; y < surface->h; ++y) {
+                std::memcpy(page.Row(y),
+                            static_cast<const std::uint8_t*>(surface->pixels) +
+                                std::ptrdiff_t(y) * surface->pitch,
+                            std::size_t(surface->w) * 4);
+            }
+        } catch (const std::exception& e) {
+            fault = e.what();
+        }
+        done(fault);
+    });
+}
+
+void AtlasTextures::FinishPage(std::size_t index) {
+    Page& page = *pages_[index];
+    std::string fault;
+    {
+        const std::lock_guard lock(mutex_);
+        fault = std::move(page.fault);
+        page.fault.clear();
+    }
+    if (!fault.empty() && page.cache) {
+        Log::Write(fault + "; decoding its PNG instead");
+        page.cache.reset();
+        PostDecoding(page);
+        return;
+    }
+    if (!fault.empty()) {
+        FailPage(page, fault);
+        return;
+    }
+    // Pixels asked for while the page was decoding come from this decoding.
     for (auto it = wanted_.begin(); it != wanted_.end();) {
         const SpriteAtlas::Entry& entry = atlas_.Find(*it);
-        if (std::size_t(entry.page) == index) {
-            pixels_.emplace(*it, CopyOut(*decoded.surface, entry.sprite.atlasRect));
+        if (pages_[std::size_t(entry.page)].get() != &page) {
+            ++it;
+            continue;
+        }
+        const Rect& r = entry.sprite.atlasRect;
+        pixels_.emplace(*it, SpritePixels(int(r.width), int(r.height),
+                                          CopyRect(page.Row(int(r.y)), page.pitch, int(r.x),
+                                                   int(r.width), int(r.height))));
+        it = wanted_.erase(it);
+    }
+    if (page.locked) {
+        SDL_UnlockTexture(page.texture.get());
+        page.locked = false;
+    } else if (SDL_UpdateTexture(page.texture.get(), nullptr, page.buffer.get(), page.pitch) != 0) {
+        FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+        return;
+    }
+    page.buffer.reset();
+    page.pixels = nullptr;
+    page.state = Page::State::Ready;
+}
+
+void AtlasTextures::FailPage(Page& page, const std::string& why) {
+    Log::Write("Cannot load the atlas page " + page.png.string() + ": " + why +
+               "; its sprites are drawn as plain rectangles");
+    if (page.locked) {
+        SDL_UnlockTexture(page.texture.get());
+        page.locked = false;
+    }
+    page.texture.reset();
+    page.buffer.reset();
+    page.pixels = nullptr;
+    page.state = Page::State::Failed;
+    for (auto it = wanted_.begin(); it != wanted_.end();) {
+        if (pages_[std::size_t(atlas_.Find(*it).page)].get() == &page) {
+            unavailable_.insert(*it);
             it = wanted_.erase(it);
         } else {
             ++it;
@@ -115,39 +244,98 @@ void AtlasTextures::TakeIn(std::size_t index, Decoded decoded) {
     }
 }
 
+void AtlasTextures::PostPixels(const std::string& name) {
+    const SpriteAtlas::Entry& entry = atlas_.Find(name);
+    const Page& page = *pages_[std::size_t(entry.page)];
+    const Rect& r = entry.sprite.atlasRect;
+    const int x0 = int(r.x), y0 = int(r.y), w = int(r.width), h = int(r.height);
+    wanted_.insert(name);
+    workers_.Post([this, &page, name, x0, y0, w, h] {
+        try {
+            std::vector<std::uint32_t> argb;
+            const int rowBytes = page.meta.width * 4;
+            if (page.cache) {
+                // Only the strips under the sprite, one after the other into a band of rows.
+                const int first = AtlasPageCache::StripOf(y0);
+                const int last = AtlasPageCache::StripOf(y0 + h - 1);
+                const int top = page.cache->FirstRow(first);
+                std::vector<std::uint8_t> band(
+                    std::size_t(rowBytes) *
+                    std::size_t(page.cache->FirstRow(last) + page.cache->Rows(last) - top));
+                for (int strip = first; strip <= last; ++strip) {
+                    page.cache->DecodeStrip(
+                        strip,
+                        band.data() + std::ptrdiff_t(page.cache->FirstRow(strip) - top) * rowBytes,
+                        rowBytes);
+                }
+                argb =
+                    CopyRect(band.data() + std::ptrdiff_t(y0 - top) * rowBytes, rowBytes, x0, w, h);
+            } else {
+                const SdlSurface surface = DecodePng(page.png, page.meta);
+                argb = CopyRect(static_cast<const std::uint8_t*>(surface->pixels) +
+                                    std::ptrdiff_t(y0) * surface->pitch,
+                                surface->pitch, x0, w, h);
+            }
+            SpritePixels pixels(w, h, std::move(argb));
+            const std::lock_guard lock(mutex_);
+            arrived_.emplace(name, std::move(pixels));
+        } catch (const std::exception& e) {
+            const std::lock_guard lock(mutex_);
+            failedPixels_.emplace_back(name, e.what());
+        }
+        progress_.notify_all();
+    });
+}
+
 void AtlasTextures::Poll() {
     for (std::size_t index = 0; index < pages_.size(); ++index) {
-        Page& page = pages_[index];
-        if (page.decoding.valid() &&
-            page.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            TakeIn(index, page.decoding.get());
+        Page& page = *pages_[index];
+        bool finished = false;
+        {
+            const std::lock_guard lock(mutex_);
+            finished = page.state == Page::State::Decoding && page.remaining == 0;
+        }
+        if (finished) {
+            FinishPage(index);
         }
     }
-    // Pixels asked for after their page was freed need the page decoded once more.
-    for (const std::string& name : wanted_) {
-        Page& page = pages_[std::size_t(atlas_.Find(name).page)];
-        if (!page.decoding.valid() && !page.failed) {
-            StartDecoding(std::size_t(atlas_.Find(name).page));
-        }
+    std::map<std::string, SpritePixels, std::less<>> arrived;
+    std::vector<std::pair<std::string, std::string>> failed;
+    {
+        const std::lock_guard lock(mutex_);
+        arrived.swap(arrived_);
+        failed.swap(failedPixels_);
+    }
+    for (auto& [name, pixels] : arrived) {
+        wanted_.erase(name);
+        pixels_.insert_or_assign(name, std::move(pixels));
+    }
+    for (const auto& [name, fault] : failed) {
+        Log::Write("Cannot read the pixels of the sprite " + name + ": " + fault);
+        wanted_.erase(name);
+        unavailable_.insert(name);
     }
 }
 
+bool AtlasTextures::Busy() const {
+    return !Loaded() || !wanted_.empty();
+}
+
 void AtlasTextures::WaitUntilLoaded() {
-    Poll();
-    for (std::size_t index = 0; index < pages_.size(); ++index) {
-        if (pages_[index].decoding.valid()) {
-            TakeIn(index, pages_[index].decoding.get());
-        }
+    for (Poll(); Busy(); Poll()) {
+        std::unique_lock lock(mutex_);
+        progress_.wait(lock, [this] {
+            return !arrived_.empty() || !failedPixels_.empty() ||
+                   std::any_of(pages_.begin(), pages_.end(), [](const auto& page) {
+                       return page->state == Page::State::Decoding && page->remaining == 0;
+                   });
+        });
     }
 }
 
 bool AtlasTextures::Loaded() const {
-    for (const Page& page : pages_) {
-        if (!page.firstDecodingDone) {
-            return false;
-        }
-    }
-    return true;
+    return std::none_of(pages_.begin(), pages_.end(),
+                        [](const auto& page) { return page->state == Page::State::Decoding; });
 }
 
 AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
@@ -156,20 +344,19 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
         return lookup;
     }
     const SpriteAtlas::Entry& entry = atlas_.Find(sprite.name);
-    const Page& page = pages_[std::size_t(entry.page)];
-    if (page.failed) {
+    const Page& page = *pages_[std::size_t(entry.page)];
+    if (page.state == Page::State::Failed) {
         return lookup;
     }
-    if (!page.texture) {
+    if (page.state == Page::State::Decoding) {
         lookup.state = Lookup::State::Loading;
         return lookup;
     }
-    const SpriteAtlas::Page& meta = atlas_.Pages()[std::size_t(entry.page)];
     const Rect& r = entry.sprite.atlasRect;
+    const auto width = float(page.meta.width), height = float(page.meta.height);
     lookup.state = Lookup::State::Ready;
     lookup.texture = page.texture.get();
-    lookup.rect = {r.x / float(meta.width), r.y / float(meta.height), r.width / float(meta.width),
-                   r.height / float(meta.height)};
+    lookup.rect = {r.x / width, r.y / height, r.width / width, r.height / height};
     return lookup;
 }
 
@@ -177,8 +364,15 @@ const SpritePixels* AtlasTextures::Pixels(const Sprite& sprite) {
     if (const auto it = pixels_.find(sprite.name); it != pixels_.end()) {
         return &it->second;
     }
-    if (atlas_.Has(sprite.name) && !pages_[std::size_t(atlas_.Find(sprite.name).page)].failed) {
+    if (!atlas_.Has(sprite.name) || wanted_.contains(sprite.name) ||
+        unavailable_.contains(sprite.name)) {
+        return nullptr;
+    }
+    const Page& page = *pages_[std::size_t(atlas_.Find(sprite.name).page)];
+    if (page.state == Page::State::Decoding) {
         wanted_.insert(sprite.name);
+    } else if (page.state == Page::State::Ready) {
+        PostPixels(sprite.name);
     }
     return nullptr;
 }

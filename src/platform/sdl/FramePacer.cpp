@@ -11,6 +11,8 @@ namespace {
 // Sleeping stops this long before the deadline, the usual oversleep of a timed wait on a
 // desktop kernel; the rest is spun.
 constexpr double SPIN_SECONDS = 0.0007;
+// The longest sleep between two looks at whether to stop waiting.
+constexpr double LOOK_SECONDS = 0.002;
 
 } // namespace
 
@@ -27,17 +29,22 @@ double FramePacer::NextDeadline(double deadline, double now, double period) {
     return next < now - period ? now : next;
 }
 
-double FramePacer::WaitForNextFrame() {
+double FramePacer::WaitForNextFrame(const std::function<bool()>& stopWaiting) {
     double now = Now();
     if (deadline_ < 0.0) {
         deadline_ = lastFrame_ = now;
         return period_;
     }
     deadline_ = NextDeadline(deadline_, now, period_);
-    if (const double sleep = deadline_ - now - SPIN_SECONDS; sleep > 0.0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    bool stopped = false;
+    for (double sleep; (sleep = deadline_ - now - SPIN_SECONDS) > 0.0 && !stopped; now = Now()) {
+        stopped = stopWaiting && stopWaiting();
+        if (!stopped) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(stopWaiting ? std::min(sleep, LOOK_SECONDS) : sleep));
+        }
     }
-    while ((now = Now()) < deadline_) {
+    while (!stopped && (now = Now()) < deadline_) {
     }
     const double dt = now - lastFrame_;
     lastFrame_ = now;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <functional>
 
 namespace platform {
 
@@ -16,8 +17,10 @@ public:
     explicit FramePacer(double framesPerSecond = 60.0);
 
     // Waits until the next frame is due and returns the seconds since the previous frame
-    // began, clamped to MAX_FRAME_SECONDS. The first call returns one frame period.
-    double WaitForNextFrame();
+    // began, clamped to MAX_FRAME_SECONDS. The first call returns one frame period. While it
+    // sleeps it asks `stopWaiting` every couple of milliseconds and returns at once when that
+    // says so (the window was closed: a quit waits for no frame).
+    double WaitForNextFrame(const std::function<bool()>& stopWaiting = {});
 
     // When the frame after one due at `deadline` is due, given the time now: one period
     // later, or now when the loop has fallen more than a period behind (no burst to catch up).

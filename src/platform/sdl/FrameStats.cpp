@@ -11,9 +11,9 @@ void FrameStats::Count(Histogram& histogram, double ms) {
     ++histogram[std::size_t(bucket)];
 }
 
-void FrameStats::Add(double workMs, double presentMs) {
+void FrameStats::Add(double frameMs, double presentMs) {
     ++frames_;
-    Count(work_, workMs);
+    Count(frame_, frameMs);
     Count(present_, presentMs);
 }
 
@@ -36,10 +36,10 @@ double FrameStats::Percentile(const Histogram& histogram, double fraction) const
 std::string FrameStats::Summary() const {
     char line[200];
     std::snprintf(line, sizeof line,
-                  "Frames: %lld; update and draw median %.2f ms, 95%% %.2f ms, 99%% %.2f ms; "
-                  "present median %.2f ms",
-                  static_cast<long long>(frames_), WorkPercentile(0.5), WorkPercentile(0.95),
-                  WorkPercentile(0.99), PresentPercentile(0.5));
+                  "Frames: %lld; whole frame (events to the end of present) median %.2f ms, "
+                  "95%% %.2f ms, 99%% %.2f ms; present alone median %.2f ms, 99%% %.2f ms",
+                  static_cast<long long>(frames_), FramePercentile(0.5), FramePercentile(0.95),
+                  FramePercentile(0.99), PresentPercentile(0.5), PresentPercentile(0.99));
     return line;
 }
 

@@ -7,17 +7,19 @@
 namespace platform {
 
 // How long the frames took, kept as histograms so a run of any length costs the same memory:
-// the work of a frame (update and draw) apart from handing it to the display (present).
+// the whole frame, from its first look for events to the end of present (with the software
+// renderer most of the drawing happens inside present), and present alone.
 class FrameStats {
 public:
     // Bucket width and the longest time told apart, in milliseconds.
     static constexpr double BUCKET_MS = 0.05;
     static constexpr int BUCKETS = 1000;
 
-    void Add(double workMs, double presentMs);
+    void Add(double frameMs, double presentMs);
     std::int64_t Frames() const { return frames_; }
-    // The time below which `fraction` of the frames' work (or present) stayed, in ms.
-    double WorkPercentile(double fraction) const { return Percentile(work_, fraction); }
+    // The time below which `fraction` of the whole frames (or of their presents) stayed, in
+    // ms, to the bucket's upper edge.
+    double FramePercentile(double fraction) const { return Percentile(frame_, fraction); }
     double PresentPercentile(double fraction) const { return Percentile(present_, fraction); }
     // One line for the log.
     std::string Summary() const;
@@ -28,7 +30,7 @@ private:
     double Percentile(const Histogram& histogram, double fraction) const;
 
     std::int64_t frames_ = 0;
-    Histogram work_{};
+    Histogram frame_{};
     Histogram present_{};
 };
 

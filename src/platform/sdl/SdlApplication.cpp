@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -47,9 +48,10 @@ void SignalFirstFrame() {
 // Everything the window needs, in the order it is built and the reverse of its release.
 struct SdlApplication::Parts {
     Parts(const WindowOptions& options, const SpriteAtlas& atlas, std::filesystem::path folder)
-        : library(options.softwareRenderer), window(options), assets(std::move(folder)),
-          textures(window.Renderer(), atlas, assets), rasterizer(window.Renderer(), assets),
-          text(rasterizer), renderer(window.Renderer(), textures, text) {}
+        : made(SDL_GetPerformanceCounter()), library(options.softwareRenderer), window(options),
+          assets(std::move(folder)), textures(window.Renderer(), atlas, assets),
+          rasterizer(window.Renderer(), assets), text(rasterizer),
+          renderer(window.Renderer(), textures, text) {}
 
     void TakeEvents(Engine& engine) {
         input.SetPixelScale(window.PixelsPerWindowUnit());
@@ -59,6 +61,7 @@ struct SdlApplication::Parts {
         }
     }
 
+    Uint64 made;
     SdlLibrary library;
     SdlWindow window;
     std::filesystem::path assets;
@@ -99,7 +102,12 @@ std::filesystem::path SdlApplication::DefaultAssetFolder() {
 }
 
 std::unique_ptr<AudioDevice> SdlApplication::CreateAudio() const {
-    return std::make_unique<SdlAudioDevice>(parts_->assets / "sounds");
+    // The device outlives none of the window's parts, and its last wait on closing overlaps
+    // their teardown.
+    return std::make_unique<SdlAudioDevice>(
+        parts_->assets / "sounds", [&library = parts_->library](std::function<void()> finish) {
+            library.FinishBeforeQuit(std::move(finish));
+        });
 }
 
 bool SdlApplication::Closed() const {
@@ -137,7 +145,11 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     if (Closed()) {
         return;
     }
-    const double dt = p.pacer.WaitForNextFrame();
+    // A closed window (or a quit sent to the program) ends the wait for the next frame.
+    const double dt = p.pacer.WaitForNextFrame([] {
+        SDL_PumpEvents();
+        return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+    });
     const Uint64 start = SDL_GetPerformanceCounter();
     engine.GetInput().BeginFrame();
     p.TakeEvents(engine);
@@ -147,7 +159,13 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     feed(engine.GetInput());
     const SDL_Point size = p.window.DrawableSize();
     engine.GetScreen().Resize(size.x, size.y);
-    p.textures.Poll();
+    if (p.presented) {
+        p.textures.Poll();
+    } else {
+        // The first frame on screen is the whole picture; the pages have been decoding since
+        // the window opened and are all but done by now.
+        p.textures.WaitUntilLoaded();
+    }
     engine.Step(dt);
     if (const Scene* scene = engine.CurrentScene()) {
         p.drawn.Build(*scene);
@@ -155,10 +173,16 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     p.renderer.Draw(p.drawn);
     const Uint64 drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(p.window.Renderer());
-    p.stats.Add(Milliseconds(start, drawn), Milliseconds(drawn, SDL_GetPerformanceCounter()));
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    p.stats.Add(Milliseconds(start, presented), Milliseconds(drawn, presented));
     if (!p.presented) {
         p.presented = true;
         SignalFirstFrame();
+        char line[100];
+        std::snprintf(line, sizeof line,
+                      "First frame on screen %.1f ms after the window was asked for",
+                      Milliseconds(p.made, presented));
+        Log::Write(line);
     }
 }
 

@@ -4,17 +4,39 @@
 #include "platform/sdl/SdlAudioSource.h"
 
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
-SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder)
-    : folder_(std::move(soundFolder)), channels_(CHANNELS) {
+namespace {
+
+// The sound of `name` from `loaded`, else read from its file by `load` and kept; a sound that
+// cannot be read is reported once and kept as null, so it is not tried again on every play.
+template <class Sound, class Load>
+Sound* LoadOnce(std::map<std::string, Sound*>& loaded, const std::filesystem::path& folder,
+                const std::string& name, Load load) {
+    if (const auto it = loaded.find(name); it != loaded.end()) {
+        return it->second;
+    }
+    const std::filesystem::path file = folder / (name + ".wav");
+    Sound* sound = load(file.string().c_str());
+    if (sound == nullptr) {
+        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
+    }
+    loaded.emplace(name, sound);
+    return sound;
+}
+
+} // namespace
+
+SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff)
+    : folder_(std::move(soundFolder)), channels_(CHANNELS), handOff_(std::move(handOff)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("No sound device (") + SDL_GetError() +
                    "); the game plays silently");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, BUFFER_FRAMES) != 0) {
         Log::Write(std::string("No sound device (") + Mix_GetError() +
                    "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -25,17 +47,44 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder)
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    BeginClosing();
+    if (!closing_.joinable()) {
+        return;
+    }
+    auto closing = std::make_shared<std::thread>(std::move(closing_));
+    auto finish = [closing] {
+        closing->join();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    };
+    if (handOff_) {
+        handOff_(std::move(finish));
+    } else {
+        finish();
+    }
+}
+
+void SdlAudioDevice::BeginClosing() {
     if (!open_) {
         return;
     }
+    open_ = false;
+    // Halting takes the mixer's lock, so no sound is being mixed from what is freed next.
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (const auto& [name, music] : music_) {
+        if (music != nullptr) {
+            Mix_FreeMusic(music);
+        }
+    }
     for (const auto& [name, chunk] : clips_) {
         if (chunk != nullptr) {
             Mix_FreeChunk(chunk);
         }
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    music_.clear();
+    clips_.clear();
+    // Nothing is heard any more; only SDL's wait for its sound thread is left.
+    closing_ = std::thread([] { Mix_CloseAudio(); });
 }
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource() {
@@ -50,20 +99,16 @@ int SdlAudioDevice::MixerVolume(float volume) {
 }
 
 Mix_Chunk* SdlAudioDevice::Clip(const std::string& name) {
-    if (const auto it = clips_.find(name); it != clips_.end()) {
-        return it->second;
-    }
-    const std::filesystem::path file = folder_ / (name + ".wav");
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (chunk == nullptr) {
-        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
-    }
-    // A clip that failed is not tried again on every play.
-    clips_.emplace(name, chunk);
-    return chunk;
+    return open_
+               ? LoadOnce(clips_, folder_, name, [](const char* file) { return Mix_LoadWAV(file); })
+               : nullptr;
 }
 
-void SdlAudioDevice::Play(int owner, Mix_Chunk* chunk, bool loop, float volume) {
+Mix_Music* SdlAudioDevice::Music(const std::string& name) {
+    return LoadOnce(music_, folder_, name, Mix_LoadMUS);
+}
+
+void SdlAudioDevice::PlayOnChannel(int owner, Mix_Chunk* chunk, bool loop, float volume) {
     // The volume is set before the sound starts, so it never plays a moment too loud. With
     // every channel busy the sound is dropped, as on any mixer.
     const int channel = Mix_GroupAvailable(-1);
@@ -76,7 +121,38 @@ void SdlAudioDevice::Play(int owner, Mix_Chunk* chunk, bool loop, float volume) 
     }
 }
 
+void SdlAudioDevice::PlayOnce(int owner, Mix_Chunk* chunk, float volume) {
+    if (open_) {
+        PlayOnChannel(owner, chunk, false, volume);
+    }
+}
+
+void SdlAudioDevice::PlayLoop(int owner, const std::string& name, float volume) {
+    if (!open_) {
+        return;
+    }
+    Stop(owner);
+    if (musicOwner_ < 0) {
+        if (Mix_Music* music = Music(name)) {
+            Mix_VolumeMusic(MixerVolume(volume));
+            if (Mix_PlayMusic(music, -1) == 0) {
+                musicOwner_ = owner;
+            }
+        }
+        return;
+    }
+    if (Mix_Chunk* chunk = Clip(name)) {
+        PlayOnChannel(owner, chunk, true, volume);
+    }
+}
+
 void SdlAudioDevice::SetVolume(int owner, float volume, bool loopsOnly) {
+    if (!open_) {
+        return;
+    }
+    if (owner == musicOwner_) {
+        Mix_VolumeMusic(MixerVolume(volume));
+    }
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
         const Channel& state = channels_[channel];
         if (state.owner == owner && (state.loop || !loopsOnly) && Mix_Playing(int(channel))) {
@@ -86,6 +162,13 @@ void SdlAudioDevice::SetVolume(int owner, float volume, bool loopsOnly) {
 }
 
 void SdlAudioDevice::Stop(int owner) {
+    if (!open_) {
+        return;
+    }
+    if (owner == musicOwner_) {
+        Mix_HaltMusic();
+        musicOwner_ = -1;
+    }
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
         if (channels_[channel].owner == owner) {
             Mix_HaltChannel(int(channel));

@@ -6,34 +6,52 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
 
 // The sound card through SDL_mixer: clips are WAV files named after them in the sounds
 // folder, each loaded once on first play; sources mix their one-shots over each other on the
-// mixer's channels. Without a sound device (a server, CI) it plays silence and says so once.
+// mixer's channels. One loop at a time, the music, is streamed from its file instead of being
+// loaded whole. Without a sound device (a server, CI) it plays silence and says so once.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int CHANNELS = 32;
+    // Sample frames the mixer fills at a time. Closing the device waits for SDL's sound thread,
+    // which lets two buffers' worth drain first: small buffers keep the exit short (and the
+    // taps' sounds prompt).
+    static constexpr int BUFFER_FRAMES = 256;
 
-    explicit SdlAudioDevice(std::filesystem::path soundFolder);
+    // Takes the last step of closing the device (waiting for SDL's sound thread) to run later.
+    using HandOff = std::function<void(std::function<void()> finish)>;
+
+    // With `handOff`, the device does not wait for its closing at its end but hands the wait
+    // over, so it runs while the rest of the program is taken down.
+    explicit SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff = {});
+    // Waits for the device to be closed, or hands that over.
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     std::unique_ptr<AudioSource> CreateSource() override;
+    // Stops every sound and closes the device on a thread of its own, while the game saves.
+    void BeginClosing() override;
 
     bool IsSilent() const { return !open_; }
 
     // The sources' side: the clip's sound, or null when it cannot be had (reported once).
     Mix_Chunk* Clip(const std::string& name);
-    // Plays `chunk` on a free channel for source `owner`, looping or once, at `volume`.
-    void Play(int owner, Mix_Chunk* chunk, bool loop, float volume);
-    // Applies `volume` to the channels `owner` is still playing on; with `loopsOnly` only to
-    // its loops (one-shots keep the volume they were started with).
+    // Plays `chunk` on a free channel for source `owner`, once, at `volume`.
+    void PlayOnce(int owner, Mix_Chunk* chunk, float volume);
+    // Plays the clip named `name` over and over for `owner`: streamed as the music while no
+    // other source has the music, else from memory on a channel.
+    void PlayLoop(int owner, const std::string& name, float volume);
+    // Applies `volume` to the sounds `owner` is still playing; with `loopsOnly` only to its
+    // loops (one-shots keep the volume they were started with).
     void SetVolume(int owner, float volume, bool loopsOnly);
     void Stop(int owner);
 
@@ -43,13 +61,20 @@ private:
         bool loop = false;
     };
     static int MixerVolume(float volume);
+    void PlayOnChannel(int owner, Mix_Chunk* chunk, bool loop, float volume);
+    // The streamed music of the clip, or null when it cannot be opened (reported once).
+    Mix_Music* Music(const std::string& name);
 
     std::filesystem::path folder_;
     bool open_ = false;
     int nextOwner_ = 0;
     std::map<std::string, Mix_Chunk*> clips_;
+    std::map<std::string, Mix_Music*> music_;
+    int musicOwner_ = -1;
     std::vector<Channel> channels_;
     NullAudioDevice silence_;
+    HandOff handOff_;
+    std::thread closing_;
 };
 
 } // namespace platform

@@ -14,15 +14,12 @@ SdlAudioSource::~SdlAudioSource() {
 
 void SdlAudioSource::PlayOneShot(const AudioClip& clip, float volume) {
     if (Mix_Chunk* chunk = device_.Clip(clip.name)) {
-        device_.Play(id_, chunk, false, std::clamp(volume, 0.0f, 1.0f) * Heard());
+        device_.PlayOnce(id_, chunk, std::clamp(volume, 0.0f, 1.0f) * Heard());
     }
 }
 
 void SdlAudioSource::PlayLoop(const AudioClip& clip) {
-    if (Mix_Chunk* chunk = device_.Clip(clip.name)) {
-        device_.Stop(id_);
-        device_.Play(id_, chunk, true, Heard());
-    }
+    device_.PlayLoop(id_, clip.name, Heard());
 }
 
 void SdlAudioSource::Stop() {

@@ -37,9 +37,16 @@ SdlLibrary::SdlLibrary(bool softwareRenderer) {
 }
 
 SdlLibrary::~SdlLibrary() {
+    for (const std::function<void()>& finish : finishing_) {
+        finish();
+    }
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+}
+
+void SdlLibrary::FinishBeforeQuit(std::function<void()> finish) {
+    finishing_.push_back(std::move(finish));
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace platform {
 
 // SDL itself and its image and font libraries, started once for the whole run and shut down
@@ -12,6 +15,13 @@ public:
     ~SdlLibrary();
     SdlLibrary(const SdlLibrary&) = delete;
     SdlLibrary& operator=(const SdlLibrary&) = delete;
+
+    // Has `finish` run just before SDL shuts down, for work that ends on a thread of its own
+    // (a sound device closing) while the rest of the window is taken down.
+    void FinishBeforeQuit(std::function<void()> finish);
+
+private:
+    std::vector<std::function<void()>> finishing_;
 };
 
 } // namespace platform

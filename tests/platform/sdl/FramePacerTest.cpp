@@ -29,5 +29,18 @@ TEST(FramePacerTest, WaitingHoldsTheLoopToTheFrameRate) {
     EXPECT_NEAR(total, 0.1, 0.02);
 }
 
+TEST(FramePacerTest, AWaitEndsAtOnceWhenToldToStop) {
+    FramePacer pacer(5.0);
+    pacer.WaitForNextFrame();
+    int looks = 0;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    // Told on its third look, some milliseconds into a 200 ms wait.
+    pacer.WaitForNextFrame([&looks] { return ++looks == 3; });
+    const double elapsed =
+        double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    EXPECT_EQ(looks, 3);
+    EXPECT_LT(elapsed, 0.1);
+}
+
 } // namespace
 } // namespace platform

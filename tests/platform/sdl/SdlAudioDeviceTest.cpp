@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,11 @@ std::vector<int> PlayingVolumes() {
     return volumes;
 }
 
+// The streamed music's volume, or -1 when no music plays.
+int MusicVolume() {
+    return Mix_PlayingMusic() != 0 ? Mix_VolumeMusic(-1) : -1;
+}
+
 class SdlAudioDeviceTest : public testing::Test {
 protected:
     SdlAudioDeviceTest() {
@@ -73,21 +79,66 @@ TEST_F(SdlAudioDeviceTest, OneShotsMixOverEachOtherAndTheLoopAtTheSourcesVolume)
     music->PlayLoop({"music_loop"});
     effects->PlayOneShot({"hit"}, 1.0f);
     effects->PlayOneShot({"hit"}, 0.25f);
-    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 128, 32}));
+    // The loop is the streamed music; the one-shots play on channels.
+    EXPECT_EQ(MusicVolume(), 64);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128, 32}));
 
     // Muting silences everything of that source; unmuting brings back its loop.
     music->SetMuted(true);
     effects->SetMuted(true);
-    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(MusicVolume(), 0);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 0}));
     music->SetMuted(false);
-    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 0, 0}));
+    EXPECT_EQ(MusicVolume(), 64);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 0}));
     effects->PlayOneShot({"hit"}, 1.0f);
     EXPECT_EQ(PlayingVolumes().back(), 0);
 
     effects->Stop();
-    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64}));
-    music.reset();
     EXPECT_TRUE(PlayingVolumes().empty());
+    EXPECT_EQ(MusicVolume(), 64);
+    music.reset();
+    EXPECT_EQ(MusicVolume(), -1);
+}
+
+TEST_F(SdlAudioDeviceTest, ASecondLoopWhileTheMusicPlaysComesFromMemoryOnAChannel) {
+    SdlAudioDevice device(folder.Path());
+    ASSERT_FALSE(device.IsSilent());
+    auto first = device.CreateSource();
+    auto second = device.CreateSource();
+    first->PlayLoop({"music_loop"});
+    second->SetVolume(0.25f);
+    second->PlayLoop({"hit"});
+    EXPECT_EQ(MusicVolume(), 128);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{32}));
+    // The music is free again once its source stops, and the next loop streams.
+    first->Stop();
+    second->PlayLoop({"music_loop"});
+    EXPECT_EQ(MusicVolume(), 32);
+    EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+TEST_F(SdlAudioDeviceTest, OnceClosingEverySoundStopsAndTheSourcesPlayNothing) {
+    auto device = std::make_unique<SdlAudioDevice>(folder.Path());
+    ASSERT_FALSE(device->IsSilent());
+    auto music = device->CreateSource();
+    auto effects = device->CreateSource();
+    music->PlayLoop({"music_loop"});
+    effects->PlayOneShot({"hit"}, 1.0f);
+    device->BeginClosing();
+    EXPECT_TRUE(device->IsSilent());
+    // Sources made before or after go on taking calls, and play nothing.
+    effects->PlayOneShot({"hit"}, 1.0f);
+    music->SetVolume(0.5f);
+    auto late = device->CreateSource();
+    late->PlayLoop({"music_loop"});
+    music.reset();
+    effects.reset();
+    late.reset();
+    device.reset();
+    // A device opened after it finds the sound card free.
+    SdlAudioDevice next(folder.Path());
+    EXPECT_FALSE(next.IsSilent());
 }
 
 TEST_F(SdlAudioDeviceTest, AMissingClipIsReportedOnceAndPlaysNothing) {

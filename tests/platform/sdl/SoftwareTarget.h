@@ -14,9 +14,9 @@
 
 namespace testsupport {
 
-// A software renderer drawing into a plain surface, with a one-page atlas written to a
-// temporary folder and loaded as the game's would be: what a renderer test draws can be read
-// back pixel by pixel, with no display.
+// A software renderer drawing into a plain surface, with a one-page atlas (its PNG and page
+// cache) written to a temporary folder and loaded as the game's would be: what a renderer test
+// draws can be read back pixel by pixel, with no display.
 class SoftwareTarget {
 public:
     // Colour of the page pixel at (x, y) as 0xAARRGGBB.
@@ -77,9 +77,15 @@ private:
                 row[x] = page(x, y);
             }
         }
-        if (IMG_SavePNG(image.get(), (folder_.Path() / "page.png").string().c_str()) != 0) {
+        const std::filesystem::path png = folder_.Path() / "page.png";
+        if (IMG_SavePNG(image.get(), png.string().c_str()) != 0) {
             throw std::runtime_error(IMG_GetError());
         }
+        // And its page cache, as the build makes it, which is what the game reads.
+        TempFolder::Write(platform::AtlasPageCache::FileFor(png),
+                          platform::AtlasPageCache::Encode(
+                              static_cast<const std::uint32_t*>(image->pixels), width, height,
+                              image->pitch, platform::AtlasPageCache::Stamp::Of(png)));
     }
 
     TempFolder folder_;

@@ -1,0 +1,196 @@
+#include "platform/sdl/AtlasTextures.h"
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using testsupport::TempFolder;
+
+// Three strips of the page cache; "Across" lies over the first two.
+constexpr int WIDTH = 32, HEIGHT = AtlasPageCache::STRIP_ROWS * 2 + 16;
+
+std::uint32_t PagePixel(int x, int y) {
+    return 0xFF000000u | std::uint32_t(x * 8) << 16 | std::uint32_t(y * 3) << 8 |
+           std::uint32_t((x + y) & 0xFF);
+}
+
+const char* ATLAS = R"({"pages": [{"file": "page.png", "width": 32, "height": 80}],
+    "sprites": [
+      {"name": "Top", "page": 0, "rect": {"x": 0, "y": 0, "w": 16, "h": 16},
+       "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+      {"name": "Across", "page": 0, "rect": {"x": 8, "y": 24, "w": 16, "h": 20},
+       "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100}],
+    "arrays": {}})";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Argb(int width, int height) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                   &SDL_FreeSurface);
+}
+
+std::uint32_t& At(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                            y * surface.pitch)[x];
+}
+
+class AtlasTexturesTest : public testing::Test {
+protected:
+    AtlasTexturesTest()
+        : atlas(SpriteAtlas::Parse(ATLAS)), png(folder.Path() / "page.png"),
+          cache(AtlasPageCache::FileFor(png)), target(Argb(WIDTH, HEIGHT)),
+          renderer(SDL_CreateSoftwareRenderer(target.get()), &SDL_DestroyRenderer) {
+        Surface page = Argb(WIDTH, HEIGHT);
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                At(*page, x, y) = PagePixel(x, y);
+            }
+        }
+        if (IMG_SavePNG(page.get(), png.string().c_str()) != 0) {
+            throw std::runtime_error(IMG_GetError());
+        }
+        TempFolder::Write(
+            cache, AtlasPageCache::Encode(static_cast<const std::uint32_t*>(page->pixels), WIDTH,
+                                          HEIGHT, page->pitch, AtlasPageCache::Stamp::Of(png)));
+    }
+
+    std::unique_ptr<AtlasTextures> Load() {
+        auto textures = std::make_unique<AtlasTextures>(renderer.get(), atlas, folder.Path());
+        textures->WaitUntilLoaded();
+        return textures;
+    }
+
+    // Whether the sprite, copied 1:1 from its texture, shows the page's pixels.
+    ::testing::AssertionResult DrawsThePage(AtlasTextures& textures, const char* name) {
+        const AtlasTextures::Lookup lookup = textures.Find(atlas.Get(name));
+        if (lookup.state != AtlasTextures::Lookup::State::Ready) {
+            return ::testing::AssertionFailure() << name << " is not ready";
+        }
+        const Rect& r = atlas.Get(name).atlasRect;
+        const SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), lookup.texture, &from, &from);
+        for (int y = from.y; y < from.y + from.h; ++y) {
+            for (int x = from.x; x < from.x + from.w; ++x) {
+                if ((At(*target, x, y) & 0xFFFFFFu) != (PagePixel(x, y) & 0xFFFFFFu)) {
+                    return ::testing::AssertionFailure() << name << " differs at " << x << "," << y;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    static bool MatchesThePage(const SpritePixels& pixels, const Rect& r) {
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                if (pixels.At(x, y) != PagePixel(int(r.x) + x, int(r.y) + y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    TempFolder folder;
+    testsupport::LogCapture log;
+    SpriteAtlas atlas;
+    std::filesystem::path png;
+    std::filesystem::path cache;
+    Surface target;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+};
+
+TEST_F(AtlasTexturesTest, APageComesFromItsCacheAlone) {
+    // No PNG to fall back on: what is drawn can only have come from the cache.
+    std::filesystem::remove(png);
+    const auto textures = Load();
+    EXPECT_TRUE(textures->Loaded());
+    EXPECT_TRUE(DrawsThePage(*textures, "Top"));
+    EXPECT_TRUE(DrawsThePage(*textures, "Across"));
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST_F(AtlasTexturesTest, AnUnusableCacheIsRefusedInTheLogAndThePngDrawnInstead) {
+    const std::string good = TempFolder::Read(cache);
+    const auto drawn = std::filesystem::last_write_time(png);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [&] { std::filesystem::remove(cache); }, "cannot be opened"},
+        {"older than its PNG",
+         [&] {
+             std::filesystem::last_write_time(png, std::filesystem::last_write_time(png) +
+                                                       std::chrono::seconds(5));
+         },
+         "stale"},
+        // Found only when the strip is decoded, after the texture is made.
+        {"damaged in a strip",
+         [&] {
+             std::string bytes = good;
+             bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x01);
+             TempFolder::Write(cache, bytes);
+         },
+         "strip 2 is damaged"},
+    };
+    for (const Case& c : cases) {
+        TempFolder::Write(cache, good);
+        std::filesystem::last_write_time(png, drawn);
+        c.spoil();
+        log.lines.clear();
+        const auto textures = Load();
+        EXPECT_TRUE(log.Contains(c.says)) << c.what;
+        EXPECT_TRUE(log.Contains("decoding its PNG instead")) << c.what;
+        EXPECT_TRUE(DrawsThePage(*textures, "Top")) << c.what;
+        EXPECT_TRUE(DrawsThePage(*textures, "Across")) << c.what;
+    }
+}
+
+TEST_F(AtlasTexturesTest, WithNeitherCacheNorPngTheSpritesAreMissingAndTheLogSaysSo) {
+    std::filesystem::remove(png);
+    TempFolder::Write(cache, "TQPX and nothing more");
+    const auto textures = Load();
+    EXPECT_TRUE(textures->Loaded());
+    EXPECT_EQ(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Missing);
+    EXPECT_TRUE(log.Contains("drawn as plain rectangles"));
+}
+
+TEST_F(AtlasTexturesTest, SpritePixelsComeFromThePagesDecodingOrFromTheStripsUnderThem) {
+    auto textures = std::make_unique<AtlasTextures>(renderer.get(), atlas, folder.Path());
+    // Asked before the page is taken in: copied out of that same decoding.
+    EXPECT_EQ(textures->Pixels(atlas.Get("Top")), nullptr);
+    textures->WaitUntilLoaded();
+    const SpritePixels* top = textures->Pixels(atlas.Get("Top"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(MatchesThePage(*top, atlas.Get("Top").atlasRect));
+    // Asked once the page is a texture: decoded from the two strips under the sprite.
+    std::filesystem::remove(png);
+    EXPECT_EQ(textures->Pixels(atlas.Get("Across")), nullptr);
+    textures->WaitUntilLoaded();
+    const SpritePixels* across = textures->Pixels(atlas.Get("Across"));
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(across->Width(), 16);
+    EXPECT_EQ(across->Height(), 20);
+    EXPECT_TRUE(MatchesThePage(*across, atlas.Get("Across").atlasRect));
+    textures->Forget(atlas.Get("Across"));
+    EXPECT_EQ(textures->Pixels(atlas.Get("Across")), nullptr);
+}
+
+} // namespace
+} // namespace platform
