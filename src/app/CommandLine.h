@@ -35,6 +35,8 @@ public:
     static LaunchOptions Parse(const std::vector<std::string>& args, const Environment& env);
 
     static std::string Usage();
+    // What follows an error on the command line: the whole usage is one --help away.
+    static constexpr const char* TRY_HELP = "Try 'tapquest --help' for the options.\n";
     static std::string Version();
 };
 

@@ -226,7 +226,7 @@ int RestoreBackup(const LaunchOptions& options) {
                                       : "are only " + std::to_string(entries.size()) +
                                             " backups (see --list-backups)")
                   << "\n"
-                  << CommandLine::Usage();
+                  << CommandLine::TRY_HELP;
         return CommandLine::USAGE_ERROR;
     }
     platform::Log::OpenFile((options.dataDir / "tapquest.log").string());
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     try {
         options = CommandLine::Parse({argv + 1, argv + argc}, CommandLine::ProcessEnvironment());
     } catch (const CommandLine::Error& error) {
-        std::cerr << "tapquest: " << error.what() << "\n" << CommandLine::Usage();
+        std::cerr << "tapquest: " << error.what() << "\n" << CommandLine::TRY_HELP;
         return CommandLine::USAGE_ERROR;
     }
     switch (options.action) {

@@ -23,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string SCENARIOS = TAPQUEST_SCENARIOS;
+// The line after a command-line error.
+const std::string TRY_HELP = "Try 'tapquest --help' for the options.";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path);
@@ -191,7 +193,7 @@ TEST_F(BinaryTest, AFailingCommandStopsTheRunAtItsLine) {
         1u);
 }
 
-TEST_F(BinaryTest, ABadCommandLineIsRefusedWithTheUsage) {
+TEST_F(BinaryTest, ABadCommandLineIsOneLineAndAPointerToHelp) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--bogus", "tapquest: unknown option --bogus"},
         {"--window 10x --headless --script -",
@@ -203,10 +205,7 @@ TEST_F(BinaryTest, ABadCommandLineIsRefusedWithTheUsage) {
     for (const auto& [args, message] : cases) {
         const Result run = Run(args);
         EXPECT_EQ(run.exitCode, 2) << args;
-        const auto lines = Lines(run.err);
-        ASSERT_GE(lines.size(), 2u) << args;
-        EXPECT_EQ(lines[0], message);
-        EXPECT_TRUE(lines[1].starts_with("usage: tapquest")) << lines[1];
+        EXPECT_EQ(Lines(run.err), (std::vector<std::string>{message, TRY_HELP})) << args;
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(root_ / ".local"));
@@ -321,10 +320,7 @@ TEST_F(BinaryBackupTest, ABadBackupNumberIsRefusedWithTheUsage) {
     for (const auto& [number, message] : cases) {
         const Result run = Backups("--restore-backup " + number);
         EXPECT_EQ(run.exitCode, 2) << number;
-        const auto lines = Lines(run.err);
-        ASSERT_GE(lines.size(), 2u) << number;
-        EXPECT_EQ(lines[0], message);
-        EXPECT_TRUE(lines[1].starts_with("usage: tapquest")) << lines[1];
+        EXPECT_EQ(Lines(run.err), (std::vector<std::string>{message, TRY_HELP})) << number;
     }
     EXPECT_EQ(ReadFile(Save()), save);
     const Result none = Run("--data-dir " + (root_ / "empty").string() + " --restore-backup 1");
