@@ -211,10 +211,10 @@ std::string PlayerItem::GetDescription() const {
         return "error_get_description_player_item";
     }
     const double effect = CalculateEffectValue(level_ != 0 ? level_ : 1);
-    // The percentage types have single-precision effects (0.02 is 0.0199999995...); rounding
-    // the percentage back to single precision keeps the shown whole number from dropping to 1.
-    const double shown =
-        rule->percent ? static_cast<double>(static_cast<float>(effect * 100.0)) : effect;
+    // The percentage types have single-precision effects (0.05 comes out as 0.0499999970...);
+    // the percentage is rounded to a thousandth before it is cut to a whole number, so the text
+    // shows the bonus the rules give and not one point less.
+    const double shown = rule->percent ? std::round(effect * 100.0 * 1000.0) / 1000.0 : effect;
     return TextWithNumber::Fill(Vocab::GetString(rule->key), Tools::NumberToString(shown));
 }
 

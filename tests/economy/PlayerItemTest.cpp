@@ -271,11 +271,20 @@ TEST_F(PlayerItemDescriptionTest, PercentageTypesShowTheEffectTimesOneHundred) {
     EXPECT_EQ(Item(21).GetDescription(), "tap 500%");
     Item(30).SetLevel(1);
     EXPECT_EQ(Item(30).GetDescription(), "all 25%");
-    // 0.01 + 0.01 in single precision is 0.0199999995; the player still reads 2 %.
-    Item(31).SetLevel(1);
-    EXPECT_EQ(Item(31).GetDescription(), "crit 2%");
-    Item(22).SetLevel(2);
-    EXPECT_EQ(Item(22).GetDescription(), "crit 3%");
+    // The effects are single precision (0.01 + 0.01 is 0.0199999995): the text shows the bonus
+    // given, never one point less.
+    const struct {
+        int id;
+        int level;
+        const char* text;
+    } cases[] = {
+        {31, 1, "crit 2%"}, {31, 4, "crit 5%"},  {31, 5, "crit 6%"},
+        {22, 2, "crit 3%"}, {22, 9, "crit 10%"}, {22, 10, "crit 11%"},
+    };
+    for (const auto& c : cases) {
+        Item(c.id).SetLevel(c.level);
+        EXPECT_EQ(Item(c.id).GetDescription(), c.text) << c.id << " at level " << c.level;
+    }
 }
 
 TEST_F(PlayerItemDescriptionTest, MissingTextsAndUnknownTypesAreVisible) {
