@@ -13,6 +13,10 @@
 namespace tapquest {
 
 void ButtonRewardedVideoX2CoinsScript::Start() {
+    // The caption stays while the bonus runs too, a bonus the game was restarted during included.
+    if (auto* caption = labelReward_->GetComponentInChildren<platform::Text>(true)) {
+        caption->SetText("x2");
+    }
     if (auto* button = GetGameObject().GetComponent<platform::Button>()) {
         button->AddListener([self = platform::Ref<ButtonRewardedVideoX2CoinsScript>(this)] {
             if (self) {
@@ -39,9 +43,6 @@ void ButtonRewardedVideoX2CoinsScript::Update() {
     cachedx2 = true;
     if (button != nullptr) {
         button->interactable = true;
-    }
-    if (auto* caption = labelReward_->GetComponentInChildren<platform::Text>(true)) {
-        caption->SetText("x2");
     }
     labelTimer_->SetText("");
 }

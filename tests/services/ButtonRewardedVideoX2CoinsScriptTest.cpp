@@ -82,6 +82,15 @@ TEST_F(ButtonRewardedVideoX2CoinsScriptTest, WhileTheBonusRunsTheButtonIsLockedA
     EXPECT_EQ(Caption(), "x2");
 }
 
+TEST_F(ButtonRewardedVideoX2CoinsScriptTest, AGameStartedWhileTheBonusRunsKeepsTheCaption) {
+    PlayerData::Get().ActivateX2CoinsForRewardedVideo();
+    LoadShop();
+    Frame();
+    EXPECT_FALSE(Interactable());
+    EXPECT_EQ(Caption(), "x2");
+    EXPECT_EQ(Timer(), "10:00");
+}
+
 TEST_F(ButtonRewardedVideoX2CoinsScriptTest, TheIdleLookIsAppliedOncePerChange) {
     LoadShop();
     // Whatever changes the look in between stays until the bonus runs again.
