@@ -15,7 +15,8 @@ constexpr Color LABEL{0.25f, 0.27f, 0.32f, 1.0f};
 
 } // namespace
 
-AdBannerStrip& AdBannerStrip::Show(Scene& scene, int sortOrder, int widthPixels, int heightPixels) {
+AdBannerStrip& AdBannerStrip::Show(Scene& scene, int sortOrder, int widthPixels, int heightPixels,
+                                   const std::string& label) {
     GameObject& root = scene.CreateInterfaceObject(OBJECT_NAME);
     root.AddComponent<Canvas>().sortOrder = sortOrder;
 
@@ -27,10 +28,10 @@ AdBannerStrip& AdBannerStrip::Show(Scene& scene, int sortOrder, int widthPixels,
     image.color = STRIP;
     image.raycastTarget = false;
 
-    GameObject& label = scene.CreateInterfaceObject("AdBannerLabel", &strip);
-    label.GetRectTransform()->SetStretch();
-    auto& text = label.AddComponent<Text>();
-    text.SetText("Ad");
+    GameObject& caption = scene.CreateInterfaceObject("AdBannerLabel", &strip);
+    caption.GetRectTransform()->SetStretch();
+    auto& text = caption.AddComponent<Text>();
+    text.SetText(label);
     text.color = LABEL;
     text.alignment = Text::Alignment::Left;
 
@@ -40,6 +41,12 @@ AdBannerStrip& AdBannerStrip::Show(Scene& scene, int sortOrder, int widthPixels,
     banner.label_ = text;
     banner.Fit();
     return banner;
+}
+
+void AdBannerStrip::SetLabel(const std::string& label) {
+    if (label_) {
+        label_->SetText(label);
+    }
 }
 
 void AdBannerStrip::Update() {

@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+#include <string>
+
 namespace platform {
 
 class Scene;
@@ -19,7 +21,9 @@ public:
 
     // Builds the banner as a new root canvas of `scene` with sort order `sortOrder`,
     // `widthPixels` by `heightPixels` in window pixels.
-    static AdBannerStrip& Show(Scene& scene, int sortOrder, int widthPixels, int heightPixels);
+    static AdBannerStrip& Show(Scene& scene, int sortOrder, int widthPixels, int heightPixels,
+                               const std::string& label);
+    void SetLabel(const std::string& label);
 
     // Keeps the strip's size in window pixels when the window is resized.
     void Update() override;

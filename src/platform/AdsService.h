@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AdCaptions.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +36,9 @@ public:
     virtual int PixelsToDensityIndependent(int pixels) const = 0;
     // Keeps a banner of the given width at the bottom centre of the screen.
     virtual void ShowStickyBanner(const std::string& adUnitId, int widthDp) = 0;
+    // The words of ads the service draws itself, once the game knows its language; an ad
+    // network that draws its own ignores them.
+    virtual void SetCaptions(const AdCaptions& /*captions*/) {}
 };
 
 } // namespace platform

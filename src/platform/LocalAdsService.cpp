@@ -67,14 +67,14 @@ void LocalAdsService::ShowRewardedAd(RewardedAd& ad, EventHandler onRewarded,
     }
     *local->state = LocalRewardedAd::State::Showing;
     Log::Write("Showing rewarded video " + local->AdUnitId());
-    local->overlay =
-        RewardedVideoOverlay::Show(*scene, VIDEO_SECONDS, VIDEO_SORT_ORDER, std::move(onRewarded),
-                                   [state = local->state, onDismissed = std::move(onDismissed)] {
-                                       *state = LocalRewardedAd::State::Spent;
-                                       if (onDismissed) {
-                                           onDismissed();
-                                       }
-                                   });
+    local->overlay = RewardedVideoOverlay::Show(
+        *scene, VIDEO_SECONDS, VIDEO_SORT_ORDER, captions_, std::move(onRewarded),
+        [state = local->state, onDismissed = std::move(onDismissed)] {
+            *state = LocalRewardedAd::State::Spent;
+            if (onDismissed) {
+                onDismissed();
+            }
+        });
 }
 
 void LocalAdsService::DestroyRewardedAd(RewardedAd& ad) {
@@ -98,8 +98,19 @@ void LocalAdsService::ShowStickyBanner(const std::string& adUnitId, int widthDp)
         scene->Destroy(*shown);
     }
     // Back from density-independent pixels to window pixels: one to one on a desktop.
-    AdBannerStrip::Show(*scene, BANNER_SORT_ORDER, widthDp, BANNER_HEIGHT_DP);
+    AdBannerStrip::Show(*scene, BANNER_SORT_ORDER, widthDp, BANNER_HEIGHT_DP, captions_.banner);
     Log::Write("Sticky banner " + adUnitId + " shown, " + std::to_string(widthDp) + " dp wide");
+}
+
+void LocalAdsService::SetCaptions(const AdCaptions& captions) {
+    captions_ = captions;
+    Scene* scene = engine_.CurrentScene();
+    if (GameObject* shown =
+            scene == nullptr ? nullptr : scene->Find(AdBannerStrip::OBJECT_NAME, true)) {
+        if (auto* banner = shown->GetComponentInChildren<AdBannerStrip>(true)) {
+            banner->SetLabel(captions_.banner);
+        }
+    }
 }
 
 } // namespace platform

@@ -41,6 +41,8 @@ public:
     int PixelsToDensityIndependent(int pixels) const override { return pixels; }
     // Replaces the banner shown before, if any, in the current scene.
     void ShowStickyBanner(const std::string& adUnitId, int widthDp) override;
+    // Also relabels a banner already on screen.
+    void SetCaptions(const AdCaptions& captions) override;
 
 private:
     // Reposts itself every frame until the load is due, then delivers the ad.
@@ -48,6 +50,7 @@ private:
                                   LoadedHandler onLoaded);
 
     Engine& engine_;
+    AdCaptions captions_;
 };
 
 } // namespace platform

@@ -33,7 +33,8 @@ Text& AddLabel(GameObject& object, const std::string& text, float fontSize, Colo
 } // namespace
 
 RewardedVideoOverlay& RewardedVideoOverlay::Show(Scene& scene, double seconds, int sortOrder,
-                                                 Report onRewarded, Report onDismissed) {
+                                                 const AdCaptions& captions, Report onRewarded,
+                                                 Report onDismissed) {
     GameObject& root = scene.CreateInterfaceObject(OBJECT_NAME);
     root.AddComponent<Canvas>().sortOrder = sortOrder;
 
@@ -44,7 +45,7 @@ RewardedVideoOverlay& RewardedVideoOverlay::Show(Scene& scene, double seconds, i
 
     GameObject& title = scene.CreateInterfaceObject("AdTitle", &root);
     title.GetRectTransform()->SetFixed({0.5f, 0.6f}, {900.0f, 120.0f});
-    AddLabel(title, "Video ad", 72.0f, LABEL);
+    AddLabel(title, captions.videoTitle, 72.0f, LABEL);
 
     GameObject& countdown = scene.CreateInterfaceObject(COUNTDOWN_NAME, &root);
     countdown.GetRectTransform()->SetFixed({0.5f, 0.5f}, {900.0f, 160.0f});
@@ -61,8 +62,9 @@ RewardedVideoOverlay& RewardedVideoOverlay::Show(Scene& scene, double seconds, i
     overlay.secondsLeft_ = seconds;
     overlay.onRewarded_ = std::move(onRewarded);
     overlay.onDismissed_ = std::move(onDismissed);
+    overlay.rewardEarned_ = captions.rewardEarned;
     Text& countdownLabel = AddLabel(countdown, "", 120.0f, LABEL);
-    // "Reward earned" is wider than the countdown's digits: it shrinks to one line.
+    // The reward's words are wider than the countdown's digits: they shrink to one line.
     countdownLabel.bestFit = true;
     overlay.countdown_ = countdownLabel;
     overlay.closeButton_ = close;
@@ -92,7 +94,7 @@ void RewardedVideoOverlay::Update() {
     rewarded_ = true;
     Post(onRewarded_);
     if (countdown_) {
-        countdown_->SetText("Reward earned");
+        countdown_->SetText(rewardEarned_);
     }
     if (closeButton_) {
         closeButton_->SetActive(true);

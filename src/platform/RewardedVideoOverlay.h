@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/AdCaptions.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -27,7 +29,8 @@ public:
     // Builds the overlay as a new root canvas of `scene` with sort order `sortOrder`; the
     // countdown of `seconds` of frame time starts with the next update.
     static RewardedVideoOverlay& Show(Scene& scene, double seconds, int sortOrder,
-                                      Report onRewarded, Report onDismissed);
+                                      const AdCaptions& captions, Report onRewarded,
+                                      Report onDismissed);
 
     void Update() override;
     // An overlay that goes away without being closed (the scene ends, the ad is destroyed)
@@ -47,6 +50,7 @@ private:
     bool rewarded_ = false;
     Report onRewarded_;
     Report onDismissed_;
+    std::string rewardEarned_;
     Ref<Text> countdown_;
     Ref<GameObject> closeButton_;
     int shownSeconds_ = -1;

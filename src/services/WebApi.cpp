@@ -3,6 +3,7 @@
 #include "core/GameSession.h"
 #include "core/TextWithNumber.h"
 #include "core/Tools.h"
+#include "core/Vocab.h"
 #include "economy/PlayerItem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -65,6 +66,10 @@ void WebApi::SetLanguage(const std::string& language) {
 void WebApi::InitBanner() {}
 
 void WebApi::InitRewardedAds() {
+    // The ads drawn by the game's own service speak the player's language, known from here on.
+    SessionScene().GetEngine().Ads().SetCaptions({Vocab::GetString("AdVideoTitle"),
+                                                  Vocab::GetString("AdRewardEarned"),
+                                                  Vocab::GetString("AdBanner")});
     SceneAdsRewarded().LoadRewardedAd();
 }
 

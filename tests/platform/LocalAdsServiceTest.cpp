@@ -190,6 +190,21 @@ TEST_F(LocalAdsService_, BannerIsAStripAtTheBottomCentreAboveTheGameInterface) {
     EXPECT_NEAR(strip->GetRectTransform()->ScreenRect().width, 320.0f, 0.5f);
 }
 
+TEST_F(LocalAdsService_, TheCaptionsOfTheGameRelabelTheBannerAndTheNextVideo) {
+    engine.Ads().ShowStickyBanner("R-M-12345678-2", 320);
+    Frame();
+    engine.Ads().SetCaptions({"Видеореклама", "Награда получена", "Реклама"});
+    EXPECT_EQ(scene.Find("AdBannerLabel", true)->GetComponent<Text>()->GetText(), "Реклама");
+
+    auto ad = Load();
+    Show(*ad);
+    Frame();
+    EXPECT_EQ(scene.Find("AdTitle", true)->GetComponent<Text>()->GetText(), "Видеореклама");
+    Play(LocalAdsService::VIDEO_SECONDS + 0.1);
+    EXPECT_EQ(scene.Find(RewardedVideoOverlay::COUNTDOWN_NAME)->GetComponent<Text>()->GetText(),
+              "Награда получена");
+}
+
 TEST_F(LocalAdsService_, ASecondBannerReplacesTheFirst) {
     engine.Ads().ShowStickyBanner("R-M-12345678-2", 320);
     Frame();
