@@ -91,7 +91,8 @@ void CrystalShopTemplates::Register(WindowPrefabs& prefabs) {
 }
 
 void CrystalShopTemplates::BuildMainScreenButtons(GameObject& canvas) {
-    // The whole crystals counter opens the shop, with a plus at its end saying so.
+    // The whole crystals counter opens the shop, with a plus on the crystal saying so; on the
+    // icon, it never covers the amount.
     GameObject* counter = canvas.GetScene().Find("PlayerCrystalsBarPlate", true);
     if (counter == nullptr) {
         throw std::logic_error("The game canvas has no crystals counter to put the shop on");
@@ -100,7 +101,7 @@ void CrystalShopTemplates::BuildMainScreenButtons(GameObject& canvas) {
     B::AddColor(crystals, CLEAR, true);
     crystals.AddComponent<platform::Button>();
     crystals.AddComponent<ButtonCrystalsScript>();
-    B::Label(crystals, "Plus", {1.0f, 0.5f}, {60.0f, 60.0f}, {-24.0f, 0.0f}, 60.0f, B::GOLD, true)
+    B::Label(crystals, "Plus", {0.0f, 0.5f}, {56.0f, 56.0f}, {80.0f, -26.0f}, 56.0f, B::GOLD, true)
         .SetText("+");
 
     SideButton(canvas, SHOP_BUTTON, "IconChest", 0).AddComponent<ScriptButtonShop>();

@@ -125,9 +125,11 @@ PanelLevelScript& HudTemplates::BuildLevelPanel(GameObject& canvas) {
 
 void HudTemplates::BuildPlayerBars(GameObject& canvas) {
     GameObject& top = B::Element(canvas, "TopBar", B::TOP, {1080.0f, 130.0f}, {0.0f, TOP_BAR_Y});
-    IconPlate(top, "PlayerCoinsBar", "Coin", 310.0f, {-365.0f, 0.0f});
-    IconPlate(top, "PlayerCrystalsBar", "Crystal", 260.0f, {-65.0f, 0.0f});
-    IconPlate(top, "PlayerSoulsBar", "Soul", 260.0f, {210.0f, 0.0f});
+    // Three plates of one width between the left edge and the settings button, each wide
+    // enough for a seven-character amount ("123.46m", "1.23e20") at its full size.
+    IconPlate(top, "PlayerCoinsBar", "Coin", 300.0f, {-380.0f, 0.0f});
+    IconPlate(top, "PlayerCrystalsBar", "Crystal", 300.0f, {-70.0f, 0.0f});
+    IconPlate(top, "PlayerSoulsBar", "Soul", 300.0f, {240.0f, 0.0f});
 
     GameObject& damage =
         B::Element(canvas, "DamageBars", B::TOP, {1080.0f, 100.0f}, {0.0f, DAMAGE_BARS_Y});
