@@ -67,14 +67,15 @@ constexpr Vector2 ABILITY_ICON_SIZE{72.0f, 72.0f};
 constexpr Vector2 ABILITY_ANCHOR{0.3015f, 0.2561f};
 
 // The item windows.
-constexpr Vector2 ITEM_FRAME_SIZE{960.0f, 1320.0f};
+constexpr Vector2 ITEM_FRAME_SIZE{960.0f, 1400.0f};
 constexpr Vector2 SHORT_FRAME_SIZE{760.0f, 820.0f};
 constexpr Vector2 CROSS_SIZE{110.0f, 110.0f};
 constexpr float STAT_FONT = 46.0f;
-// Every coin item has five abilities; the list is made tall enough for them.
+// Every coin item has five abilities; the list is made tall enough to show them all at once
+// (5 steps of 1.005 panels and a margin), so none is cut at the frame's bottom.
 constexpr int ABILITY_PANELS = 5;
 constexpr Vector2 ABILITY_PANEL_SIZE{860.0f, 160.0f};
-constexpr Vector2 ABILITY_LIST_SIZE{880.0f, 740.0f};
+constexpr Vector2 ABILITY_LIST_SIZE{880.0f, 820.0f};
 
 platform::Text& LeftLabel(GameObject& parent, std::string name, Vector2 anchor, Vector2 size,
                           Vector2 position, float fontSize, platform::Color color = B::CREAM,
