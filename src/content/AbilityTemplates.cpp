@@ -62,8 +62,10 @@ GameObject& AbilityTemplates::PanelActivateAbility(platform::Scene& scene, GameO
                                               {760.0f, 270.0f}, {0.0f, 70.0f}, DESCRIPTION_FONT);
     script.buttonActivateAbility_ = B::LabelledButton(panel, "ButtonActivateAbility", "ButtonGreen",
                                                       B::BOTTOM, ACTIVATE_SIZE, {0.0f, 100.0f});
-    GameObject& close =
-        B::Element(panel, "ButtonClose", B::TOP_RIGHT, CLOSE_SIZE, {-24.0f, -24.0f});
+    // Inside the panel's corner: the panel follows the tapped button's height, and a cross
+    // hanging over its edge would cover the round buttons on the right.
+    GameObject& close = B::Element(panel, "ButtonClose", B::TOP_RIGHT, CLOSE_SIZE,
+                                   {-CLOSE_SIZE.x * 0.5f - 16.0f, -CLOSE_SIZE.y * 0.5f - 16.0f});
     B::AddButton(close, "ButtonClose");
     script.buttonClose_ = close;
     return panel;

@@ -63,6 +63,10 @@ platform::Button& BuyButton(GameObject& panel, Vector2 position, const char* cur
     GameObject& buy = B::LabelledButton(panel, "ButtonBuy", "ButtonGreen", {1.0f, 0.5f},
                                         {260.0f, 120.0f}, position);
     B::AddImage(B::Element(buy, "Icon", {0.0f, 0.5f}, {70.0f, 70.0f}, {45.0f, 0.0f}), currencyIcon);
+    // The price takes the part right of the icon, so a long one shrinks instead of touching it.
+    platform::RectTransform& price = *B::ButtonLabel(buy).GetGameObject().GetRectTransform();
+    price.sizeDelta.x = 150.0f;
+    price.anchoredPosition.x = 42.0f;
     return *buy.GetComponent<platform::Button>();
 }
 

@@ -128,7 +128,8 @@ GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent)
     Skeleton skeleton = MakeWindow(scene, parent, "WindowConfirm", 820.0f);
     auto& text = skeleton.root.AddComponent<WindowTextScript>();
     text.title_ = skeleton.title;
-    text.description_ = Description(skeleton.frame, {780.0f, 380.0f}, {0.0f, 60.0f});
+    // A margin inside the frame's inner panel: long texts (the reincarnation's) never touch it.
+    text.description_ = Description(skeleton.frame, {720.0f, 380.0f}, {0.0f, 60.0f});
     auto& confirm = skeleton.root.AddComponent<WindowConfirmScript>();
     constexpr Vector2 size{340.0f, 130.0f};
     GameObject& yes = B::LabelledButton(skeleton.frame, "ButtonConfirm", "ButtonGreen", B::BOTTOM,
