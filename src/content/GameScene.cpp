@@ -8,6 +8,7 @@
 #include "content/DailyRewardTemplates.h"
 #include "content/GachaTemplates.h"
 #include "content/HudTemplates.h"
+#include "content/InterfaceBuilder.h"
 #include "content/ShopTemplates.h"
 #include "content/SoundClips.h"
 #include "content/TutorialTemplates.h"
@@ -74,7 +75,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
 
     // The game interface; the bottom of the screen is kept free for the item shop.
     platform::GameObject& gui = scene.CreateInterfaceObject("GuiCanvas");
-    gui.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_GAME;
+    InterfaceBuilder::GameCanvas(gui, platform::Canvas::ORDER_GAME);
     HudTemplates::Build(gui);
     ShopTemplates::Build(gui);
     scene.Instantiate(&AbilityTemplates::ButtonAbility, &gui);

@@ -3,6 +3,7 @@
 #include "core/GameAtlas.h"
 #include "core/TextLabelScript.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -20,6 +21,13 @@ constexpr const char* BUTTON_LABEL = "Label";
 constexpr float LABEL_INSET = 0.8f;
 
 } // namespace
+
+platform::Canvas& InterfaceBuilder::GameCanvas(platform::GameObject& root, int sortOrder) {
+    auto& canvas = root.AddComponent<platform::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.maxAspect = MAX_ASPECT;
+    return canvas;
+}
 
 platform::GameObject& InterfaceBuilder::Element(platform::GameObject& parent, std::string name,
                                                 platform::Vector2 anchor, platform::Vector2 size,

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Button;
+class Canvas;
 class Image;
 class Text;
 } // namespace platform
@@ -36,6 +37,11 @@ public:
     static constexpr platform::Vector2 RIGHT{1.0f, 0.5f};
 
     // An element of `size` whose centre lies `position` from `anchor` of its parent.
+    // Makes `root` a canvas of the game drawn at `sortOrder`: in a window wider than 3:4 it keeps
+    // to a centred column of that shape, so the interface stays together.
+    static platform::Canvas& GameCanvas(platform::GameObject& root, int sortOrder);
+    static constexpr float MAX_ASPECT = 0.75f;
+
     static platform::GameObject& Element(platform::GameObject& parent, std::string name,
                                          platform::Vector2 anchor, platform::Vector2 size,
                                          platform::Vector2 position = {});

@@ -75,11 +75,11 @@ platform::Text& Description(GameObject& frame, Vector2 size, Vector2 position) {
 
 WindowPrefabs& WindowTemplates::BuildCanvases(platform::Scene& scene) {
     GameObject& windows = scene.CreateInterfaceObject(WindowGui::WINDOW_CANVAS);
-    windows.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_WINDOWS;
+    B::GameCanvas(windows, platform::Canvas::ORDER_WINDOWS);
     auto& prefabs = windows.AddComponent<WindowPrefabs>();
     Register(prefabs);
     GameObject& tutorials = scene.CreateInterfaceObject(WindowGui::TUTORIAL_CANVAS);
-    tutorials.AddComponent<platform::Canvas>().sortOrder = platform::Canvas::ORDER_TUTORIAL;
+    B::GameCanvas(tutorials, platform::Canvas::ORDER_TUTORIAL);
     return prefabs;
 }
 

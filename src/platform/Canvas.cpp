@@ -24,13 +24,15 @@ void Canvas::Place(const Screen& screen) {
     if (!(scale > 0.0f)) {
         return;
     }
+    const float used = maxAspect > 0.0f ? std::min(width, height * maxAspect) : width;
+    const float left = (width - used) * 0.5f;
     scale_ = scale;
-    size_ = {width / scale, height / scale};
+    size_ = {used / scale, height / scale};
     // Reference units are y up from the root's pivot; window pixels are y down from the top
     // left corner.
     const Vector2 pivot = root->pivot;
-    root->SetRootPlacement({scale, 0.0f, 0.0f, -scale, pivot.x * width, (1.0f - pivot.y) * height},
-                           size_);
+    root->SetRootPlacement(
+        {scale, 0.0f, 0.0f, -scale, left + pivot.x * used, (1.0f - pivot.y) * height}, size_);
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {

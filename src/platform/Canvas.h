@@ -23,6 +23,10 @@ public:
 
     int sortOrder = ORDER_GAME;
     Vector2 referenceResolution{1080.0f, 1920.0f};
+    // The widest shape, width over height, the canvas takes: a wider window gets a centred
+    // column of that shape, so a landscape window keeps a portrait interface together instead
+    // of pulling the edge-anchored elements apart. 0 takes the whole window.
+    float maxAspect = 0.0f;
 
     // Places the root at once, so that elements built with the canvas have window positions
     // before the next frame.

@@ -57,6 +57,28 @@ TEST_F(CanvasTest, ScalesTheReferenceToTheWindowAndStretchesToItsShape) {
     }
 }
 
+TEST_F(CanvasTest, AMaximumAspectKeepsACentredColumnInAWideWindow) {
+    GameObject& root = MakeCanvas("GuiCanvas");
+    Canvas& canvas = *root.GetComponent<Canvas>();
+    canvas.maxAspect = 0.75f;
+    RectTransform& corner = *scene.CreateInterfaceObject("Corner", &root).GetRectTransform();
+    corner.SetFixed({1, 1}, {100, 100});
+    corner.pivot = {1, 1};
+
+    // 1200x900 is wider than 3:4: a 675-pixel column in the middle, at the height's scale.
+    engine.GetScreen().Resize(1200, 900);
+    Frame();
+    const float s = 900.0f / 1920.0f;
+    ExpectRect(root.GetRectTransform()->ScreenRect(), {262.5f, 0, 675, 900}, "root");
+    ExpectRect(corner.ScreenRect(), {262.5f + 675 - 100 * s, 0, 100 * s, 100 * s}, "corner");
+    EXPECT_NEAR(canvas.Size().x, 675 / s, 1e-2f);
+
+    // A window narrower than the limit is taken whole, as without one.
+    engine.GetScreen().Resize(540, 960);
+    Frame();
+    ExpectRect(root.GetRectTransform()->ScreenRect(), {0, 0, 540, 960}, "portrait root");
+}
+
 TEST_F(CanvasTest, ACanvasIsPlacedAsSoonAsItIsCreated) {
     engine.GetScreen().Resize(1080, 1920);
     GameObject& root = MakeCanvas("Late");
