@@ -223,6 +223,15 @@ TEST_F(BinaryTest, HelpVersionAndTheMissingWindow) {
     EXPECT_EQ(windowed.exitCode, 1);
     EXPECT_NE(windowed.err.find("cannot start SDL video"), std::string::npos) << windowed.err;
     EXPECT_FALSE(fs::exists(DataDir()));
+    // No display at all: SDL would fall back to a driver that shows nothing.
+    const Result hidden =
+        Run("--data-dir " + DataDir(), "/dev/null", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=");
+    EXPECT_EQ(hidden.exitCode, 1);
+    EXPECT_EQ(Lines(hidden.err),
+              std::vector<std::string>{"tapquest: no display to open the window on (is DISPLAY or "
+                                       "WAYLAND_DISPLAY set?); to play without one, use "
+                                       "--headless --script FILE"});
+    EXPECT_FALSE(fs::exists(DataDir()));
 }
 
 // Three starts of a save whose level was 1, 2 and 3: two backups, the newest holding 2.

@@ -4,8 +4,19 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <stdexcept>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+[[noreturn]] void RefuseWithoutDisplay() {
+    throw std::runtime_error("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY "
+                             "set?); to play without one, use --headless --script FILE");
+}
+
+} // namespace
 
 SdlLibrary::SdlLibrary(bool softwareRenderer) {
     // Frames are paced by sleeping, never by waiting for the display.
@@ -22,8 +33,25 @@ SdlLibrary::SdlLibrary(bool softwareRenderer) {
         // whole GL stack (tens of megabytes) for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // Without a display SDL falls back to drivers that show nothing, and a game no one can see
+    // would run for ever. A driver chosen by name in SDL_VIDEODRIVER is the user's own choice.
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    const bool chosen = set("SDL_VIDEODRIVER");
+    // Asked first, so that no display library prints its own complaint before ours.
+    if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        RefuseWithoutDisplay();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw SdlError("cannot start SDL video");
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current != nullptr ? current : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        RefuseWithoutDisplay();
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         SDL_Quit();
