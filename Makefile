@@ -1,17 +1,27 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test build-dev build-release bench format clean
+.PHONY: deps deps-play play test build-dev build-release build-release-tools bench format clean
 
+# Everything the tests, the benchmarks and the tools need; deps-play only what playing needs.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh all
+
+deps-play:
+	@scripts/install-deps.sh play
 
 build-dev: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-build-release: deps
+# The game alone, as a player builds it.
+build-release: deps-play
 	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+# The release build with the benchmarks, the soak run and the start-up timing tools.
+build-release-tools: deps
+	cmake --preset release -DTAPQUEST_TESTS=ON -DTAPQUEST_BENCH=ON
 	cmake --build --preset release -j $(JOBS)
 
 # Opens the game in its window (ARGS passes options, such as ARGS="--lang ru").
@@ -21,7 +31,7 @@ play: build-release
 test: build-dev
 	ctest --preset dev -j $(JOBS)
 
-bench: build-release
+bench: build-release-tools
 	build/release/bench/tapquest_bench $(ARGS)
 
 format:
@@ -34,7 +44,7 @@ clean:
 # length); it fails when live objects, tweens or the resident memory grow.
 .PHONY: soak
 SOAK_FRAMES ?= 1000000
-soak: build-release
+soak: build-release-tools
 	build/release/tests/tapquest_soak --frames $(SOAK_FRAMES) --check-rss
 
 # Fuzzers: clang's libFuzzer over the parsers and the loading of a save, in a build of their own
@@ -63,5 +73,5 @@ $(addprefix fuzz-,$(FUZZERS)): fuzz-%: build-fuzz
 
 # Start-up, quit and memory of the game in its window against a bare SDL program, under Xvfb.
 .PHONY: bench-startup
-bench-startup: build-release
+bench-startup: build-release-tools
 	scripts/bench-startup.sh build/release

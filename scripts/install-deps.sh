@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Does nothing when all are present.
+# Installs the Debian packages the game needs: `play` what building and playing need, `all`
+# (the default) also what the tests, the benchmarks and the fuzzers need. Does nothing when all
+# are present.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ make clang-format pkg-config
-    clang libclang-rt-dev  # clang and its libFuzzer runtime build the fuzzers
-    libgtest-dev libgmock-dev libbenchmark-dev
+    cmake ninja-build g++ make pkg-config
     libsqlite3-dev nlohmann-json3-dev
     libcairo2-dev librsvg2-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev liblz4-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick sqlite3
 )
+case "${1:-all}" in
+play) ;;
+all)
+    packages+=(
+        clang-format
+        clang libclang-rt-dev # clang and its libFuzzer runtime build the fuzzers
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb xauth xdotool imagemagick sqlite3
+    )
+    ;;
+*)
+    echo "usage: $0 [play|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
