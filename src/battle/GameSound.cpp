@@ -111,13 +111,19 @@ void GameSound::MuteApp(bool mute) {
     }
     if (mute && musicPlaying_) {
         platform::Log::Write("Pause music");
-        audioSourceBackground_->Stop();
+        // Held where it is, so the return goes on with the tune instead of its first bar.
+        audioSourceBackground_->PauseLoop(true);
         musicPlaying_ = false;
+        musicPaused_ = true;
         audioSource_->SetMuted(true);
         audioSourceAttack_->SetMuted(true);
     } else if (!mute && !musicPlaying_) {
         platform::Log::Write("Resume music");
-        if (!musicBackground_.name.empty()) {
+        if (musicPaused_) {
+            audioSourceBackground_->PauseLoop(false);
+            musicPaused_ = false;
+            musicPlaying_ = true;
+        } else if (!musicBackground_.name.empty()) {
             audioSourceBackground_->PlayLoop(musicBackground_);
             musicPlaying_ = true;
         }

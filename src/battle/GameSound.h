@@ -68,6 +68,8 @@ private:
     float lastGoldSoundTime_ = 0.0f;
     // The voices cannot be asked whether they play, so the music's state is kept here.
     bool musicPlaying_ = false;
+    // The music was held by a pause or a lost focus, to go on from there.
+    bool musicPaused_ = false;
 };
 
 } // namespace tapquest

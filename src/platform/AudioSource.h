@@ -14,6 +14,8 @@ public:
     // Plays `clip` in a loop at the source's volume until Stop.
     virtual void PlayLoop(const AudioClip& clip) = 0;
     virtual void Stop() = 0;
+    // Holds the looping clip where it is (true), or lets it go on from there (false).
+    virtual void PauseLoop(bool paused) = 0;
     virtual void SetVolume(float volume) = 0;
     // A muted source keeps its state but is not heard.
     virtual void SetMuted(bool muted) = 0;

@@ -9,6 +9,7 @@ public:
     void PlayOneShot(const AudioClip&, float) override {}
     void PlayLoop(const AudioClip&) override {}
     void Stop() override {}
+    void PauseLoop(bool) override {}
     void SetVolume(float) override {}
     void SetMuted(bool) override {}
 };

@@ -130,14 +130,15 @@ TEST_F(GameSoundTest, TheBackgroundPausesMusicAndMutesEffectsOnce) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "Application pause changed: True", "MuteApp: True", "Pause music",
                              "Application pause changed: True", "MuteApp: True"}));
-    EXPECT_EQ(audio->calls, (std::vector<Call>{{MUSIC, "stop", "", 0.0f},
+    EXPECT_EQ(audio->calls, (std::vector<Call>{{MUSIC, "pause", "", 1.0f},
                                                {EFFECTS, "mute", "", 1.0f},
                                                {HIT, "mute", "", 1.0f}}));
 
     audio->calls.clear();
     engine.Pause(false);
     engine.Focus(true);
-    EXPECT_EQ(audio->calls, (std::vector<Call>{{MUSIC, "loop", "music_loop", 0.0f},
+    // The tune goes on where it was held, not from its start.
+    EXPECT_EQ(audio->calls, (std::vector<Call>{{MUSIC, "pause", "", 0.0f},
                                                {EFFECTS, "mute", "", 0.0f},
                                                {HIT, "mute", "", 0.0f}}));
     EXPECT_EQ(log.lines.back(), "MuteApp: False");

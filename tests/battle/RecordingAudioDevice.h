@@ -15,10 +15,10 @@ class RecordingAudioDevice : public platform::AudioDevice {
 public:
     struct Call {
         int voice = 0;
-        // "one-shot", "loop", "stop", "volume" or "mute".
+        // "one-shot", "loop", "stop", "pause", "volume" or "mute".
         std::string action;
         std::string clip;
-        // The volume of a one-shot or a volume change; 1 or 0 for a mute on or off.
+        // The volume of a one-shot or a volume change; 1 or 0 for a mute or a pause on or off.
         float value = 0.0f;
 
         bool operator==(const Call&) const = default;
@@ -54,6 +54,9 @@ private:
             calls_.push_back({voice_, "loop", clip.name, 0.0f});
         }
         void Stop() override { calls_.push_back({voice_, "stop", "", 0.0f}); }
+        void PauseLoop(bool paused) override {
+            calls_.push_back({voice_, "pause", "", paused ? 1.0f : 0.0f});
+        }
         void SetVolume(float volume) override { calls_.push_back({voice_, "volume", "", volume}); }
         void SetMuted(bool muted) override {
             calls_.push_back({voice_, "mute", "", muted ? 1.0f : 0.0f});

@@ -161,6 +161,28 @@ void SdlAudioDevice::SetVolume(int owner, float volume, bool loopsOnly) {
     }
 }
 
+void SdlAudioDevice::PauseLoop(int owner, bool paused) {
+    if (!open_) {
+        return;
+    }
+    if (owner == musicOwner_) {
+        if (paused) {
+            Mix_PauseMusic();
+        } else {
+            Mix_ResumeMusic();
+        }
+    }
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+        if (channels_[channel].owner == owner && channels_[channel].loop) {
+            if (paused) {
+                Mix_Pause(int(channel));
+            } else {
+                Mix_Resume(int(channel));
+            }
+        }
+    }
+}
+
 void SdlAudioDevice::Stop(int owner) {
     if (!open_) {
         return;

@@ -54,6 +54,8 @@ public:
     // loops (one-shots keep the volume they were started with).
     void SetVolume(int owner, float volume, bool loopsOnly);
     void Stop(int owner);
+    // Holds or lets go on the music and the looping channels of `owner`.
+    void PauseLoop(int owner, bool paused);
 
 private:
     struct Channel {

@@ -26,6 +26,10 @@ void SdlAudioSource::Stop() {
     device_.Stop(id_);
 }
 
+void SdlAudioSource::PauseLoop(bool paused) {
+    device_.PauseLoop(id_, paused);
+}
+
 void SdlAudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     device_.SetVolume(id_, Heard(), true);

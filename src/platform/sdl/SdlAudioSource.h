@@ -17,6 +17,7 @@ public:
     void PlayOneShot(const AudioClip& clip, float volume) override;
     void PlayLoop(const AudioClip& clip) override;
     void Stop() override;
+    void PauseLoop(bool paused) override;
     void SetVolume(float volume) override;
     void SetMuted(bool muted) override;
 

@@ -118,6 +118,26 @@ TEST_F(SdlAudioDeviceTest, ASecondLoopWhileTheMusicPlaysComesFromMemoryOnAChanne
     EXPECT_TRUE(PlayingVolumes().empty());
 }
 
+TEST_F(SdlAudioDeviceTest, APausedLoopIsHeldAndGoesOnWhereItWas) {
+    SdlAudioDevice device(folder.Path());
+    ASSERT_FALSE(device.IsSilent());
+    auto music = device.CreateSource();
+    auto effects = device.CreateSource();
+    music->PlayLoop({"music_loop"});
+    effects->PlayLoop({"hit"});
+    music->PauseLoop(true);
+    effects->PauseLoop(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    // Held, not stopped: the music is still the one playing and goes on from there.
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    music->PauseLoop(false);
+    effects->PauseLoop(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128}));
+}
+
 TEST_F(SdlAudioDeviceTest, OnceClosingEverySoundStopsAndTheSourcesPlayNothing) {
     auto device = std::make_unique<SdlAudioDevice>(folder.Path());
     ASSERT_FALSE(device->IsSilent());
