@@ -34,6 +34,11 @@ test: build-dev
 bench: build-release-tools
 	build/release/bench/tapquest_bench $(ARGS)
 
+# A Debian package of the release build, into build/package/ (install it with apt install ./FILE).
+.PHONY: package
+package: build-release
+	cpack --config build/release/CPackConfig.cmake -B build/package
+
 format:
 	clang-format -i $$(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
 

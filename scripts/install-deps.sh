@@ -8,7 +8,8 @@ packages=(
     cmake ninja-build g++ make pkg-config
     libsqlite3-dev nlohmann-json3-dev
     libcairo2-dev librsvg2-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev liblz4-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev liblz4-dev libfontconfig-dev
+    fonts-dejavu-core
 )
 case "${1:-all}" in
 play) ;;
@@ -18,6 +19,7 @@ all)
         clang libclang-rt-dev # clang and its libFuzzer runtime build the fuzzers
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xauth xdotool imagemagick sqlite3
+        dpkg-dev desktop-file-utils appstream # the package's checks
     )
     ;;
 *)

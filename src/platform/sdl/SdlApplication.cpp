@@ -51,7 +51,9 @@ struct SdlApplication::Parts {
         : made(SDL_GetPerformanceCounter()), library(options.softwareRenderer), window(options),
           assets(std::move(folder)), textures(window.Renderer(), atlas, assets),
           rasterizer(window.Renderer(), assets), text(rasterizer),
-          renderer(window.Renderer(), textures, text) {}
+          renderer(window.Renderer(), textures, text) {
+        window.SetIcon(assets / "icon.png");
+    }
 
     void TakeEvents(Engine& engine) {
         input.SetPixelScale(window.PixelsPerWindowUnit());
@@ -93,12 +95,20 @@ SdlApplication::~SdlApplication() {
 }
 
 std::filesystem::path SdlApplication::DefaultAssetFolder() {
-    std::filesystem::path folder = "assets";
-    if (char* base = SDL_GetBasePath()) {
-        folder = std::filesystem::path(base) / "assets";
-        SDL_free(base);
+    std::filesystem::path base = ".";
+    if (char* found = SDL_GetBasePath()) {
+        base = found;
+        SDL_free(found);
     }
-    return folder;
+    // Beside the program in a build tree, under share/tapquest once installed.
+    const std::filesystem::path beside = base / "assets";
+    const std::filesystem::path installed = base / ".." / "share" / "tapquest" / "assets";
+    std::error_code missing;
+    if (!std::filesystem::exists(beside / "atlas.json", missing) &&
+        std::filesystem::exists(installed / "atlas.json", missing)) {
+        return installed.lexically_normal();
+    }
+    return beside;
 }
 
 std::unique_ptr<AudioDevice> SdlApplication::CreateAudio() const {

@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlSurface.h"
 
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <sstream>
 
@@ -64,8 +65,40 @@ SdlSurface Outlined(SDL_Surface& glyphs, int width) {
 std::vector<std::filesystem::path>
 SdlTextRasterizer::FontCandidates(const std::filesystem::path& assets, bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    return {assets / "fonts" / file,
-            std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file};
+    std::vector<std::filesystem::path> candidates{assets / "fonts" / file};
+    if (std::optional<std::filesystem::path> matched = MatchFont(bold)) {
+        candidates.push_back(std::move(*matched));
+    }
+    candidates.push_back(std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file);
+    return candidates;
+}
+
+std::optional<std::filesystem::path> SdlTextRasterizer::MatchFont(bool bold) {
+    // DejaVu Sans by preference; whatever fontconfig offers instead must cover both languages.
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+    if (pattern == nullptr) {
+        return std::nullopt;
+    }
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> found;
+    FcChar8* path = nullptr;
+    FcLangSet* langs = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ru")) == FcLangEqual &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
+        found = std::filesystem::path(reinterpret_cast<const char*>(path));
+    }
+    FcPatternDestroy(match);
+    return found;
 }
 
 SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,

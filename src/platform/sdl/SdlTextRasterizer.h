@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // The font files looked for, best first, for the regular or bold face.
     static std::vector<std::filesystem::path> FontCandidates(const std::filesystem::path& assets,
                                                              bool bold);
+    // The file fontconfig matches for DejaVu Sans in the weight asked, when it covers Russian
+    // and English; nothing otherwise.
+    static std::optional<std::filesystem::path> MatchFont(bool bold);
 
 private:
     TTF_Font* Font(bool bold, int pixels);

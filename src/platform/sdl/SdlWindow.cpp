@@ -87,4 +87,14 @@ void SdlWindow::SaveDrawnFrame(const std::string& path) const {
     }
 }
 
+void SdlWindow::SetIcon(const std::filesystem::path& png) {
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (icon == nullptr) {
+        Log::Write("No window icon at " + png.string() + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/sdl/WindowOptions.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* Window() const { return window_; }
+    // The picture the desktop shows for the window; a missing file leaves the default.
+    void SetIcon(const std::filesystem::path& png);
     SDL_Renderer* Renderer() const { return renderer_; }
     // The renderer's name as SDL gives it ("opengl", "software", ...).
     const std::string& RendererName() const { return rendererName_; }
