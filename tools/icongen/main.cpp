@@ -3,11 +3,10 @@
 // writes OUTPUT_FOLDER/NxN/apps/tapquest.png for each size, the hicolor theme's layout.
 
 #include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <librsvg/rsvg.h>
 #include <stdexcept>
 #include <string>
 
