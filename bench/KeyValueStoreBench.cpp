@@ -106,13 +106,14 @@ BENCHMARK(BM_StoreCommitFrameOnTheMainThread)->Unit(benchmark::kMicrosecond)->Us
 
 // 5,000 frames of 200 changed keys, a millisecond apart, which is long enough for the write-ahead
 // log to reach its auto-checkpoint several times: the slowest CommitFrame is what a frame may
-// lose to the store.
+// lose to the store, and the most frames not yet committed is what a kill could have lost.
 void BM_StoreWorstCommitFrameOver5000Frames(benchmark::State& state) {
     constexpr int kFrames = 5000;
     const auto keys = Keys();
     for (auto _ : state) {
         const std::string folder = MakeTempFolder();
         std::vector<double> costs;
+        std::uint64_t uncommitted = 0;
         {
             auto store = platform::SqliteKeyValueStore::Open(folder + "/tapquest.db");
             std::size_t next = 0;
@@ -121,6 +122,7 @@ void BM_StoreWorstCommitFrameOver5000Frames(benchmark::State& state) {
                 const auto start = std::chrono::steady_clock::now();
                 store->CommitFrame();
                 costs.push_back(MillisecondsSince(start));
+                uncommitted = std::max(uncommitted, store->UncommittedFrames());
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             store->Save();
@@ -130,8 +132,9 @@ void BM_StoreWorstCommitFrameOver5000Frames(benchmark::State& state) {
         state.counters["worst_ms"] = costs.back();
         state.counters["p99_ms"] = costs[costs.size() * 99 / 100];
         state.counters["median_ms"] = costs[costs.size() / 2];
-        state.counters["over_1ms"] = static_cast<double>(
-            costs.end() - std::upper_bound(costs.begin(), costs.end(), 1.0));
+        state.counters["most_uncommitted"] = static_cast<double>(uncommitted);
+        state.counters["over_1ms"] =
+            static_cast<double>(costs.end() - std::upper_bound(costs.begin(), costs.end(), 1.0));
     }
 }
 BENCHMARK(BM_StoreWorstCommitFrameOver5000Frames)

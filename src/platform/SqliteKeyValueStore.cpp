@@ -373,10 +373,12 @@ void SqliteKeyValueStore::CommitFrame() {
     if (!pending_.empty()) {
         StoreWriter::Batch batch;
         batch.reserve(pending_.size());
-        for (const std::string& key : pending_) {
-            batch.emplace(key, *values_.Find(key));
+        // The keys move from the pending set into the batch; only the values are copied.
+        while (!pending_.empty()) {
+            auto node = pending_.extract(pending_.begin());
+            const MemoryKeyValueStore::Value& value = *values_.Find(node.value());
+            batch.emplace(std::move(node.value()), value);
         }
-        pending_.clear();
         writer_->Hand(std::move(batch));
     } else if (writer_->Fault() != SaveFault::None) {
         writer_->Retry();

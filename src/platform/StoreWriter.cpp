@@ -213,8 +213,8 @@ void StoreWriter::Commit(std::uint64_t frame) {
     const KeyValueStore::SaveFault previous = fault_.load();
     if (fault == KeyValueStore::SaveFault::None) {
         if (previous != KeyValueStore::SaveFault::None) {
-            Say("Key-value store " + path_ + " commits again; the " +
-                std::to_string(rows_.size()) + " changed keys kept meanwhile are saved");
+            Say("Key-value store " + path_ + " commits again; the " + std::to_string(rows_.size()) +
+                " changed keys kept meanwhile are saved");
         }
         rows_.clear();
         faultReason_.clear();
