@@ -68,25 +68,9 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void BM_StoreWriteAsTheGameSeesIt(benchmark::State& state) {
-    const std::string folder = MakeTempFolder();
-    {
-        const auto keys = Keys();
-        auto store = platform::SqliteKeyValueStore::Open(folder + "/tapquest.db");
-        std::size_t next = 0;
-        int frame = 0;
-        for (auto _ : state) {
-            WriteFrame(*store, keys, next, ++frame);
-            store->CommitFrame();
-        }
-        ReportPerWrite(state);
-    }
-    fs::remove_all(folder);
-}
-BENCHMARK(BM_StoreWriteAsTheGameSeesIt)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The main thread's cost of CommitFrame alone, after a frame that changed 200 keys.
-void BM_StoreCommitFrameOnTheMainThread(benchmark::State& state) {
+// Frames of 200 changed keys, one after another; `commitOnly` times CommitFrame alone, else the
+// whole frame's writes with it.
+void RunFrames(benchmark::State& state, bool commitOnly) {
     const std::string folder = MakeTempFolder();
     {
         const auto keys = Keys();
@@ -97,10 +81,23 @@ void BM_StoreCommitFrameOnTheMainThread(benchmark::State& state) {
             WriteFrame(*store, keys, next, ++frame);
             const auto start = std::chrono::steady_clock::now();
             store->CommitFrame();
-            state.SetIterationTime(MillisecondsSince(start) / 1000.0);
+            if (commitOnly) {
+                state.SetIterationTime(MillisecondsSince(start) / 1000.0);
+            }
         }
     }
     fs::remove_all(folder);
+}
+
+void BM_StoreWriteAsTheGameSeesIt(benchmark::State& state) {
+    RunFrames(state, false);
+    ReportPerWrite(state);
+}
+BENCHMARK(BM_StoreWriteAsTheGameSeesIt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The main thread's cost of CommitFrame alone, after a frame that changed 200 keys.
+void BM_StoreCommitFrameOnTheMainThread(benchmark::State& state) {
+    RunFrames(state, true);
 }
 BENCHMARK(BM_StoreCommitFrameOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
