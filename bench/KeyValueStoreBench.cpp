@@ -1,14 +1,18 @@
 // What one store write costs the game: the write into memory plus its share of the frame's
-// commit, against a store that writes every change through in its own transaction.
+// commit, against a store that writes every change through in its own transaction; and what
+// the main thread pays for CommitFrame itself, on average and at its worst over many frames.
 
 #include "platform/SqliteKeyValueStore.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -46,7 +50,27 @@ void ReportPerWrite(benchmark::State& state) {
         benchmark::Counter(writes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_StoreWriteAsTheGameSeesIt(benchmark::State& state) {
+// One frame's writes: the next kWritesPerFrame keys of the cycle, ints and texts alternating.
+void WriteFrame(platform::KeyValueStore& store, const std::vector<std::string>& keys,
+                std::size_t& next, int frame) {
+    for (int write = 0; write < kWritesPerFrame; ++write) {
+        if (next % 2 == 0) {
+            store.SetInt(keys[next], frame);
+        } else {
+            store.SetString(keys[next], kTexts[frame % kTexts.size()]);
+        }
+        next = (next + 1) % keys.size();
+    }
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Frames of 200 changed keys, one after another; `commitOnly` times CommitFrame alone, else the
+// whole frame's writes with it.
+void RunFrames(benchmark::State& state, bool commitOnly) {
     const std::string folder = MakeTempFolder();
     {
         const auto keys = Keys();
@@ -54,22 +78,66 @@ void BM_StoreWriteAsTheGameSeesIt(benchmark::State& state) {
         std::size_t next = 0;
         int frame = 0;
         for (auto _ : state) {
-            ++frame;
-            for (int write = 0; write < kWritesPerFrame; ++write) {
-                if (next % 2 == 0) {
-                    store->SetInt(keys[next], frame);
-                } else {
-                    store->SetString(keys[next], kTexts[frame % kTexts.size()]);
-                }
-                next = (next + 1) % keys.size();
-            }
+            WriteFrame(*store, keys, next, ++frame);
+            const auto start = std::chrono::steady_clock::now();
             store->CommitFrame();
+            if (commitOnly) {
+                state.SetIterationTime(MillisecondsSince(start) / 1000.0);
+            }
         }
-        ReportPerWrite(state);
     }
     fs::remove_all(folder);
 }
+
+void BM_StoreWriteAsTheGameSeesIt(benchmark::State& state) {
+    RunFrames(state, false);
+    ReportPerWrite(state);
+}
 BENCHMARK(BM_StoreWriteAsTheGameSeesIt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The main thread's cost of CommitFrame alone, after a frame that changed 200 keys.
+void BM_StoreCommitFrameOnTheMainThread(benchmark::State& state) {
+    RunFrames(state, true);
+}
+BENCHMARK(BM_StoreCommitFrameOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// 5,000 frames of 200 changed keys, a millisecond apart, which is long enough for the write-ahead
+// log to reach its auto-checkpoint several times: the slowest CommitFrame is what a frame may
+// lose to the store, and the most frames not yet committed is what a kill could have lost.
+void BM_StoreWorstCommitFrameOver5000Frames(benchmark::State& state) {
+    constexpr int kFrames = 5000;
+    const auto keys = Keys();
+    for (auto _ : state) {
+        const std::string folder = MakeTempFolder();
+        std::vector<double> costs;
+        std::uint64_t uncommitted = 0;
+        {
+            auto store = platform::SqliteKeyValueStore::Open(folder + "/tapquest.db");
+            std::size_t next = 0;
+            for (int frame = 1; frame <= kFrames; ++frame) {
+                WriteFrame(*store, keys, next, frame);
+                const auto start = std::chrono::steady_clock::now();
+                store->CommitFrame();
+                costs.push_back(MillisecondsSince(start));
+                uncommitted = std::max(uncommitted, store->UncommittedFrames());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            store->Save();
+        }
+        fs::remove_all(folder);
+        std::sort(costs.begin(), costs.end());
+        state.counters["worst_ms"] = costs.back();
+        state.counters["p99_ms"] = costs[costs.size() * 99 / 100];
+        state.counters["median_ms"] = costs[costs.size() / 2];
+        state.counters["most_uncommitted"] = static_cast<double>(uncommitted);
+        state.counters["over_1ms"] =
+            static_cast<double>(costs.end() - std::upper_bound(costs.begin(), costs.end(), 1.0));
+    }
+}
+BENCHMARK(BM_StoreWorstCommitFrameOver5000Frames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The same writes, each an INSERT OR REPLACE in its own autocommit transaction, with the same
 // WAL and synchronous settings.

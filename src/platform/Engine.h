@@ -51,7 +51,7 @@ public:
     Screen& GetScreen() { return screen_; }
     PointerRouter& Pointer() { return pointer_; }
     TweenService& Tweens() { return *tweens_; }
-    // The store whose frame writes are committed at the end of each frame; may be null.
+    // The store that is handed each frame's writes at the end of the frame; may be null.
     void SetStore(KeyValueStore* store) { store_ = store; }
     KeyValueStore* Store() const { return store_; }
     // The folder the application keeps its files in (the save, the log, exported saves);

@@ -125,6 +125,22 @@ std::string SaveBackups::Stamp(std::time_t when) {
 }
 
 std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
+    std::string failure;
+    std::optional<fs::path> copy;
+    try {
+        const Connection save = OpenDatabase(savePath_, SQLITE_OPEN_READWRITE);
+        copy = Take(save.get(), reason, failure);
+    } catch (const std::exception& error) {
+        failure = FailureLine(reason, error.what());
+    }
+    if (!failure.empty()) {
+        Log::Write(failure);
+    }
+    return copy;
+}
+
+std::optional<fs::path> SaveBackups::Take(sqlite3* source, const std::string& reason,
+                                          std::string& failure) const {
     fs::path partial;
     try {
         fs::create_directories(folder_);
@@ -138,8 +154,7 @@ std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
         const fs::path target = folder_ / (std::string(PREFIX) + stamp + "-" +
                                            std::to_string(counter) + std::string(SUFFIX));
         partial = WithSuffix(target, PARTIAL);
-        const Connection save = OpenDatabase(savePath_, SQLITE_OPEN_READWRITE);
-        CopyInto(save.get(), partial);
+        CopyInto(source, partial);
         fs::rename(partial, target);
         const std::vector<Entry> entries = List();
         for (std::size_t old = KEPT; old < entries.size(); ++old) {
@@ -149,10 +164,13 @@ std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        Log::Write("Could not back up the save " + reason + " into " + folder_.string() + ": " +
-                   error.what());
+        failure = FailureLine(reason, error.what());
         return std::nullopt;
     }
+}
+
+std::string SaveBackups::FailureLine(const std::string& reason, const std::string& why) const {
+    return "Could not back up the save " + reason + " into " + folder_.string() + ": " + why;
 }
 
 std::vector<SaveBackups::Entry> SaveBackups::List() const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 namespace platform {
 
 // The rolling copies of the save kept in the folder "backups" beside it, so a player can go
@@ -33,6 +35,11 @@ public:
     // that cannot be made (no folder, full disk, an unreadable save) is one log line naming
     // `reason`, and nothing else: the game goes on without it.
     std::optional<std::filesystem::path> Take(const std::string& reason) const;
+    // The same through `source`, an open connection to the save (the store's own, so the copy
+    // holds every write committed through it); a copy that cannot be made leaves its log line
+    // in `failure` instead, for a caller off the main thread.
+    std::optional<std::filesystem::path> Take(sqlite3* source, const std::string& reason,
+                                              std::string& failure) const;
 
     // The copies, newest first.
     std::vector<Entry> List() const;
@@ -48,6 +55,9 @@ public:
     static std::string Stamp(std::time_t when);
 
 private:
+    // The log line for a copy taken before `reason` that failed because of `why`.
+    std::string FailureLine(const std::string& reason, const std::string& why) const;
+
     std::filesystem::path savePath_;
     std::filesystem::path folder_;
 };

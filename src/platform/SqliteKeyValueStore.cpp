@@ -24,9 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Rows written by one statement in a commit; many rows per statement spare SQLite most of its
-// per-statement work.
-constexpr int kRowsPerStatement = 32;
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 // The database and the files SQLite keeps beside it; they belong together and move together.
 constexpr std::array<const char*, 4> kDatabaseFiles = {"", "-wal", "-shm", "-journal"};
@@ -70,20 +68,6 @@ std::string FileUri(const std::string& path) {
         }
     }
     return uri;
-}
-
-const char* FaultName(KeyValueStore::SaveFault fault) {
-    switch (fault) {
-    case KeyValueStore::SaveFault::None:
-        return "no fault";
-    case KeyValueStore::SaveFault::DiskFull:
-        return "the disk is full";
-    case KeyValueStore::SaveFault::ReadOnly:
-        return "it is read-only";
-    case KeyValueStore::SaveFault::Other:
-        break;
-    }
-    return "it cannot be written";
 }
 
 void CreateParentFolders(const std::string& path) {
@@ -132,13 +116,6 @@ std::string MoveAside(const std::string& path, const std::array<const char*, N>&
     return target;
 }
 
-// Runs a statement that returns no rows and resets it for the next use; SQLITE_DONE on success.
-int Run(sqlite3_stmt* statement) {
-    const int result = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    return result;
-}
-
 // The text of a result column with its exact bytes, embedded zeros included.
 std::string ColumnString(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -151,10 +128,7 @@ std::string ColumnString(sqlite3_stmt* statement, int column) {
 } // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
-    : path_(std::move(path)), backups_(path_), db_(nullptr, sqlite3_close_v2),
-      begin_(nullptr, sqlite3_finalize), commit_(nullptr, sqlite3_finalize),
-      rollback_(nullptr, sqlite3_finalize), upsertOne_(nullptr, sqlite3_finalize),
-      upsertMany_(nullptr, sqlite3_finalize) {}
+    : path_(std::move(path)), backups_(path_), db_(nullptr, sqlite3_close_v2) {}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path) {
     CreateParentFolders(path);
@@ -182,23 +156,21 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     if (result != OpenResult::Ok) {
         throw std::runtime_error("Cannot open the key-value store " + path + ": " + error);
     }
+    store->writer_ = std::make_unique<StoreWriter>(std::move(store->db_), path, store->backups_);
     // A fresh store holds nothing worth a copy, and must not rotate a good one away.
     if (store->values_.Size() > 0) {
-        store->backups_.Take("at start");
+        store->Backup("at start");
     }
     return store;
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (db_ == nullptr) {
+    if (writer_ == nullptr) {
         return;
     }
     CommitFrame();
-    if (!pending_.empty()) {
-        Log::Write("Key-value store " + path_ + " closes unsaved because " + FaultName(fault_) +
-                   ": " + std::to_string(pending_.size()) + " changed keys are lost (" +
-                   faultReason_ + ")");
-    }
+    writer_->Close();
+    PassOnLogLines();
 }
 
 SqliteKeyValueStore::DiskHeaders SqliteKeyValueStore::ReadHeaders() const {
@@ -259,9 +231,6 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error)
     }
     if (result == SQLITE_OK) {
         result = LoadValues();
-    }
-    if (result == SQLITE_OK) {
-        result = PrepareStatements();
     }
     if (result == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -371,36 +340,7 @@ int SqliteKeyValueStore::LoadValues() {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-int SqliteKeyValueStore::PrepareStatements() {
-    std::string upsertMany = "INSERT OR REPLACE INTO kv (key, value) VALUES (?, ?)";
-    for (int row = 1; row < kRowsPerStatement; ++row) {
-        upsertMany += ", (?, ?)";
-    }
-    const std::pair<Statement*, std::string> statements[] = {
-        {&begin_, "BEGIN IMMEDIATE"},
-        {&commit_, "COMMIT"},
-        {&rollback_, "ROLLBACK"},
-        {&upsertOne_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?, ?)"},
-        {&upsertMany_, upsertMany},
-    };
-    for (const auto& [statement, sql] : statements) {
-        sqlite3_stmt* raw = nullptr;
-        const int result = sqlite3_prepare_v3(db_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
-                                              &raw, nullptr);
-        statement->reset(raw);
-        if (result != SQLITE_OK) {
-            return result;
-        }
-    }
-    return SQLITE_OK;
-}
-
 void SqliteKeyValueStore::Disconnect() {
-    begin_.reset();
-    commit_.reset();
-    rollback_.reset();
-    upsertOne_.reset();
-    upsertMany_.reset();
     db_.reset();
     values_ = MemoryKeyValueStore();
     pending_.clear();
@@ -430,86 +370,41 @@ void SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
 }
 
 void SqliteKeyValueStore::CommitFrame() {
-    if (pending_.empty()) {
-        return;
-    }
-    std::string error;
-    const SaveFault fault = WritePending(error);
-    if (fault == SaveFault::None) {
-        if (fault_ != SaveFault::None) {
-            Log::Write("Key-value store " + path_ + " commits again; the " +
-                       std::to_string(pending_.size()) + " changed keys kept meanwhile are saved");
+    if (!pending_.empty()) {
+        StoreWriter::Batch batch;
+        batch.reserve(pending_.size());
+        // The keys move from the pending set into the batch; only the values are copied.
+        while (!pending_.empty()) {
+            auto node = pending_.extract(pending_.begin());
+            const MemoryKeyValueStore::Value& value = *values_.Find(node.value());
+            batch.emplace(std::move(node.value()), value);
         }
-        pending_.clear();
-        fault_ = SaveFault::None;
-        faultReason_.clear();
-        return;
+        writer_->Hand(std::move(batch));
+    } else if (writer_->Fault() != SaveFault::None) {
+        writer_->Retry();
     }
-    // A lasting fault is reported once, and again only when it changes.
-    if (fault != fault_) {
-        Log::Write("Key-value store " + path_ + " cannot save because " + FaultName(fault) +
-                   ": could not commit " + std::to_string(pending_.size()) +
-                   " changed keys, keeping them and trying again each frame (" + error + ")");
-    }
-    fault_ = fault;
-    faultReason_ = error;
-}
-
-KeyValueStore::SaveFault SqliteKeyValueStore::WritePending(std::string& error) {
-    int result = Run(begin_.get());
-    auto key = pending_.begin();
-    for (std::size_t left = pending_.size(); result == SQLITE_DONE && left > 0;) {
-        const bool many = left >= kRowsPerStatement;
-        sqlite3_stmt* statement = many ? upsertMany_.get() : upsertOne_.get();
-        const int rows = many ? kRowsPerStatement : 1;
-        for (int row = 0; row < rows; ++row, ++key) {
-            BindRow(statement, row, *key);
-        }
-        left -= rows;
-        result = Run(statement);
-    }
-    if (result == SQLITE_DONE) {
-        result = Run(commit_.get());
-    }
-    if (result == SQLITE_DONE) {
-        return SaveFault::None;
-    }
-    error = ErrorText();
-    const SaveFault fault = FaultOf(result, path_);
-    if (sqlite3_get_autocommit(db_.get()) == 0) {
-        Run(rollback_.get());
-    }
-    return fault;
-}
-
-void SqliteKeyValueStore::BindRow(sqlite3_stmt* statement, int row, const std::string& key) {
-    const MemoryKeyValueStore::Value* value = values_.Find(key);
-    const int keyIndex = 2 * row + 1;
-    // Key and value outlive the step, so SQLite need not copy them.
-    sqlite3_bind_text(statement, keyIndex, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const int* number = std::get_if<int>(value)) {
-        sqlite3_bind_int(statement, keyIndex + 1, *number);
-    } else {
-        const std::string& text = std::get<std::string>(*value);
-        sqlite3_bind_text(statement, keyIndex + 1, text.data(), static_cast<int>(text.size()),
-                          SQLITE_STATIC);
-    }
+    PassOnLogLines();
 }
 
 void SqliteKeyValueStore::Save() {
     CommitFrame();
-    // A full checkpoint syncs the log, copies it into the database file and syncs that too, so
-    // every commit so far is durable, including those made before this call.
-    std::string error;
-    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) !=
-        SQLITE_OK) {
-        error = ErrorText();
+    writer_->Sync();
+    PassOnLogLines();
+}
+
+void SqliteKeyValueStore::Flush() {
+    writer_->Flush();
+    PassOnLogLines();
+}
+
+std::uint64_t SqliteKeyValueStore::UncommittedFrames() const {
+    return writer_->UncommittedFrames();
+}
+
+void SqliteKeyValueStore::PassOnLogLines() {
+    for (const std::string& line : writer_->TakeLogLines()) {
+        Log::Write(line);
     }
-    // What is committed is safe in the log meanwhile; a lasting fault is reported once.
-    if (!error.empty() && error != checkpointError_) {
-        Log::Write("Key-value store " + path_ + " could not save: " + error);
-    }
-    checkpointError_ = error;
 }
 
 KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::string& path) {
@@ -546,12 +441,13 @@ KeyValueStore::SaveFault SqliteKeyValueStore::FaultOf(int result, const std::str
 }
 
 KeyValueStore::SaveFault SqliteKeyValueStore::Fault() const {
-    return fault_;
+    return writer_->Fault();
 }
 
 void SqliteKeyValueStore::Backup(const std::string& reason) {
     CommitFrame();
-    backups_.Take(reason);
+    writer_->Backup(reason);
+    PassOnLogLines();
 }
 
 std::string SqliteKeyValueStore::NewestBackupHint() const {

@@ -3,6 +3,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
+#include "platform/StoreWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,14 +11,15 @@
 #include <unordered_set>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace platform {
 
 // The game's persistent store: an SQLite database in WAL mode behind an in-memory copy. Reads
-// and writes touch only memory; the keys changed since the last commit are written together in
-// one transaction per frame, so a killed process loses at most the frame it was in. Rolling
-// copies of the file are kept in the folder "backups" beside it.
+// and writes touch only memory; at the end of each frame the keys it changed are handed to the
+// store's writer thread, which owns the only connection and commits them in one transaction, so
+// the main thread never waits for the disk except in Save(), Backup() and closing. A killed
+// process loses at most the frames handed over and not committed yet (UncommittedFrames()),
+// and never part of one. Rolling copies of the file are kept in the folder "backups" beside it.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     // Opens the store at `path`, creating the file and its folders when missing. A save that
@@ -29,8 +31,8 @@ public:
     // the path when no store can be opened there.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& path);
 
-    // Commits what is still pending, so an orderly shutdown loses nothing; when that fails the
-    // log says how many changed keys are lost.
+    // Commits what is still pending and waits for it, so an orderly shutdown loses nothing;
+    // when that fails the log says how many changed keys are lost.
     ~SqliteKeyValueStore() override;
 
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -43,24 +45,31 @@ public:
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
 
-    // Writes every key changed since the last commit in one transaction; does nothing when
-    // nothing changed. A failed write keeps its keys pending for the next commit and sets the
-    // fault until a commit succeeds; the log hears of each new fault once.
+    // Hands every key changed since the last call to the writer, to be written in one
+    // transaction, and returns at once; hands nothing when nothing changed. A failed write keeps
+    // its keys for the next try (each frame while the fault lasts) and sets the fault until a
+    // commit succeeds; the log hears of each new fault once, at a later frame.
     void CommitFrame() override;
-    // Commits, then checkpoints the write-ahead log into the database file and syncs it.
+    // Commits, then checkpoints the write-ahead log into the database file and syncs it; waits.
     void Save() override;
     // Commits, then copies the file among the backups; a copy of a late-game save takes about
-    // two milliseconds, so it runs where it is asked for.
+    // two milliseconds, and the caller waits for it.
     void Backup(const std::string& reason) override;
+    // The writer's latest verdict: it lags the frame that caused it by the commit's time.
     SaveFault Fault() const override;
+
+    // Waits until the writer has tried everything handed over so far, without the sync of
+    // Save(), and passes on what it logged.
+    void Flush();
+    // Frames handed over whose changes are not committed yet: what a killed process would lose.
+    std::uint64_t UncommittedFrames() const;
 
     // The fault a commit that failed with the SQLite result `result` shows, for the store at
     // `path`: a full disk or a file size limit in reach, a read-only file or disk, or another.
     static SaveFault FaultOf(int result, const std::string& path);
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    using Connection = StoreWriter::Connection;
 
     // Why opening the file failed, which decides between moving the log aside, moving the
     // whole save aside and giving up.
@@ -94,36 +103,23 @@ private:
     // Whether the database file read without its log is a sound store.
     bool FileAloneIsSound() const;
     int LoadValues();
-    int PrepareStatements();
     // Closes the connection and forgets what it loaded, before a damaged file is moved aside.
     void Disconnect();
-    // Writes the pending keys in one transaction; the fault, with SQLite's reason, when it
-    // rolled back.
-    SaveFault WritePending(std::string& error);
-    // Binds `key` and its current value as row `row` of an upsert statement.
-    void BindRow(sqlite3_stmt* statement, int row, const std::string& key);
+    // Writes what the writer said to the log, which is the main thread's.
+    void PassOnLogLines();
     std::string ErrorText() const;
     // Where a player finds the newest backup, for the line that reports a damaged save.
     std::string NewestBackupHint() const;
 
     std::string path_;
     SaveBackups backups_;
+    // The connection while the store opens; the writer owns it from then on.
     Connection db_;
-    // Kept prepared for the life of the connection; declared after it so they finalize first.
-    Statement begin_;
-    Statement commit_;
-    Statement rollback_;
-    Statement upsertOne_;
-    Statement upsertMany_;
     // The in-memory copy every read is served from.
     MemoryKeyValueStore values_;
-    // Keys set since the last successful commit.
+    // Keys set since the last frame was handed over.
     std::unordered_set<std::string> pending_;
-    // Why commits fail, while they do, so a lasting fault is shown, and logged once.
-    SaveFault fault_ = SaveFault::None;
-    std::string faultReason_;
-    // The last checkpoint's failure, so a lasting one is logged once.
-    std::string checkpointError_;
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 } // namespace platform

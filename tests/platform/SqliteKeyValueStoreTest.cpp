@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <ctime>
@@ -234,7 +235,7 @@ TEST_F(SqliteKeyValueStoreTest, ReadsSeeWritesBeforeAnyCommit) {
     EXPECT_EQ(store->GetString("currency1"), "25");
 }
 
-TEST_F(SqliteKeyValueStoreTest, WritesReachTheDiskAtCommitFrameAndNotBefore) {
+TEST_F(SqliteKeyValueStoreTest, WritesReachTheDiskAfterCommitFrameAndNotBefore) {
     const auto store = SqliteKeyValueStore::Open(path_);
     const DiskView disk(path_);
     store->SetInt("current_game_level", 4);
@@ -242,6 +243,7 @@ TEST_F(SqliteKeyValueStoreTest, WritesReachTheDiskAtCommitFrameAndNotBefore) {
     EXPECT_TRUE(disk.Rows().empty());
 
     store->CommitFrame();
+    store->Flush();
     EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"current_game_level", "int 4"},
                                                                {"currency0", "text 100"}}));
 
@@ -249,6 +251,7 @@ TEST_F(SqliteKeyValueStoreTest, WritesReachTheDiskAtCommitFrameAndNotBefore) {
     store->SetInt("maximum_game_level", 5);
     EXPECT_EQ(disk.Rows().at("current_game_level"), "int 4");
     store->CommitFrame();
+    store->Flush();
     EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"current_game_level", "int 5"},
                                                                {"currency0", "text 100"},
                                                                {"maximum_game_level", "int 5"}}));
@@ -268,6 +271,7 @@ TEST_F(SqliteKeyValueStoreTest, AFrameOfManyChangesReachesTheDiskWhole) {
         }
     }
     store->CommitFrame();
+    store->Flush();
     EXPECT_EQ(DiskView(path_).Rows(), expected);
 }
 
@@ -277,10 +281,12 @@ TEST_F(SqliteKeyValueStoreTest, AFrameWithoutChangesWritesNothing) {
     const std::string before = disk.One("PRAGMA data_version");
     store->SetInt("drewadday", 100);
     store->CommitFrame();
+    store->Flush();
     const std::string afterChange = disk.One("PRAGMA data_version");
     ASSERT_NE(afterChange, before) << "the probe must notice a commit";
     store->CommitFrame();
     store->CommitFrame();
+    store->Flush();
     EXPECT_EQ(disk.One("PRAGMA data_version"), afterChange);
 }
 
@@ -351,6 +357,7 @@ TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultA
         }
         for (int frame = 0; frame < 3; ++frame) {
             store->CommitFrame();
+            store->Flush();
             EXPECT_EQ(store->Fault(), test.fault) << "frame " << frame;
         }
         ASSERT_EQ(log_.size(), 1u) << "a lasting fault is logged once";
@@ -362,6 +369,7 @@ TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultA
         EXPECT_EQ(DiskView(path_).Rows(), (std::map<std::string, std::string>{{"level", "int 1"}}));
 
         store->CommitFrame();
+        store->Flush();
         EXPECT_EQ(store->Fault(), Fault::None);
         ASSERT_EQ(log_.size(), 2u);
         EXPECT_NE(log_[1].find("commits again"), std::string::npos) << log_[1];
@@ -386,6 +394,52 @@ TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultA
         fs::remove_all(dir_);
         fs::create_directory(dir_);
     }
+}
+
+// Another program holds the write lock for a while, so each commit waits for it on the
+// writer thread: the frames go on at once, and what waits is only the call that must.
+TEST_F(SqliteKeyValueStoreTest, CommitFrameNeverWaitsForTheDiskButSaveAndBackupWaitForAll) {
+    using std::chrono::steady_clock;
+    constexpr auto kHeld = std::chrono::milliseconds(300);
+    const std::map<std::string, std::string> last = {{"level", "int 10"}};
+    const std::vector<std::pair<const char*, std::function<void(SqliteKeyValueStore&)>>> cases = {
+        {"Save", [](SqliteKeyValueStore& store) { store.Save(); }},
+        {"Backup",
+         [&](SqliteKeyValueStore& store) {
+             store.Backup("while the disk is slow");
+             EXPECT_EQ(DiskView(SaveBackups(path_).List().at(0).path.string()).Rows(), last);
+         }},
+    };
+    for (const auto& [name, wait] : cases) {
+        SCOPED_TRACE(name);
+        const auto store = SqliteKeyValueStore::Open(path_);
+        store->SetInt("level", 1);
+        store->Save();
+        DiskView locker(path_);
+        locker.Exec("BEGIN IMMEDIATE");
+        const auto start = steady_clock::now();
+        std::thread release([&] {
+            std::this_thread::sleep_for(kHeld);
+            locker.Exec("ROLLBACK");
+        });
+        steady_clock::duration slowest{};
+        for (int frame = 2; frame <= 10; ++frame) {
+            store->SetInt("level", frame);
+            const auto before = steady_clock::now();
+            store->CommitFrame();
+            slowest = std::max(slowest, steady_clock::now() - before);
+        }
+        EXPECT_EQ(store->UncommittedFrames(), 9u);
+        wait(*store);
+        const auto waited = steady_clock::now() - start;
+        release.join();
+        EXPECT_LT(slowest, std::chrono::milliseconds(50)) << "CommitFrame waited for the disk";
+        EXPECT_GE(waited, kHeld) << "returned before the commit could get through";
+        EXPECT_EQ(store->UncommittedFrames(), 0u);
+        EXPECT_EQ(store->Fault(), KeyValueStore::SaveFault::None);
+        EXPECT_EQ(DiskView(path_).Rows(), last);
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
 // A read-only disk cannot be made without privileges; its result codes stand for it here.
@@ -413,6 +467,7 @@ TEST_F(SqliteKeyValueStoreTest, SaveLeavesEveryCommitInTheDatabaseFileItself) {
     const std::string copy = dir_ + "/copy.db";
     store->SetInt("player_tutorial0", 1);
     store->CommitFrame();
+    store->Flush();
     fs::copy_file(path_, copy);
     ASSERT_TRUE(DiskView(copy).Rows().empty()) << "a commit alone stays in the write-ahead log";
     fs::remove(copy);
@@ -508,6 +563,7 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStar
                           auto store = SqliteKeyValueStore::Open(writer);
                           store->SetString("key0", "in the log");
                           store->CommitFrame();
+                          store->Flush();
                           fs::copy_file(writer, path);
                           fs::copy_file(writer + "-wal", path + "-wal");
                           Overwrite(path, static_cast<std::streamoff>(fs::file_size(path) / 2),
@@ -611,6 +667,7 @@ TEST_F(SqliteKeyValueStoreTest, AWriteAheadLogThatIsNotTheSavesOwnIsMovedAsideAn
              const auto store = SqliteKeyValueStore::Open(writer);
              store->SetInt("level", 8);
              store->CommitFrame();
+             store->Flush();
              fs::remove(path);
              fs::copy_file(writer, path);
              fs::copy_file(writer + "-wal", path + "-wal");
@@ -633,6 +690,7 @@ TEST_F(SqliteKeyValueStoreTest, AWriteAheadLogThatIsNotTheSavesOwnIsMovedAsideAn
              const auto store = SqliteKeyValueStore::Open(other);
              store->SetInt("level", 99);
              store->CommitFrame();
+             store->Flush();
              fs::copy_file(other + "-wal", path + "-wal");
          },
          "it belongs to another database", 7},
@@ -732,27 +790,31 @@ TEST_F(SqliteKeyValueStoreTest, AnEarlierDamagedFileIsNeverOverwritten) {
     EXPECT_EQ(movedWithCounter, 1);
 }
 
-// The child's side of the crash test: writes frames until killed, reporting each frame number
-// through `report` once CommitFrame has returned. Never returns.
+// The child's side of the crash test: writes frames until killed, reporting through `report`
+// the newest frame the store has told committed. Never returns.
 [[noreturn]] void WriteFramesUntilKilled(const std::string& path, int keys, int report) {
     try {
         auto store = SqliteKeyValueStore::Open(path);
-        for (int frame = store->GetInt("crash0") + 1;; ++frame) {
+        int reported = store->GetInt("crash0");
+        for (int frame = reported + 1;; ++frame) {
             for (int key = 0; key < keys; ++key) {
                 store->SetInt("crash" + std::to_string(key), frame);
             }
             store->SetString("crash text", std::to_string(frame));
             store->CommitFrame();
-            if (write(report, &frame, sizeof frame) != sizeof frame) {
+            const int committed = frame - static_cast<int>(store->UncommittedFrames());
+            if (committed > reported &&
+                write(report, &committed, sizeof committed) != sizeof committed) {
                 _exit(1);
             }
+            reported = std::max(reported, committed);
         }
     } catch (...) {
         _exit(2);
     }
 }
 
-TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryReportedFrameWhole) {
+TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryFrameToldCommittedWhole) {
     constexpr int kKeys = 50;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -773,13 +835,13 @@ TEST_F(SqliteKeyValueStoreTest, AKilledWriterKeepsEveryReportedFrameWhole) {
 
         const auto store = SqliteKeyValueStore::Open(path_);
         const int stored = store->GetInt("crash0");
-        // The frame after the last report may have committed just before the kill.
-        EXPECT_TRUE(stored == lastReported || stored == lastReported + 1)
-            << "stored " << stored << ", last reported " << lastReported;
+        // Frames handed over after the last report may have committed before the kill too.
+        EXPECT_GE(stored, lastReported) << "a frame told committed was lost";
         for (int key = 1; key < kKeys; ++key) {
             ASSERT_EQ(store->GetInt("crash" + std::to_string(key)), stored) << "torn frame";
         }
         EXPECT_EQ(store->GetString("crash text"), std::to_string(stored)) << "torn frame";
+        reportedSoFar = std::max(reportedSoFar, stored);
     }
     EXPECT_TRUE(log_.empty()) << log_.front();
 }
@@ -843,6 +905,7 @@ TEST_F(SqliteKeyValueStoreTest, ARestoreKeepsTheCurrentSaveFirstThenPutsTheBacku
         store->SetString("extra", "later");
         // Left in the write-ahead log, as after a crash: the kept copy must still hold it.
         store->CommitFrame();
+        store->Flush();
         const SaveBackups backups(path_);
         const auto kept = backups.Restore(backups.List().at(0));
         ASSERT_TRUE(kept);
