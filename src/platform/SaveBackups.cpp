@@ -149,8 +149,8 @@ std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        Log::Write("Could not back up the save " + reason + " into " + folder_.string() + ": " +
-                   error.what());
+        Log::Warn("Could not back up the save " + reason + " into " + folder_.string() + ": " +
+                  error.what());
         return std::nullopt;
     }
 }

@@ -165,17 +165,17 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
         // The file is the player's own save as last written whole; only the log is set aside.
         store->Disconnect();
         const std::string movedTo = MoveAside(path, kLogFiles);
-        Log::Write("Key-value store " + path + " has a write-ahead log that is not its own (" +
-                   error + "); moved it to " + movedTo + "-wal and kept the save as last written " +
-                   "whole; " + store->NewestBackupHint());
+        Log::Warn("Key-value store " + path + " has a write-ahead log that is not its own (" +
+                  error + "); moved it to " + movedTo + "-wal and kept the save as last written " +
+                  "whole; " + store->NewestBackupHint());
         error.clear();
         result = store->Connect(error);
     }
     if (result == OpenResult::Damaged || result == OpenResult::ForeignLog) {
         store->Disconnect();
         const std::string movedTo = MoveAside(path, kDatabaseFiles);
-        Log::Write("Key-value store " + path + " is damaged (" + error + "); moved it to " +
-                   movedTo + " and started a fresh store; " + store->NewestBackupHint());
+        Log::Warn("Key-value store " + path + " is damaged (" + error + "); moved it to " +
+                  movedTo + " and started a fresh store; " + store->NewestBackupHint());
         error.clear();
         result = store->Connect(error);
     }
@@ -195,7 +195,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     }
     CommitFrame();
     if (!pending_.empty()) {
-        Log::Write("Key-value store " + path_ + " closes unsaved because " + FaultName(fault_) +
+        Log::Error("Key-value store " + path_ + " closes unsaved because " + FaultName(fault_) +
                    ": " + std::to_string(pending_.size()) + " changed keys are lost (" +
                    faultReason_ + ")");
     }
@@ -447,9 +447,9 @@ void SqliteKeyValueStore::CommitFrame() {
     }
     // A lasting fault is reported once, and again only when it changes.
     if (fault != fault_) {
-        Log::Write("Key-value store " + path_ + " cannot save because " + FaultName(fault) +
-                   ": could not commit " + std::to_string(pending_.size()) +
-                   " changed keys, keeping them and trying again each frame (" + error + ")");
+        Log::Warn("Key-value store " + path_ + " cannot save because " + FaultName(fault) +
+                  ": could not commit " + std::to_string(pending_.size()) +
+                  " changed keys, keeping them and trying again each frame (" + error + ")");
     }
     fault_ = fault;
     faultReason_ = error;
@@ -507,7 +507,7 @@ void SqliteKeyValueStore::Save() {
     }
     // What is committed is safe in the log meanwhile; a lasting fault is reported once.
     if (!error.empty() && error != checkpointError_) {
-        Log::Write("Key-value store " + path_ + " could not save: " + error);
+        Log::Warn("Key-value store " + path_ + " could not save: " + error);
     }
     checkpointError_ = error;
 }

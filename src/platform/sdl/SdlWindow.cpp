@@ -23,8 +23,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     if (!options.softwareRenderer) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) {
-            Log::Write(std::string("No accelerated renderer (") + SDL_GetError() +
-                       "), drawing in software");
+            Log::Warn(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "), drawing in software");
         }
     }
     if (renderer_ == nullptr) {
