@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ std::string Rotated(const std::string& path, int number) {
 } // namespace
 
 struct Log::Sink {
+    // Guards the file and its rotation: a line written from another thread must not meet a
+    // file being closed. The subscribers are the main thread's.
+    std::mutex fileMutex;
     std::FILE* file = nullptr;
     std::string path;
     std::uintmax_t size = 0;
@@ -68,9 +72,7 @@ void Log::Emit(Level level, std::string_view line) {
     if (level != Level::Info) {
         Echo(sink, level, line);
     }
-    if (sink.file != nullptr) {
-        WriteToFile(sink, level, line);
-    }
+    WriteToFile(sink, level, line);
     if (sink.inSubscriber) {
         return;
     }
@@ -86,6 +88,10 @@ void Log::Emit(Level level, std::string_view line) {
 
 void Log::WriteToFile(Sink& sink, Level level, std::string_view line) {
     static constexpr const char* LEVELS[] = {"INFO ", "WARN ", "ERROR"};
+    const std::lock_guard lock(sink.fileMutex);
+    if (sink.file == nullptr) {
+        return;
+    }
     const std::string stamped =
         Timestamp() + ' ' + LEVELS[static_cast<int>(level)] + ' ' + std::string(line) + '\n';
     if (sink.size > 0 && sink.size + stamped.size() > sink.rotateBytes) {
@@ -128,6 +134,7 @@ void Log::Echo(const Sink& sink, Level level, std::string_view line) {
 void Log::OpenFile(const std::string& path, std::uintmax_t rotateBytes) {
     CloseFile();
     Sink& sink = Instance();
+    const std::lock_guard lock(sink.fileMutex);
     sink.file = std::fopen(path.c_str(), "a");
     if (sink.file == nullptr) {
         Echo(sink, Level::Warning, "Cannot open log file " + path);
@@ -142,6 +149,7 @@ void Log::OpenFile(const std::string& path, std::uintmax_t rotateBytes) {
 
 void Log::CloseFile() {
     Sink& sink = Instance();
+    const std::lock_guard lock(sink.fileMutex);
     if (sink.file != nullptr) {
         std::fclose(sink.file);
         sink.file = nullptr;

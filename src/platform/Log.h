@@ -21,7 +21,8 @@ public:
     static constexpr int KEPT_FILES = 3;
 
     // Writes one line of what happened: to the file and the subscribers, not to stderr. Safe
-    // to call from anywhere on the main thread, before or after a file is opened.
+    // to call from anywhere on the main thread, before or after a file is opened; the file
+    // itself may be written from any thread.
     static void Write(std::string_view line);
     // Something failed and the game goes on without it (no sound, a save moved aside, a
     // commit to retry): also echoed on stderr.
