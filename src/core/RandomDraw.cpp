@@ -35,7 +35,10 @@ int RandomDraw::GetRandom(int min, int max) {
 }
 
 float RandomDraw::GetRandom(float min, float max) {
-    return (max - min) * GetRandom() + min;
+    // Two statements, so that no compiler fuses the multiply and the add into one rounding on
+    // a machine with fused multiply-add: the value is the same everywhere.
+    const float scaled = (max - min) * GetRandom();
+    return scaled + min;
 }
 
 RandomDraw::Product RandomDraw::Multiply(std::uint64_t a, std::uint64_t b) {
