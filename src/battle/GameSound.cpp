@@ -50,7 +50,7 @@ void GameSound::PlaySound(const platform::AudioClip& clip, float vol) {
     try {
         audioSource_->PlayOneShot(clip, volume_ * vol);
     } catch (const std::exception& error) {
-        platform::Log::Write(error.what());
+        platform::Log::Error(error.what());
     }
 }
 
@@ -61,7 +61,7 @@ void GameSound::PlaySoundAttack(float vol) {
     try {
         audioSourceAttack_->PlayOneShot(soundHit_, volume_ * vol);
     } catch (const std::exception& error) {
-        platform::Log::Write(error.what());
+        platform::Log::Error(error.what());
     }
 }
 
@@ -77,7 +77,7 @@ void GameSound::PlayDeathSound(bool pig) {
         const int k = Tools::GetRandom(0, count - 1);
         PlaySound(deathSounds_.at(static_cast<std::size_t>(k)), 0.25f);
     } catch (const std::exception& error) {
-        platform::Log::Write(error.what());
+        platform::Log::Error(error.what());
     }
 }
 

@@ -65,7 +65,7 @@ void Vocab::LoadCsv(std::string_view csv) {
     try {
         Current().vocab_ = ReadTable(csv, Current().lang_);
     } catch (const CsvReader::Error& error) {
-        platform::Log::Write(std::string("The string table cannot be loaded, ") + error.what());
+        platform::Log::Error(std::string("The string table cannot be loaded, ") + error.what());
         throw;
     }
 }

@@ -23,7 +23,7 @@ void GameEventRouter::DrainFrame() {
         try {
             std::visit([](const auto& happened) { Handle(happened); }, event);
         } catch (const std::exception& error) {
-            platform::Log::Write(std::string("Game event error ") + error.what());
+            platform::Log::Error(std::string("Game event error ") + error.what());
         }
     });
 }
@@ -66,7 +66,7 @@ void GameEventRouter::Handle(const GameEvents::GachaGain& event) {
             gain.SetAdditionalText(event.additionalText);
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Gacha window error ") + error.what());
+        platform::Log::Error(std::string("Gacha window error ") + error.what());
     }
 }
 
@@ -84,7 +84,7 @@ void GameEventRouter::Handle(const GameEvents::ReviewWanted& /*event*/) {
         }
         host->StartRoutine(WebApi::CallInAppReview());
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("In-app review error ") + error.what());
+        platform::Log::Error(std::string("In-app review error ") + error.what());
     }
 }
 
@@ -93,7 +93,7 @@ void GameEventRouter::Handle(const GameEvents::AnalyticsEvent& event) {
     try {
         WebApi::SendAnalyticsEvent(event.name, event.parameter, event.value);
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Analytics error ") + error.what());
+        platform::Log::Error(std::string("Analytics error ") + error.what());
     }
 }
 
@@ -101,7 +101,7 @@ void GameEventRouter::Handle(const GameEvents::InterstitialWanted& /*event*/) {
     try {
         WebApi::ShowInterstitial();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Show Interstitial error ") + error.what());
+        platform::Log::Error(std::string("Show Interstitial error ") + error.what());
     }
 }
 
@@ -114,8 +114,8 @@ void GameEventRouter::Handle(const GameEvents::PlayerDataLoaded& /*event*/) {
     try {
         Controller().OnPlayerDataLoaded();
     } catch (const std::exception& error) {
-        platform::Log::Write(error.what());
-        platform::Log::Write("Error find logic object on load");
+        platform::Log::Error(error.what());
+        platform::Log::Error("Error find logic object on load");
     }
 }
 

@@ -123,7 +123,7 @@ void Logic::InitAnalyticsLogExceptions() {
         logSubscription_ = platform::Log::Subscribe(
             [this](const std::string& line) { logFilter_.LogAnalyticsException(line, ""); });
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Log subscription error ") + error.what());
+        platform::Log::Error(std::string("Log subscription error ") + error.what());
     }
 }
 
@@ -230,7 +230,7 @@ void Logic::SetLevel(int level) {
         try {
             GetScene().Tweens().CompleteAll();
         } catch (const std::exception& error) {
-            platform::Log::Write(std::string("Kill all error ") + error.what());
+            platform::Log::Error(std::string("Kill all error ") + error.what());
         }
         GetScene().Destroy(*enemy);
     }
@@ -363,7 +363,7 @@ void Logic::PlayNewLevelSound() {
         }
         sound->PlayNewLevelSound();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("New level sound error ") + error.what());
+        platform::Log::Error(std::string("New level sound error ") + error.what());
     }
 }
 

@@ -29,7 +29,7 @@ void GachaFrameScript::InitializePlayerItem(PlayerItem& playerItem) {
         sprite = ItemPictures::GetSprite(playerItem);
     } catch (const std::logic_error& error) {
         // A scene without its sprite sets shows the result without a picture.
-        platform::Log::Write(std::string("Gacha picture error ") + error.what());
+        platform::Log::Error(std::string("Gacha picture error ") + error.what());
     }
     for (const platform::Ref<platform::GameObject>& picture : gachaImages_) {
         if (!picture) {

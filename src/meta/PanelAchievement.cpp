@@ -126,7 +126,7 @@ void PanelAchievement::PlayAchievementSound() {
         }
         sound->PlayAchievementSound();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Achievement sound error ") + error.what());
+        platform::Log::Error(std::string("Achievement sound error ") + error.what());
     }
 }
 

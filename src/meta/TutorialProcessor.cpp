@@ -101,7 +101,7 @@ void TutorialProcessor::CheckAttackTutorial() {
     Mark(TUTORIAL_ATTACK);
     EnemyScript* enemy = GetScene().FindObjectOfType<EnemyScript>();
     if (enemy == nullptr) {
-        platform::Log::Write("EnemyScript object not found.");
+        platform::Log::Error("EnemyScript object not found.");
         return;
     }
     ShowOnEnemy(TUTORIAL_ATTACK, "TutorialAttack", *enemy);
@@ -146,7 +146,7 @@ PanelShopItem* TutorialProcessor::WeaponRow(int tutorial, std::size_t index, int
     PanelShopItem* row = index < rows.size() ? rows[index] : nullptr;
     if (row == nullptr || row->GetPlayerItem() == nullptr ||
         row->GetPlayerItem()->GetItemType() != type) {
-        platform::Log::Write(error);
+        platform::Log::Warn(error);
         Mark(tutorial);
         return nullptr;
     }
@@ -231,7 +231,7 @@ void TutorialProcessor::CheckPlayerDamageTutorial() {
     Mark(TUTORIAL_PLAYER_DAMAGE);
     platform::GameObject* bar = GetScene().Find(PLAYER_ATTACK_BAR);
     if (bar == nullptr) {
-        platform::Log::Write("PlayerAttackBar object not found.");
+        platform::Log::Error("PlayerAttackBar object not found.");
         return;
     }
     TutorialOverlayScript& overlay = Show(TUTORIAL_PLAYER_DAMAGE, "TutorialPlayerDamage", bar);

@@ -50,7 +50,7 @@ void WindowGachaGainScript::SetAdditionalText(const std::string& text) {
         }
         label->SetText(text);
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("SetAdditionalText error ") + error.what());
+        platform::Log::Error(std::string("SetAdditionalText error ") + error.what());
     }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/FailureLog.h"
 
-#include "platform/Log.h"
-
 namespace platform {
 
 bool FailureLog::Write(const std::string& key, std::string_view line) {
@@ -12,12 +10,12 @@ bool FailureLog::Write(const std::string& key, std::string_view line) {
     if (written_.size() == MAX_KEYS) {
         full_ = true;
         ++silenced_;
-        Log::Write("More than " + std::to_string(MAX_KEYS) +
-                   " different failures; later ones are not logged in this run");
+        write_("More than " + std::to_string(MAX_KEYS) +
+               " different failures; later ones are not logged in this run");
         return false;
     }
     written_.insert(key);
-    Log::Write(line);
+    write_(line);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Log.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,6 +15,13 @@ namespace platform {
 // line may carry details that change between repeats, such as a count.
 class FailureLog {
 public:
+    using Writer = void (*)(std::string_view line);
+
+    // Writes with `write`: most repeated failures are faults in the code (a component or a
+    // tween that throws), Log::Error; a failure outside it (a file that cannot be written)
+    // takes Log::Warn.
+    explicit FailureLog(Writer write = Log::Error) : write_(write) {}
+
     // Distinct failures remembered; past that one line says later ones go unlogged, so a run
     // that fails in endless new ways cannot flood the log or grow this set without bound.
     static constexpr std::size_t MAX_KEYS = 256;
@@ -26,6 +35,7 @@ public:
     std::size_t Silenced() const { return silenced_; }
 
 private:
+    Writer write_;
     std::unordered_set<std::string> written_;
     std::size_t silenced_ = 0;
     bool full_ = false;

@@ -15,8 +15,8 @@ JsonLinesAnalyticsService::JsonLinesAnalyticsService(std::filesystem::path path,
 JsonLinesAnalyticsService::~JsonLinesAnalyticsService() {
     // Active with lines still waiting means the file refused them.
     if (dropped_ > 0 || (active_ && !waiting_.empty())) {
-        Log::Write("Analytics: " + std::to_string(dropped_) + " events dropped and " +
-                   std::to_string(waiting_.size()) + " not written to " + path_.string());
+        Log::Warn("Analytics: " + std::to_string(dropped_) + " events dropped and " +
+                  std::to_string(waiting_.size()) + " not written to " + path_.string());
     }
 }
 

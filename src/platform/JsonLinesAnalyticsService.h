@@ -2,6 +2,7 @@
 
 #include "platform/AnalyticsService.h"
 #include "platform/FailureLog.h"
+#include "platform/Log.h"
 
 #include <cstddef>
 #include <deque>
@@ -51,7 +52,7 @@ private:
     std::deque<std::string> waiting_;
     std::size_t dropped_ = 0;
     // A file that cannot be written fails on every event: it is told once.
-    FailureLog failures_;
+    FailureLog failures_{Log::Warn};
 };
 
 } // namespace platform

@@ -54,12 +54,12 @@ void LocalAdsService::ShowRewardedAd(RewardedAd& ad, EventHandler onRewarded,
                                      EventHandler onDismissed) {
     auto* local = dynamic_cast<LocalRewardedAd*>(&ad);
     if (local != nullptr && *local->state == LocalRewardedAd::State::Showing) {
-        Log::Write("Rewarded video is on screen already");
+        Log::Warn("Rewarded video is on screen already");
         return;
     }
     Scene* scene = engine_.CurrentScene();
     if (local == nullptr || *local->state != LocalRewardedAd::State::Ready || scene == nullptr) {
-        Log::Write("Rewarded video cannot be shown");
+        Log::Warn("Rewarded video cannot be shown");
         if (onDismissed) {
             engine_.Callbacks().Post(std::move(onDismissed));
         }
@@ -91,7 +91,7 @@ void LocalAdsService::DestroyRewardedAd(RewardedAd& ad) {
 void LocalAdsService::ShowStickyBanner(const std::string& adUnitId, int widthDp) {
     Scene* scene = engine_.CurrentScene();
     if (scene == nullptr) {
-        Log::Write("Sticky banner cannot be shown: no scene");
+        Log::Warn("Sticky banner cannot be shown: no scene");
         return;
     }
     if (GameObject* shown = scene->Find(AdBannerStrip::OBJECT_NAME, true)) {

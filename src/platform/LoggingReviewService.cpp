@@ -17,9 +17,12 @@ void LoggingReviewService::RequestReviewFlow(RequestHandler onDone) {
 
 void LoggingReviewService::LaunchReviewFlow(const ReviewInfo& info, LaunchHandler onDone) {
     const bool known = issued_.erase(info.token) > 0;
-    Log::Write(known ? "Review flow launched: the player is asked to rate the game"
-                     : "Review flow not launched: unknown review information " +
-                           std::to_string(info.token));
+    if (known) {
+        Log::Write("Review flow launched: the player is asked to rate the game");
+    } else {
+        Log::Warn("Review flow not launched: unknown review information " +
+                  std::to_string(info.token));
+    }
     if (onDone) {
         const int errorCode = known ? 0 : INVALID_REVIEW_INFO;
         queue_.Post([onDone, errorCode] { onDone(errorCode); });

@@ -109,7 +109,7 @@ template <class Event> void Deliver(GameObject* target, unsigned kind, Event eve
         try {
             event(*handler);
         } catch (const std::exception& error) {
-            Log::Write("Exception in pointer event of " + target->Name() + ": " + error.what());
+            Log::Error("Exception in pointer event of " + target->Name() + ": " + error.what());
         }
     }
 }

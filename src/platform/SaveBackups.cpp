@@ -134,7 +134,7 @@ std::optional<fs::path> SaveBackups::Take(const std::string& reason) const {
         failure = FailureLine(reason, error.what());
     }
     if (!failure.empty()) {
-        Log::Write(failure);
+        Log::Warn(failure);
     }
     return copy;
 }

@@ -139,17 +139,17 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
         // The file is the player's own save as last written whole; only the log is set aside.
         store->Disconnect();
         const std::string movedTo = MoveAside(path, kLogFiles);
-        Log::Write("Key-value store " + path + " has a write-ahead log that is not its own (" +
-                   error + "); moved it to " + movedTo + "-wal and kept the save as last written " +
-                   "whole; " + store->NewestBackupHint());
+        Log::Warn("Key-value store " + path + " has a write-ahead log that is not its own (" +
+                  error + "); moved it to " + movedTo + "-wal and kept the save as last written " +
+                  "whole; " + store->NewestBackupHint());
         error.clear();
         result = store->Connect(error);
     }
     if (result == OpenResult::Damaged || result == OpenResult::ForeignLog) {
         store->Disconnect();
         const std::string movedTo = MoveAside(path, kDatabaseFiles);
-        Log::Write("Key-value store " + path + " is damaged (" + error + "); moved it to " +
-                   movedTo + " and started a fresh store; " + store->NewestBackupHint());
+        Log::Warn("Key-value store " + path + " is damaged (" + error + "); moved it to " +
+                  movedTo + " and started a fresh store; " + store->NewestBackupHint());
         error.clear();
         result = store->Connect(error);
     }
@@ -402,8 +402,8 @@ std::uint64_t SqliteKeyValueStore::UncommittedFrames() const {
 }
 
 void SqliteKeyValueStore::PassOnLogLines() {
-    for (const std::string& line : writer_->TakeLogLines()) {
-        Log::Write(line);
+    for (const auto& [level, line] : writer_->TakeLogLines()) {
+        Log::Write(level, line);
     }
 }
 

@@ -150,7 +150,7 @@ std::uint64_t StoreWriter::UncommittedFrames() const {
     return handed_ - committed_.load();
 }
 
-std::vector<std::string> StoreWriter::TakeLogLines() {
+std::vector<std::pair<Log::Level, std::string>> StoreWriter::TakeLogLines() {
     const std::lock_guard lock(mutex_);
     return std::exchange(logLines_, {});
 }
@@ -183,7 +183,7 @@ void StoreWriter::Run() {
             std::string failure;
             backups_.Take(db_.get(), job->reason, failure);
             if (!failure.empty()) {
-                Say(failure);
+                Say(Log::Level::Warning, failure);
             }
         }
 
@@ -196,8 +196,9 @@ void StoreWriter::Run() {
     }
     lock.unlock();
     if (!rows_.empty()) {
-        Say("Key-value store " + path_ + " closes unsaved because " + FaultName(fault_) + ": " +
-            std::to_string(rows_.size()) + " changed keys are lost (" + faultReason_ + ")");
+        Say(Log::Level::Error, "Key-value store " + path_ + " closes unsaved because " +
+                                   FaultName(fault_) + ": " + std::to_string(rows_.size()) +
+                                   " changed keys are lost (" + faultReason_ + ")");
     }
     begin_.reset();
     commit_.reset();
@@ -213,8 +214,9 @@ void StoreWriter::Commit(std::uint64_t frame) {
     const KeyValueStore::SaveFault previous = fault_.load();
     if (fault == KeyValueStore::SaveFault::None) {
         if (previous != KeyValueStore::SaveFault::None) {
-            Say("Key-value store " + path_ + " commits again; the " + std::to_string(rows_.size()) +
-                " changed keys kept meanwhile are saved");
+            Say(Log::Level::Info, "Key-value store " + path_ + " commits again; the " +
+                                      std::to_string(rows_.size()) +
+                                      " changed keys kept meanwhile are saved");
         }
         rows_.clear();
         faultReason_.clear();
@@ -224,9 +226,10 @@ void StoreWriter::Commit(std::uint64_t frame) {
     }
     // A lasting fault is reported once, and again only when it changes.
     if (fault != previous) {
-        Say("Key-value store " + path_ + " cannot save because " + FaultName(fault) +
-            ": could not commit " + std::to_string(rows_.size()) +
-            " changed keys, keeping them and trying again each frame (" + error + ")");
+        Say(Log::Level::Warning,
+            "Key-value store " + path_ + " cannot save because " + FaultName(fault) +
+                ": could not commit " + std::to_string(rows_.size()) +
+                " changed keys, keeping them and trying again each frame (" + error + ")");
     }
     faultReason_ = error;
     fault_.store(fault);
@@ -270,14 +273,14 @@ void StoreWriter::Checkpoint() {
     }
     // What is committed is safe in the log meanwhile; a lasting fault is reported once.
     if (!error.empty() && error != checkpointError_) {
-        Say("Key-value store " + path_ + " could not save: " + error);
+        Say(Log::Level::Warning, "Key-value store " + path_ + " could not save: " + error);
     }
     checkpointError_ = error;
 }
 
-void StoreWriter::Say(std::string line) {
+void StoreWriter::Say(Log::Level level, std::string line) {
     const std::lock_guard lock(mutex_);
-    logLines_.push_back(std::move(line));
+    logLines_.emplace_back(level, std::move(line));
 }
 
 std::string StoreWriter::ErrorText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -65,7 +67,7 @@ public:
     // Frames handed over whose changes are not committed yet: what a killed process would lose.
     std::uint64_t UncommittedFrames() const;
     // What the writer had to say since the last call, oldest first, for the main thread's log.
-    std::vector<std::string> TakeLogLines();
+    std::vector<std::pair<Log::Level, std::string>> TakeLogLines();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -85,7 +87,7 @@ private:
     // back.
     KeyValueStore::SaveFault WriteRows(std::string& error);
     void Checkpoint();
-    void Say(std::string line);
+    void Say(Log::Level level, std::string line);
     std::string ErrorText() const;
 
     const std::string path_;
@@ -119,7 +121,7 @@ private:
     std::optional<Job> job_;
     bool busy_ = false;
     bool closing_ = false;
-    std::vector<std::string> logLines_;
+    std::vector<std::pair<Log::Level, std::string>> logLines_;
 
     std::thread thread_;
 };

@@ -59,7 +59,7 @@ void SyncFolderCloudService::Load(const std::vector<std::string>& keys, LoadedHa
         queue_.Post([onLoaded, success, values = std::move(values)] { onLoaded(success, values); });
     };
     if (const std::optional<std::string> fault = FolderFault()) {
-        Log::Write("Cloud save: " + *fault + ": the game plays on locally");
+        Log::Warn("Cloud save: " + *fault + ": the game plays on locally");
         deliver(false, {});
         return;
     }
@@ -101,8 +101,8 @@ void SyncFolderCloudService::Load(const std::vector<std::string>& keys, LoadedHa
         deliver(true, std::move(file.values));
     } catch (const SnapshotFile::Error& error) {
         // The file stays as it is: it may be the only copy of someone's progress.
-        Log::Write(std::string("Cloud save: refused ") + error.what() +
-                   "; the game plays on locally");
+        Log::Warn(std::string("Cloud save: refused ") + error.what() +
+                  "; the game plays on locally");
         deliver(false, {});
     }
 }
@@ -206,7 +206,7 @@ void SyncFolderCloudService::ReportWriterFault() {
         return;
     }
     if (!faultLogged_) {
-        Log::Write("Cloud save: cannot write the snapshot: " + fault);
+        Log::Warn("Cloud save: cannot write the snapshot: " + fault);
         faultLogged_ = true;
     }
 }

@@ -64,9 +64,9 @@ AchievementData& AchievementData::Add(double targetValue, int reward) {
 void AchievementData::SetReachedLevel(int level) {
     const int kept = std::clamp(level, 0, GetLevelsCount());
     if (kept != level) {
-        platform::Log::Write("Achievement " + std::to_string(id_) + ": level " +
-                             std::to_string(level) + " is outside 0 to " +
-                             std::to_string(GetLevelsCount()) + ", using " + std::to_string(kept));
+        platform::Log::Warn("Achievement " + std::to_string(id_) + ": level " +
+                            std::to_string(level) + " is outside 0 to " +
+                            std::to_string(GetLevelsCount()) + ", using " + std::to_string(kept));
     }
     levelAchieved_ = kept;
 }

@@ -187,9 +187,9 @@ void StorageProcessor::OnDataLoaded(bool success, std::vector<std::string> data)
     if (loadedData_.size() != keys.size()) {
         // Values cannot be matched to keys by position: importing them could put a level into
         // a rank or an ability time into a level.
-        platform::Log::Write("Cloud data has " + std::to_string(loadedData_.size()) +
-                             " values for " + std::to_string(keys.size()) +
-                             " keys: the local progress stays and is not mirrored");
+        platform::Log::Warn("Cloud data has " + std::to_string(loadedData_.size()) +
+                            " values for " + std::to_string(keys.size()) +
+                            " keys: the local progress stays and is not mirrored");
         return;
     }
     if (CheckNeedToLoadCloudProgress()) {
@@ -228,13 +228,13 @@ double StorageProcessor::LoadDouble(const std::string& key) const {
     }
     const auto position = static_cast<std::size_t>(std::distance(found, keys.rend()) - 1);
     if (position >= loadedData_.size()) {
-        platform::Log::Write("Cloud data has no value for " + key);
+        platform::Log::Warn("Cloud data has no value for " + key);
         return 0.0;
     }
     const std::optional<double> value = StoredNumber::TryParse(loadedData_[position]);
     if (!value) {
-        platform::Log::Write("Cloud data value of " + key +
-                             " is not a number: " + loadedData_[position]);
+        platform::Log::Warn("Cloud data value of " + key +
+                            " is not a number: " + loadedData_[position]);
         return 0.0;
     }
     return *value;
@@ -283,7 +283,7 @@ void StorageProcessor::Mirror(const std::string& what, const std::vector<std::st
             service->Write(keys, values, Callback(onWritten));
         }
     } catch (const std::exception& error) {
-        platform::Log::Write("Cloud store error " + what + ": " + error.what());
+        platform::Log::Error("Cloud store error " + what + ": " + error.what());
     }
 }
 

@@ -39,7 +39,7 @@ std::string IntText(int value) {
 }
 
 void Report(const std::string& key, const std::string& read, const std::string& used) {
-    platform::Log::Write("Repaired saved value " + key + ": read " + read + ", using " + used);
+    platform::Log::Warn("Repaired saved value " + key + ": read " + read + ", using " + used);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void TutorialFlags::Load() {
 
 bool TutorialFlags::IsCompleted(int slot) const {
     if (!IsSlot(slot)) {
-        platform::Log::Write("CheckPlayerTutorial error no tutorial slot " + std::to_string(slot));
+        platform::Log::Error("CheckPlayerTutorial error no tutorial slot " + std::to_string(slot));
         return true;
     }
     return flags_[slot] != 0;
@@ -31,7 +31,7 @@ bool TutorialFlags::IsCompleted(int slot) const {
 
 void TutorialFlags::SetCompleted(int slot) {
     if (!IsSlot(slot)) {
-        platform::Log::Write("SetPlayerTutorialCompleted error no tutorial slot " +
+        platform::Log::Error("SetPlayerTutorialCompleted error no tutorial slot " +
                              std::to_string(slot));
         return;
     }

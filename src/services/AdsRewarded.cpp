@@ -78,7 +78,7 @@ void AdsRewarded::HandleAdLoaded(std::shared_ptr<platform::RewardedAd> ad) {
 
 void AdsRewarded::HandleAdFailedToLoad(const std::string& message) {
     loading = false;
-    platform::Log::Write("Rewarded ad failed to load: " + message);
+    platform::Log::Warn("Rewarded ad failed to load: " + message);
 }
 
 void AdsRewarded::HandleRewarded() {
@@ -87,7 +87,7 @@ void AdsRewarded::HandleRewarded() {
     try {
         WebApi::OnRewarded();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Rewarded video reward error ") + error.what());
+        platform::Log::Error(std::string("Rewarded video reward error ") + error.what());
     }
 }
 

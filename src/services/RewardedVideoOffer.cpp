@@ -19,7 +19,7 @@ ButtonScript::OnClickDelegate MakeShowVideo(int videoType) {
         try {
             WebApi::ShowRewardedVideo(videoType);
         } catch (const std::exception& error) {
-            platform::Log::Write(std::string("Error: ") + error.what());
+            platform::Log::Error(std::string("Error: ") + error.what());
         }
     };
 }

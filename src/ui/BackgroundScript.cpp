@@ -32,7 +32,7 @@ platform::SpriteRenderer& RendererOf(const platform::Ref<platform::GameObject>& 
 void BackgroundScript::Start() {
     if (backgroundSprites_.empty()) {
         // There is no picture to choose: a content error, reported once.
-        platform::Log::Write("BackgroundScript has no background sprites");
+        platform::Log::Error("BackgroundScript has no background sprites");
         SetEnabled(false);
         return;
     }
@@ -88,7 +88,7 @@ void BackgroundScript::Fit() {
     try {
         FitInner(centre, cx, cy);
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Background fit error ") + error.what());
+        platform::Log::Error(std::string("Background fit error ") + error.what());
     }
 }
 

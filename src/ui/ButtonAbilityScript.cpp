@@ -101,7 +101,7 @@ void ButtonAbilityScript::OnClickAbility() {
         scene.Destroy(open->GetGameObject());
     }
     if (!panelActivateAbility_) {
-        platform::Log::Write("ButtonAbility has no activation panel template");
+        platform::Log::Error("ButtonAbility has no activation panel template");
         return;
     }
     platform::GameObject& panel =

@@ -33,7 +33,7 @@ void ButtonShopTabScript::Start() {
     try {
         ShowIcon();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Exception: ") + error.what());
+        platform::Log::Error(std::string("Exception: ") + error.what());
     }
     platform::Log::Write("ITEM SHOP STATE B " + state);
 }
@@ -66,7 +66,7 @@ void ButtonShopTabScript::Update() {
             RectOf(icon_.Get()).anchoredPosition = {0.0f, shown ? 0.5f * raise : raise};
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Exception: ") + error.what());
+        platform::Log::Error(std::string("Exception: ") + error.what());
     }
 }
 
@@ -80,7 +80,7 @@ void ButtonShopTabScript::OnClick() {
             sound->PlaySound(sound->soundOpenWindow_);
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Tab sound error ") + error.what());
+        platform::Log::Error(std::string("Tab sound error ") + error.what());
     }
 }
 

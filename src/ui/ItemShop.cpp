@@ -112,7 +112,7 @@ void ItemShop::CleanShopItems() {
     try {
         GetScene().Tweens().CompleteAll();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Kill all error ") + error.what());
+        platform::Log::Error(std::string("Kill all error ") + error.what());
     }
     for (const platform::Ref<platform::GameObject>& row : currentShopItems_) {
         if (row) {

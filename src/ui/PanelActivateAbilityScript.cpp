@@ -110,7 +110,7 @@ void PanelActivateAbilityScript::PlaySoundGuarded(platform::AudioClip GameSound:
             gameSound_->PlaySound((*gameSound_).*clip);
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Ability panel sound error ") + error.what());
+        platform::Log::Error(std::string("Ability panel sound error ") + error.what());
     }
 }
 

@@ -72,7 +72,7 @@ void PanelItemAbility::OnBought() {
             sound->PlaySound(sound->soundBuyAbilities_);
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Buy ability sound error ") + error.what());
+        platform::Log::Error(std::string("Buy ability sound error ") + error.what());
     }
     PlayerData::Get().IncreasePlayerStat("stat_total_item_abilities_bought", 1.0);
 }

@@ -77,7 +77,7 @@ void PanelLevelScript::GoToLevel(int level) {
         }
         sound->PlaySound(sound->soundClick_);
     } catch (const std::exception& error) {
-        platform::Log::Write(error.what());
+        platform::Log::Error(error.what());
     }
 }
 

@@ -162,7 +162,7 @@ void PanelShopItem::OnClickBuy() {
             }
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Buy sound error ") + error.what());
+        platform::Log::Error(std::string("Buy sound error ") + error.what());
     }
     item_->IncreaseLevels(LevelsToBuy());
     if (itemShop_) {

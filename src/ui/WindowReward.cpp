@@ -27,7 +27,7 @@ void WindowReward::Initialize(const std::string& description, int currency, doub
             }
             window->DisableAdOnClose();
         } catch (const std::exception& error) {
-            platform::Log::Write(std::string("Disable ad error ") + error.what());
+            platform::Log::Error(std::string("Disable ad error ") + error.what());
         }
     }
     if (labelButtonClose_) {

@@ -38,17 +38,17 @@ void WindowScript::Disappear() {
             gameSound_->PlaySound(gameSound_->soundCloseWindow_);
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Show Interstitial error ") + error.what());
+        platform::Log::Error(std::string("Show Interstitial error ") + error.what());
     }
     try {
         GetScene().Tweens().CompleteAll();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Kill all error ") + error.what());
+        platform::Log::Error(std::string("Kill all error ") + error.what());
     }
     try {
         GetScene().Destroy(GetGameObject());
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Destroy error ") + error.what());
+        platform::Log::Error(std::string("Destroy error ") + error.what());
     }
 }
 

@@ -60,7 +60,7 @@ void WindowSettings::OnClickSwitchVolume() {
         }
         gameSound_->SwitchVolume();
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Switch volume error ") + error.what());
+        platform::Log::Error(std::string("Switch volume error ") + error.what());
     }
 }
 
@@ -103,7 +103,7 @@ void WindowSettings::OnClickExportSave() {
         platform::Log::Write("Exported the save to " + file.string());
         Tell("ExportSave", "ExportSaveDone", file);
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Export save error ") + error.what());
+        platform::Log::Warn(std::string("Export save error ") + error.what());
         Tell("ExportSave", "ExportSaveFailed", file);
     }
 }
@@ -119,7 +119,7 @@ void WindowSettings::OnClickImportSave() {
     try {
         values = SaveTransfer(PlayerData::Get()).Read(file);
     } catch (const std::exception& error) {
-        platform::Log::Write(std::string("Import save refused: ") + error.what());
+        platform::Log::Warn(std::string("Import save refused: ") + error.what());
         Tell("ImportSave", "ImportSaveRefused", file);
         return;
     }
@@ -133,7 +133,7 @@ void WindowSettings::OnClickImportSave() {
                 platform::Log::Write("Imported the save from " + file.string());
                 Tell("ImportSave", "ImportSaveDone", file);
             } catch (const std::exception& error) {
-                platform::Log::Write(std::string("Import save error ") + error.what());
+                platform::Log::Warn(std::string("Import save error ") + error.what());
                 Tell("ImportSave", "ImportSaveFailed", file);
             }
         });

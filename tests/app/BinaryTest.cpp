@@ -88,9 +88,13 @@ TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
     EXPECT_EQ(last["level"], 0);
     EXPECT_EQ(last["stats"]["stat_taps_on_enemies"], 2.0);
     EXPECT_EQ(last["enemy"]["health"], 8.0);
-    // The data folder is made, with the store and the log in it.
+    // The data folder is made, with the store and the log in it. What the game does goes to
+    // the log alone: nothing failed, so the terminal stays quiet.
     EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "tapquest.db"));
-    EXPECT_NE(ReadFile(fs::path(DataDir()) / "tapquest.log").find("Seed 5"), std::string::npos);
+    const std::string log = ReadFile(fs::path(DataDir()) / "tapquest.log");
+    EXPECT_NE(log.find("Z INFO  Seed 5\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Z INFO  Loading scene SceneGame\n"), std::string::npos) << log;
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(BinaryTest, ReadsTheScriptFromStandardInput) {
@@ -553,6 +557,10 @@ TEST_F(BinarySnapshotTest, ASyncFolderSnapshotPastAnItemsMaximumIsRefusedOnceAnd
     const Result run = Run("--data-dir " + Folder("fresh") + " --sync-dir " + sync +
                            " --seed 5 --headless --script " + Script("tap_enemy.tq"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The refusal is the one line on the terminal.
+    const auto warnings = Lines(run.err);
+    ASSERT_EQ(warnings.size(), 1u) << run.err;
+    EXPECT_TRUE(warnings[0].starts_with("warning: Cloud save: ")) << warnings[0];
 
     EXPECT_EQ(nlohmann::json::parse(Lines(run.out).back())["level"], 0);
     const std::string log = ReadFile(fs::path(Folder("fresh")) / "tapquest.log");

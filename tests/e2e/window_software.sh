@@ -45,5 +45,5 @@ e2e_start_game "$binary" /dev/null
 sleep 1
 kill -TERM "$E2E_GAME_PID"
 e2e_wait_game 20
-grep -q '^Frames: ' "$E2E_WORK/err.txt" || e2e_fail "the game that was asked to quit wrote no frame times"
+grep -q ' INFO  Frames: ' "$E2E_WORK/data/tapquest.log" || e2e_fail "the game that was asked to quit wrote no frame times"
 echo "software window: taps land on the enemy, the window shows the game, a quit request ends it"

@@ -105,7 +105,7 @@ void AtlasTextures::StartPage(std::size_t index) {
         page.cache = std::make_unique<AtlasPageCache>(AtlasPageCache::FileFor(page.png), width,
                                                       height, hasPng ? &stamp : nullptr);
     } catch (const std::exception& e) {
-        Log::Write(std::string(e.what()) + "; decoding its PNG instead");
+        Log::Warn(std::string(e.what()) + "; decoding its PNG instead");
     }
     page.texture.reset(SDL_CreateTexture(
         renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -189,7 +189,7 @@ void AtlasTextures::FinishPage(std::size_t index) {
         page.fault.clear();
     }
     if (!fault.empty() && page.cache) {
-        Log::Write(fault + "; decoding its PNG instead");
+        Log::Warn(fault + "; decoding its PNG instead");
         page.cache.reset();
         PostDecoding(page);
         return;
@@ -224,8 +224,8 @@ void AtlasTextures::FinishPage(std::size_t index) {
 }
 
 void AtlasTextures::FailPage(Page& page, const std::string& why) {
-    Log::Write("Cannot load the atlas page " + page.png.string() + ": " + why +
-               "; its sprites are drawn as plain rectangles");
+    Log::Warn("Cannot load the atlas page " + page.png.string() + ": " + why +
+              "; its sprites are drawn as plain rectangles");
     if (page.locked) {
         SDL_UnlockTexture(page.texture.get());
         page.locked = false;
@@ -311,7 +311,7 @@ void AtlasTextures::Poll() {
         pixels_.insert_or_assign(name, std::move(pixels));
     }
     for (const auto& [name, fault] : failed) {
-        Log::Write("Cannot read the pixels of the sprite " + name + ": " + fault);
+        Log::Warn("Cannot read the pixels of the sprite " + name + ": " + fault);
         wanted_.erase(name);
         unavailable_.insert(name);
     }

@@ -37,8 +37,8 @@ void SignalFirstFrame() {
     const int descriptor = std::atoi(fd);
     const char byte = '1';
     if (write(descriptor, &byte, 1) != 1) {
-        Log::Write(std::string("Cannot signal the first frame on ") +
-                   SdlApplication::READY_FD_VARIABLE);
+        Log::Warn(std::string("Cannot signal the first frame on ") +
+                  SdlApplication::READY_FD_VARIABLE);
     }
     close(descriptor);
 }

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <memory>
 
+#ifdef TAPQUEST_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -21,24 +25,37 @@ Sound* LoadOnce(std::map<std::string, Sound*>& loaded, const std::filesystem::pa
     const std::filesystem::path file = folder / (name + ".wav");
     Sound* sound = load(file.string().c_str());
     if (sound == nullptr) {
-        Log::Write("Cannot load the sound " + file.string() + ": " + Mix_GetError());
+        Log::Warn("Cannot load the sound " + file.string() + ": " + Mix_GetError());
     }
     loaded.emplace(name, sound);
     return sound;
+}
+
+#ifdef TAPQUEST_ALSA
+extern "C" void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA writes every step of a failed open to stderr itself (a machine without a sound card
+// gets nine lines of "ALSA lib ... cannot find card" before the game says a word); SDL's
+// error, which the game's own line carries, already says why. Its messages are dropped. SDL
+// loads the same libasound, so the handler is the one it uses.
+void SilenceAlsa() {
+#ifdef TAPQUEST_ALSA
+    snd_lib_error_set_handler(DropAlsaMessage);
+#endif
 }
 
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff)
     : folder_(std::move(soundFolder)), channels_(CHANNELS), handOff_(std::move(handOff)) {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("No sound device (") + SDL_GetError() +
-                   "); the game plays silently");
+        Log::Warn(std::string("No sound device (") + SDL_GetError() + "); the game plays silently");
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, BUFFER_FRAMES) != 0) {
-        Log::Write(std::string("No sound device (") + Mix_GetError() +
-                   "); the game plays silently");
+        Log::Warn(std::string("No sound device (") + Mix_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -126,8 +126,8 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
             return;
         }
         if (picture.state == State::Missing && reported_.insert(item.sprite->name).second) {
-            Log::Write("The atlas has no sprite \"" + item.sprite->name +
-                       "\"; it is drawn as a plain rectangle");
+            Log::Warn("The atlas has no sprite \"" + item.sprite->name +
+                      "\"; it is drawn as a plain rectangle");
         }
     }
     if (item.material) {
@@ -149,7 +149,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
             return;
         }
         if (reported_.insert("effect " + effect).second) {
-            Log::Write("Unknown material effect \"" + effect + "\"; drawn plainly");
+            Log::Warn("Unknown material effect \"" + effect + "\"; drawn plainly");
         }
     }
     if (item.fillMethod != Image::FillMethod::None) {

@@ -106,9 +106,9 @@ SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,
     : renderer_(renderer), regular_(OpenFirst(FontCandidates(assetFolder, false))),
       bold_(OpenFirst(FontCandidates(assetFolder, true))) {
     if (regular_ == nullptr) {
-        Log::Write("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
+        Log::Warn("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
     } else if (bold_ == nullptr) {
-        Log::Write("No bold DejaVu Sans font found; bold labels are drawn regular");
+        Log::Warn("No bold DejaVu Sans font found; bold labels are drawn regular");
     }
 }
 

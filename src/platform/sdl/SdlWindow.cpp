@@ -23,8 +23,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     if (!options.softwareRenderer) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) {
-            Log::Write(std::string("No accelerated renderer (") + SDL_GetError() +
-                       "), drawing in software");
+            Log::Warn(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "), drawing in software");
         }
     }
     if (renderer_ == nullptr) {
@@ -90,7 +90,7 @@ void SdlWindow::SaveDrawnFrame(const std::string& path) const {
 void SdlWindow::SetIcon(const std::filesystem::path& png) {
     SDL_Surface* icon = IMG_Load(png.c_str());
     if (icon == nullptr) {
-        Log::Write("No window icon at " + png.string() + ": " + SDL_GetError());
+        Log::Warn("No window icon at " + png.string() + ": " + SDL_GetError());
         return;
     }
     SDL_SetWindowIcon(window_, icon);

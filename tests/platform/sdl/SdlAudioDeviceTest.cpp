@@ -186,5 +186,25 @@ TEST_F(SdlAudioDeviceTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce)
     EXPECT_NE(log.lines[0].find("plays silently"), std::string::npos);
 }
 
+// ALSA reports each step of a failed open on stderr itself; a device it cannot find (named
+// through SDL's AUDIODEV, so the open fails on any machine) must leave the terminal quiet.
+TEST_F(SdlAudioDeviceTest, ALSAsOwnMessagesStayOffTheTerminal) {
+    SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SDL_setenv("AUDIODEV", "tapquest_no_such_device", 1);
+    testing::internal::CaptureStderr();
+    {
+        const SdlAudioDevice device(folder.Path());
+        EXPECT_TRUE(device.IsSilent());
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_setenv("AUDIODEV", "", 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    if (log.lines[0].find("ALSA") == std::string::npos) {
+        GTEST_SKIP() << "SDL has no ALSA driver here: " << log.lines[0];
+    }
+    EXPECT_EQ(terminal, "");
+}
+
 } // namespace
 } // namespace platform
