@@ -62,6 +62,14 @@ Vector2 SdlWindow::PixelsPerWindowUnit() const {
     return {float(drawable.x) / float(width), float(drawable.y) / float(height)};
 }
 
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Write(std::string("Cannot switch ") + (full ? "to a window" : "to full screen") +
+                   ": " + SDL_GetError());
+    }
+}
+
 void SdlWindow::SaveDrawnFrame(const std::string& path) const {
     const SDL_Point size = DrawableSize();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
