@@ -127,8 +127,10 @@ void PanelActivateAbilityScript::PlaceAtHeight(float y) {
         return;
     }
     const platform::Vector2 point{static_cast<float>(GetScene().GetScreen().Width() / 2), y};
-    // The screen point in the panel's own frame becomes its anchored position: for a panel
-    // anchored at its parent's centre this centres it across the screen at the tap's height.
+    // The screen point in the panel's own frame, taken from where its anchor puts it, becomes
+    // its anchored position: for a panel anchored at its parent's centre this centres it across
+    // the screen at that height, however it was placed before.
+    rect->anchoredPosition = {};
     rect->anchoredPosition = rect->LocalToWorld().Inverse().Apply(point);
 }
 

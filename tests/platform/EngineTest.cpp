@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -35,6 +36,30 @@ public:
     void Start() override { load = GetScene().GetEngine().LoadSceneAsync("Game"); }
     std::shared_ptr<const SceneLoad> load;
 };
+
+TEST(EngineTest, F11OrAltAndEnterAskTheWindowToSwitchFullScreenOnce) {
+    struct Case {
+        std::vector<Key> held;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {{Key::F11}, true},  {{Key::Alt, Key::Enter}, true}, {{Key::Enter}, false},
+        {{Key::Alt}, false}, {{Key::Escape}, false},         {{Key::Space, Key::Enter}, false},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        for (const Key key : c.held) {
+            engine.GetInput().PressKey(key);
+        }
+        engine.Step(1.0 / 60.0);
+        EXPECT_EQ(engine.GetScreen().TakeFullscreenToggle(), c.asked) << c.held.size();
+        EXPECT_FALSE(engine.GetScreen().TakeFullscreenToggle());
+        // Held on, the keys ask no more.
+        engine.GetInput().BeginFrame();
+        engine.Step(1.0 / 60.0);
+        EXPECT_FALSE(engine.GetScreen().TakeFullscreenToggle());
+    }
+}
 
 TEST(EngineTest, AnAsyncLoadSwitchesScenesAtTheEndOfTheFrame) {
     Engine engine;
