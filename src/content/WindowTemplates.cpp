@@ -192,19 +192,19 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
         button("ButtonImportSave", -270.0f, &WindowSettings::OnClickImportSave);
     // The keyboard's keys, for a player who has not found them yet.
     platform::Text& keys =
-        B::Label(skeleton.frame, "LabelKeys", B::CENTER, {760.0f, 190.0f}, {0.0f, -480.0f}, 36.0f);
+        B::Label(skeleton.frame, "LabelKeys", B::CENTER, {700.0f, 190.0f}, {0.0f, -470.0f}, 34.0f);
     keys.bestFit = false;
     keys.GetGameObject().AddComponent<TextLabelScript>("KeysHelp");
     return skeleton.root;
 }
 
 GameObject& WindowTemplates::Statistics(platform::Scene& scene, GameObject* parent) {
-    Skeleton skeleton = MakeWindow(scene, parent, "WindowStatistics", 1300.0f);
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowStatistics", 1400.0f);
     auto& statistics = skeleton.root.AddComponent<WindowStatistics>();
     statistics.title_ = skeleton.title;
     AddCross(skeleton);
 
-    constexpr float ROW_HEIGHT = 76.0f;
+    constexpr float ROW_HEIGHT = 84.0f;
     constexpr float ROWS_WIDTH = 800.0f;
     const float rowsHeight = ROW_HEIGHT * float(WindowStatistics::ROW_COUNT) + 30.0f;
     GameObject& rows =
@@ -219,9 +219,9 @@ GameObject& WindowTemplates::Statistics(platform::Scene& scene, GameObject* pare
             B::AddColor(row, {1.0f, 1.0f, 1.0f, 0.06f}, false);
         }
         platform::Text& name =
-            B::Label(row, "Name", B::LEFT, {480.0f, 60.0f}, {255.0f, 0.0f}, 40.0f);
+            B::Label(row, "Name", B::LEFT, {470.0f, 60.0f}, {265.0f, 0.0f}, 40.0f);
         name.alignment = platform::Text::Alignment::Left;
-        platform::Text& value = B::Label(row, "Value", B::RIGHT, {250.0f, 60.0f}, {-140.0f, 0.0f},
+        platform::Text& value = B::Label(row, "Value", B::RIGHT, {240.0f, 60.0f}, {-150.0f, 0.0f},
                                          40.0f, B::GOLD, true);
         value.alignment = platform::Text::Alignment::Right;
         statistics.names_[i] = name;
