@@ -46,13 +46,14 @@ TEST(EngineTest, F11OrAltAndEnterAskTheWindowToSwitchFullScreenOnce) {
         {{Key::F11}, true},  {{Key::Alt, Key::Enter}, true}, {{Key::Enter}, false},
         {{Key::Alt}, false}, {{Key::Escape}, false},         {{Key::Space, Key::Enter}, false},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         Engine engine;
         for (const Key key : c.held) {
             engine.GetInput().PressKey(key);
         }
         engine.Step(1.0 / 60.0);
-        EXPECT_EQ(engine.GetScreen().TakeFullscreenToggle(), c.asked) << c.held.size();
+        EXPECT_EQ(engine.GetScreen().TakeFullscreenToggle(), c.asked) << "case " << i;
         EXPECT_FALSE(engine.GetScreen().TakeFullscreenToggle());
         // Held on, the keys ask no more.
         engine.GetInput().BeginFrame();
