@@ -56,7 +56,7 @@ void Engine::Step(double dt) {
     clock_.Advance(dt);
     callbacks_.RunPending();
     // The window's own shortcuts, whatever the game shows.
-    if (input_.GetKeyDown(Key::F11) || (input_.GetKeyDown(Key::Enter) && input_.GetKey(Key::Alt))) {
+    if (input_.GetKeyDown(Key::F11) || input_.GetKeyDownWithAlt(Key::Enter)) {
         screen_.RequestFullscreenToggle();
     }
     if (scene_) {

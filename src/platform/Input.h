@@ -34,6 +34,9 @@ public:
     bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
     // The key is held now.
     bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
+    // The key went down during this frame while Alt was held. Asked at the press itself, as a
+    // quick chord can be pressed and let go within one frame.
+    bool GetKeyDownWithAlt(Key key) const { return keyDownWithAlt_[Index(key)]; }
 
     // Backend side: called once before the frame's events are fed.
     void BeginFrame() {
@@ -44,6 +47,7 @@ public:
         down_.fill(false);
         up_.fill(false);
         keyDown_.fill(false);
+        keyDownWithAlt_.fill(false);
         scroll_ = 0.0f;
     }
     void MovePointer(Vector2 position) {
@@ -69,6 +73,7 @@ public:
     void PressKey(Key key) {
         if (!keyHeld_[Index(key)]) {
             keyHeld_[Index(key)] = keyDown_[Index(key)] = true;
+            keyDownWithAlt_[Index(key)] = keyDownWithAlt_[Index(key)] || keyHeld_[Index(Key::Alt)];
         }
     }
     void ReleaseKey(Key key) { keyHeld_[Index(key)] = false; }
@@ -87,6 +92,7 @@ private:
     std::array<bool, 2> up_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyDownWithAlt_{};
     float scroll_ = 0.0f;
 };
 
