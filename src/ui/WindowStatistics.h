@@ -32,13 +32,14 @@ public:
     // Rewrites the values that changed.
     void Update() override;
 
-    // The value of row `row` as the window shows it.
-    static std::string ValueText(const PlayerData& player, std::size_t row);
-
     // Scene data, set by the window's template.
     platform::Ref<platform::Text> title_;
     std::array<platform::Ref<platform::Text>, ROW_COUNT> names_;
     std::array<platform::Ref<platform::Text>, ROW_COUNT> values_;
+
+private:
+    // The value of row `row` as the window shows it.
+    static std::string ValueText(const PlayerData& player, std::size_t row);
 };
 
 } // namespace tapquest
