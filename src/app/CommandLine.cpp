@@ -241,7 +241,14 @@ std::string CommandLine::Usage() {
            "                   carries between machines (default: syncFolder in settings.json)\n"
            "  --export FILE    write the save as a snapshot file and exit\n"
            "  --import FILE    check the snapshot file whole, back up the save, merge the\n"
-           "                   snapshot into it and exit; a bad file changes nothing\n";
+           "                   snapshot into it and exit; a bad file changes nothing\n"
+           "\n"
+           "Keys in the game:\n"
+           "  Esc              close the top window (open the settings when none is open)\n"
+           "  F11, Alt+Enter   switch between full screen and a window\n"
+           "  1 to 5           the ability buttons, from the top; the same digit again\n"
+           "                   activates the ability its panel shows\n"
+           "  Space            tap the enemy (a held key taps once)\n";
 }
 
 std::string CommandLine::Version() {

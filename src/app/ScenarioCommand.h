@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Key.h"
 #include "platform/Vector2.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tapquest {
 
@@ -16,6 +18,7 @@ struct ScenarioCommand {
         TapObject,  // name
         Move,       // point
         MoveObject, // name
+        Key,        // keys: pressed together, then released
         Clock,      // seconds, signed
         Pause,
         Resume,
@@ -32,6 +35,7 @@ struct ScenarioCommand {
     double seconds = 0.0;
     platform::Vector2 point{};
     std::string name{};
+    std::vector<platform::Key> keys{};
     bool on = false;
 };
 

@@ -45,7 +45,8 @@ ScenarioRunner::Outcome ScenarioRunner::Run(const ScenarioScript& script) {
 bool ScenarioRunner::Execute(const ScenarioCommand& command) {
     platform::Engine& engine = host_.GetEngine();
     const bool input = command.kind == Kind::Tap || command.kind == Kind::TapObject ||
-                       command.kind == Kind::Move || command.kind == Kind::MoveObject;
+                       command.kind == Kind::Move || command.kind == Kind::MoveObject ||
+                       command.kind == Kind::Key;
     if (paused_ && input) {
         throw std::runtime_error("the game is paused: a window in the background takes no input");
     }
@@ -67,6 +68,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& command) {
         break;
     case Kind::MoveObject:
         Move(ObjectCentre(command.name));
+        break;
+    case Kind::Key:
+        PressKeys(command.keys);
         break;
     case Kind::Clock:
         engine.Wall().Move(command.seconds);
@@ -137,6 +141,19 @@ void ScenarioRunner::Tap(platform::Vector2 point) {
     host_.RunFrame([](platform::Input& input) {
         input.ReleaseButton(platform::Input::PRIMARY);
         input.LiftPointer();
+    });
+}
+
+void ScenarioRunner::PressKeys(const std::vector<platform::Key>& keys) {
+    host_.RunFrame([&](platform::Input& input) {
+        for (const platform::Key key : keys) {
+            input.PressKey(key);
+        }
+    });
+    host_.RunFrame([&](platform::Input& input) {
+        for (const platform::Key key : keys) {
+            input.ReleaseKey(key);
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 
 #include <ostream>
+#include <vector>
 
 namespace tapquest {
 
@@ -13,8 +14,8 @@ namespace tapquest {
 // the frame's input, time passes in frames, the wall clock and the application events are
 // moved by hand, and `dump` prints the state as one JSON line.
 //
-// Input takes the frames it needs to be seen: `move` one frame, `tap` two (pressed on the first,
-// released on the second). Pause and focus follow the application's real life: pausing a
+// Input takes the frames it needs to be seen: `move` one frame, `tap` and `key` two (pressed on
+// the first, released on the second). Pause and focus follow the application's real life: pausing a
 // paused game, or taking focus twice, is refused as a script mistake. A paused game runs no
 // frames, as a minimised window: `frames` and `wait` then only move the wall clock by the time
 // they stand for, and input (`tap`, `move`) is refused.
@@ -37,6 +38,8 @@ private:
     void Wait(double seconds);
     void Tap(platform::Vector2 point);
     void Move(platform::Vector2 point);
+    // Presses the keys together for a frame and releases them in the next.
+    void PressKeys(const std::vector<platform::Key>& keys);
     platform::Vector2 ObjectCentre(const std::string& name) const;
     void CheckInsideWindow(platform::Vector2 point) const;
 

@@ -5,6 +5,7 @@
 #include "platform/PrintableText.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -118,6 +119,41 @@ Problem Named(std::string_view line, const char* what, ScenarioCommand& command)
     return Ok();
 }
 
+// The keys a script can press, by the names scripts give them.
+constexpr std::array<std::pair<std::string_view, platform::Key>, 10> KEY_NAMES{{
+    {"escape", platform::Key::Escape},
+    {"enter", platform::Key::Enter},
+    {"space", platform::Key::Space},
+    {"f11", platform::Key::F11},
+    {"alt", platform::Key::Alt},
+    {"1", platform::Key::Digit1},
+    {"2", platform::Key::Digit2},
+    {"3", platform::Key::Digit3},
+    {"4", platform::Key::Digit4},
+    {"5", platform::Key::Digit5},
+}};
+
+// One key or several held together, joined by "+" (alt+enter).
+Problem Keys(std::string_view word, ScenarioCommand& command) {
+    const std::string want =
+        "key wants escape, enter, space, f11, alt or 1 to 5, or keys joined by + (alt+enter)";
+    std::string_view rest = word;
+    while (true) {
+        const auto plus = std::min(rest.find('+'), rest.size());
+        const std::string_view name = rest.substr(0, plus);
+        const auto* known = std::find_if(KEY_NAMES.begin(), KEY_NAMES.end(),
+                                         [name](const auto& entry) { return entry.first == name; });
+        if (known == KEY_NAMES.end()) {
+            return Bad(want, word);
+        }
+        command.keys.push_back(known->second);
+        if (plus == rest.size()) {
+            return Ok();
+        }
+        rest.remove_prefix(plus + 1);
+    }
+}
+
 // Reads one line that is neither blank nor a comment into `command`.
 Problem ParseLine(std::string_view line, ScenarioCommand& command) {
     const std::vector<std::string_view> words = Words(line);
@@ -157,6 +193,10 @@ Problem ParseLine(std::string_view line, ScenarioCommand& command) {
             command.on = word == "on";
             return word == "on" || word == "off" ? Ok() : Bad("focus wants on or off", word);
         });
+    }
+    if (name == "key") {
+        command.kind = Kind::Key;
+        return One(words, [&](std::string_view word) { return Keys(word, command); });
     }
     if (name == "tap" || name == "move") {
         command.kind = name == "tap" ? Kind::Tap : Kind::Move;

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -191,6 +192,18 @@ void EnemyScript::UpdateAutoAttack() {
 // Taps and damage
 
 void EnemyScript::DamageByPlayer(bool autoclick) {
+    Tap(autoclick, Tools::GetMouseScreenPosition());
+}
+
+void EnemyScript::DamageByKey() {
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (camera == nullptr) {
+        throw std::logic_error("The enemy's place on screen needs a camera in the scene");
+    }
+    Tap(false, camera->WorldToScreenPoint(Renderer().WorldBounds().Center()));
+}
+
+void EnemyScript::Tap(bool autoclick, platform::Vector2 shownAt) {
     if (health_ <= 0.0) {
         return;
     }
@@ -210,7 +223,7 @@ void EnemyScript::DamageByPlayer(bool autoclick) {
     PlayerData& player = PlayerData::Get();
     player.IncreasePlayerStat("stat_taps_on_enemies");
     const double damage = player.CalculateTotalClickAttack();
-    Damage(damage, true);
+    Strike(damage, shownAt);
 
     // Both pay even when this tap has just defeated the enemy.
     if (Tools::GetRandom() < player.CalculateChanceToGenerateCoinOnClick()) {
@@ -224,6 +237,10 @@ void EnemyScript::DamageByPlayer(bool autoclick) {
 }
 
 void EnemyScript::Damage(double damage, bool animate) {
+    Strike(damage, animate ? std::optional(Tools::GetMouseScreenPosition()) : std::nullopt);
+}
+
+void EnemyScript::Strike(double damage, std::optional<platform::Vector2> shownAt) {
     if (!(damage > 0.0) || health_ <= 0.0) {
         return;
     }
@@ -234,23 +251,24 @@ void EnemyScript::Damage(double damage, bool animate) {
     if (health_ == 0.0) {
         OnEnemyDestroyed();
     }
-    if (!animate) {
+    if (!shownAt) {
         return;
     }
     // A hit while still recovering above 0.95 squashes again.
     if (currentScaleCoef_ > 0.95f) {
         currentScaleCoef_ = HIT_SCALE_COEF;
     }
-    ShowHitEffect();
-    ShowDamageLabel(damage);
+    ShowHitEffect(*shownAt);
+    ShowDamageLabel(damage, *shownAt);
 }
 
-void EnemyScript::ShowHitEffect() {
-    if (!damageAnimation_) {
+void EnemyScript::ShowHitEffect(platform::Vector2 at) {
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (!damageAnimation_ || camera == nullptr) {
         return;
     }
     platform::GameObject& effect = GetScene().Instantiate(damageAnimation_, &GetGameObject());
-    effect.GetTransform().SetPosition(Tools::GetMouseWorldPosition());
+    effect.GetTransform().SetPosition(camera->ScreenToWorldPoint(at));
     StartRoutine(RemoveAfter(effect, 1.0));
 }
 
@@ -262,13 +280,12 @@ platform::Routine EnemyScript::RemoveAfter(platform::Ref<platform::GameObject> o
     }
 }
 
-void EnemyScript::ShowDamageLabel(double damage) {
+void EnemyScript::ShowDamageLabel(double damage, platform::Vector2 at) {
     if (!damageLabel_) {
         return;
     }
     platform::Scene& scene = GetScene();
     platform::GameObject& label = scene.Instantiate(damageLabel_, &GuiCanvas());
-    const platform::Vector2 at = Tools::GetMouseScreenPosition();
     label.GetTransform().SetPosition(at);
     if (auto* text = label.GetComponentInChildren<platform::Text>()) {
         text->SetText(Tools::NumberToString(damage));

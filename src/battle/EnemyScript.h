@@ -9,6 +9,7 @@
 #include "platform/Vector2.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class GameObject;
@@ -55,10 +56,14 @@ public:
     bool IsGolden() const { return isGolden_; }
     bool IsAlive() const { return health_ > 0.0; }
 
-    // One tap: by the player (or a tutorial), or an automatic tap of the auto-click count.
+    // One tap: by the player (or a tutorial), or an automatic tap of the auto-click count. Its
+    // hit shows at the pointer.
     void DamageByPlayer(bool autoclick = false);
-    // Lowers the health; `animate` adds the squash, the hit effect and the damage number. The
-    // defeat runs exactly once, on the hit that brings the health to 0.
+    // The player's tap from the keyboard: the same tap, its hit shown on the enemy's middle, as
+    // no pointer points at it.
+    void DamageByKey();
+    // Lowers the health; `animate` adds the squash, the hit effect and the damage number at the
+    // pointer. The defeat runs exactly once, on the hit that brings the health to 0.
     void Damage(double damage, bool animate);
     // Drops one coin worth `coef` of the reward, at least 1; when the screen holds
     // maxWaitingCoins_ coins already, the oldest of them takes the worth instead.
@@ -86,9 +91,12 @@ private:
     void DetectTap();
     void UpdateAutoAttack();
     void UpdateScale();
-    void ShowHitEffect();
+    void Tap(bool autoclick, platform::Vector2 shownAt);
+    // Damage, animated at the window pixel `shownAt` when there is one.
+    void Strike(double damage, std::optional<platform::Vector2> shownAt);
+    void ShowHitEffect(platform::Vector2 at);
     platform::Routine RemoveAfter(platform::Ref<platform::GameObject> object, double seconds);
-    void ShowDamageLabel(double damage);
+    void ShowDamageLabel(double damage, platform::Vector2 at);
     void OnEnemyDestroyed();
     void GrantFirstBossReward(int level);
     void DropCoins();

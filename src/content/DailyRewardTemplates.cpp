@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/WindowPrefabs.h"
+#include "ui/WindowScript.h"
 
 #include <iterator>
 #include <memory>
@@ -86,6 +87,8 @@ void DailyRewardTemplates::Register(WindowPrefabs& prefabs) {
 GameObject& DailyRewardTemplates::Window(platform::Scene& scene, GameObject* parent) {
     const B::WindowParts parts = B::Window(scene, parent, "WindowDailyReward", FRAME_SIZE);
     auto& window = parts.root.AddComponent<WindowDailyReward>();
+    // The only way out is the claim.
+    parts.window.closesOnEscape_ = false;
     GameObject& title =
         B::Element(B::TitleRibbon(parts.frame), "Title", B::CENTER, {520.0f, 90.0f}, {0.0f, 6.0f});
     B::AddLabel(title, 58.0f, B::CREAM, true);

@@ -14,6 +14,7 @@
 #include "ui/WindowReward.h"
 #include "ui/WindowScript.h"
 #include "ui/WindowSettings.h"
+#include "ui/WindowStatistics.h"
 #include "ui/WindowTextScript.h"
 
 namespace tapquest {
@@ -88,6 +89,7 @@ void WindowTemplates::Register(WindowPrefabs& prefabs) {
     prefabs.Register<WindowTextScript>(&WindowTemplates::Text);
     prefabs.Register<WindowConfirmScript>(&WindowTemplates::Confirm);
     prefabs.Register<WindowSettings>(&WindowTemplates::Settings);
+    prefabs.Register<WindowStatistics>(&WindowTemplates::Statistics);
 }
 
 GameObject& WindowTemplates::Reward(platform::Scene& scene, GameObject* parent) {
@@ -143,7 +145,7 @@ GameObject& WindowTemplates::Confirm(platform::Scene& scene, GameObject* parent)
 }
 
 GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent) {
-    Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 1060.0f);
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowSettings", 1400.0f);
     auto& settings = skeleton.root.AddComponent<WindowSettings>();
     settings.labelSettings_ = skeleton.title;
     settings.spriteSoundOn_ = GameAtlas::Get().Get("IconSoundOn");
@@ -151,8 +153,9 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
     AddCross(skeleton);
 
     // The whole round plate takes the click; the icon on it is the switch's picture.
+    constexpr float SOUND_Y = 420.0f;
     GameObject& plate =
-        B::Element(skeleton.frame, "SoundPlate", B::CENTER, {170.0f, 170.0f}, {-220.0f, 250.0f});
+        B::Element(skeleton.frame, "SoundPlate", B::CENTER, {170.0f, 170.0f}, {-220.0f, SOUND_Y});
     B::AddButton(plate, "ButtonRound")
         .AddListener([window = platform::Ref<WindowSettings>(settings)] {
             if (window) {
@@ -163,11 +166,11 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
     B::AddImage(icon, "IconSoundOn");
     settings.buttonSound_ = icon;
     GameObject& sound =
-        B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, 250.0f});
+        B::Element(skeleton.frame, "LabelSound", B::CENTER, {380.0f, 110.0f}, {110.0f, SOUND_Y});
     B::AddLabel(sound, 52.0f, B::CREAM, true).alignment = platform::Text::Alignment::Left;
     sound.AddComponent<TextLabelScript>("Sound");
 
-    // The three buttons below the switch, one under the other, each calling `action`.
+    // The buttons below the switch, one under the other, each calling `action`.
     const auto button = [&skeleton,
                          &settings](const char* name, float y,
                                     void (WindowSettings::*action)()) -> platform::Text& {
@@ -181,11 +184,53 @@ GameObject& WindowTemplates::Settings(platform::Scene& scene, GameObject* parent
             });
         return B::ButtonLabel(made);
     };
-    settings.labelAuthors_ = button("ButtonAuthors", 40.0f, &WindowSettings::ShowWindowAuthors);
+    settings.labelAuthors_ = button("ButtonAuthors", 210.0f, &WindowSettings::ShowWindowAuthors);
+    settings.labelStatistics_ =
+        button("ButtonStatistics", 50.0f, &WindowSettings::ShowWindowStatistics);
     settings.labelExportSave_ =
-        button("ButtonExportSave", -130.0f, &WindowSettings::OnClickExportSave);
+        button("ButtonExportSave", -110.0f, &WindowSettings::OnClickExportSave);
     settings.labelImportSave_ =
-        button("ButtonImportSave", -300.0f, &WindowSettings::OnClickImportSave);
+        button("ButtonImportSave", -270.0f, &WindowSettings::OnClickImportSave);
+    // The keyboard's keys, for a player who has not found them yet.
+    platform::Text& keys =
+        B::Label(skeleton.frame, "LabelKeys", B::CENTER, {700.0f, 190.0f}, {0.0f, -470.0f}, 34.0f);
+    keys.bestFit = false;
+    keys.GetGameObject().AddComponent<TextLabelScript>("KeysHelp");
+    return skeleton.root;
+}
+
+GameObject& WindowTemplates::Statistics(platform::Scene& scene, GameObject* parent) {
+    Skeleton skeleton = MakeWindow(scene, parent, "WindowStatistics", 1400.0f);
+    auto& statistics = skeleton.root.AddComponent<WindowStatistics>();
+    statistics.title_ = skeleton.title;
+    AddCross(skeleton);
+
+    constexpr float ROW_HEIGHT = 84.0f;
+    constexpr float ROWS_WIDTH = 800.0f;
+    const float rowsHeight = ROW_HEIGHT * float(WindowStatistics::ROW_COUNT) + 30.0f;
+    GameObject& rows =
+        B::Element(skeleton.frame, "PanelRows", B::CENTER, {ROWS_WIDTH, rowsHeight}, {0.0f, 40.0f});
+    B::AddImage(rows, "PanelInset");
+    for (std::size_t i = 0; i < WindowStatistics::ROW_COUNT; ++i) {
+        const float y = rowsHeight / 2.0f - 15.0f - ROW_HEIGHT * (float(i) + 0.5f);
+        GameObject& row = B::Element(rows, "Row" + std::to_string(i + 1), B::CENTER,
+                                     {ROWS_WIDTH - 30.0f, ROW_HEIGHT}, {0.0f, y});
+        // Every other row is a shade lighter, so the eye keeps to its line.
+        if (i % 2 == 0) {
+            B::AddColor(row, {1.0f, 1.0f, 1.0f, 0.06f}, false);
+        }
+        platform::Text& name =
+            B::Label(row, "Name", B::LEFT, {470.0f, 60.0f}, {265.0f, 0.0f}, 40.0f);
+        name.alignment = platform::Text::Alignment::Left;
+        platform::Text& value = B::Label(row, "Value", B::RIGHT, {240.0f, 60.0f}, {-150.0f, 0.0f},
+                                         40.0f, B::GOLD, true);
+        value.alignment = platform::Text::Alignment::Right;
+        statistics.names_[i] = name;
+        statistics.values_[i] = value;
+    }
+    GameObject& ok = B::LabelledButton(skeleton.frame, "ButtonOk", "ButtonGreen", B::BOTTOM,
+                                       BUTTON_SIZE, {0.0f, 120.0f}, "Close");
+    ClosesWindow(ok, skeleton.window);
     return skeleton.root;
 }
 

@@ -13,7 +13,7 @@ public:
     // Builds the window canvas (with the template registry, this file's windows registered)
     // and the tutorial canvas above it, as roots of `scene`. Returns the registry.
     static WindowPrefabs& BuildCanvases(platform::Scene& scene);
-    // Registers the reward, text, confirm and settings windows.
+    // Registers the reward, text, confirm, settings and statistics windows.
     static void Register(WindowPrefabs& prefabs);
 
     // The templates themselves, each building one window under `parent`.
@@ -21,6 +21,7 @@ public:
     static platform::GameObject& Text(platform::Scene& scene, platform::GameObject* parent);
     static platform::GameObject& Confirm(platform::Scene& scene, platform::GameObject* parent);
     static platform::GameObject& Settings(platform::Scene& scene, platform::GameObject* parent);
+    static platform::GameObject& Statistics(platform::Scene& scene, platform::GameObject* parent);
 };
 
 } // namespace tapquest

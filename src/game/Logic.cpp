@@ -10,6 +10,7 @@
 #include "economy/LevelRules.h"
 #include "economy/PlayerItem.h"
 #include "game/GameEventRouter.h"
+#include "game/KeyboardShortcuts.h"
 #include "meta/TutorialProcessor.h"
 #include "platform/FrameClock.h"
 #include "platform/GameObject.h"
@@ -143,6 +144,7 @@ void Logic::Initialize() {
     CreateEnemy();
     FindHud();
     GetGameObject().AddComponent<TutorialProcessor>();
+    GetGameObject().AddComponent<KeyboardShortcuts>();
     LayOutAbilityButtons();
     InitializeItemShop(GetScene());
     initialized_ = true;
@@ -190,6 +192,12 @@ void Logic::LayOutAbilityButtons() {
         }
         script->Initialize(abilities[i]);
     }
+}
+
+ButtonAbilityScript* Logic::GetAbilityButton(std::size_t index) const {
+    platform::GameObject* button =
+        index < abilityButtons_.size() ? abilityButtons_[index].Get() : nullptr;
+    return button == nullptr ? nullptr : button->GetComponent<ButtonAbilityScript>();
 }
 
 void Logic::CreateEnemy() {

@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Text;
 
 namespace tapquest {
 
+class ButtonAbilityScript;
 class EnemyScript;
 class PanelFillScript;
 
@@ -58,6 +60,9 @@ public:
 
     // The live enemy, or null once it has removed itself.
     EnemyScript* GetCurrentEnemy() const;
+    // The ability button at `index`, top to bottom, or null past the column or before it is
+    // laid out.
+    ButtonAbilityScript* GetAbilityButton(std::size_t index) const;
     float GetBossTimer() const { return bossTimer_; }
     bool IsInitialized() const { return initialized_; }
 

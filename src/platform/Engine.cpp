@@ -55,6 +55,10 @@ std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(const std::string& name)
 void Engine::Step(double dt) {
     clock_.Advance(dt);
     callbacks_.RunPending();
+    // The window's own shortcuts, whatever the game shows.
+    if (input_.GetKeyDown(Key::F11) || input_.GetKeyDownWithAlt(Key::Enter)) {
+        screen_.RequestFullscreenToggle();
+    }
     if (scene_) {
         // The pointer is routed against the interface as the window shows it now.
         Canvas::PlaceAll(*scene_);

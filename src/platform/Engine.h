@@ -86,8 +86,9 @@ public:
     std::shared_ptr<const SceneLoad> LoadSceneAsync(const std::string& name);
     Scene* CurrentScene() const { return scene_.get(); }
 
-    // One frame, `dt` seconds after the previous one: service callbacks, updates, late updates,
-    // tweens, routines, destruction, a pending scene switch, then the store commit. Drawing is the
+    // One frame, `dt` seconds after the previous one: service callbacks, the full-screen keys
+    // (F11, Alt+Enter) turned into the screen's request, updates, late updates, tweens,
+    // routines, destruction, a pending scene switch, then the store commit. Drawing is the
     // caller's next step.
     void Step(double dt);
 

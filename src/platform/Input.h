@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/Key.h"
 #include "platform/Vector2.h"
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 
 // The pointer as the game sees it this frame: position in window pixels (origin top left) and
-// the primary and secondary buttons. The backend feeds it; components only read it.
+// the primary and secondary buttons; and the keyboard's keys. The backend feeds it; components
+// only read it.
 class Input {
 public:
     static constexpr int PRIMARY = 0;
@@ -26,6 +29,14 @@ public:
     bool GetButtonUp(int button) const { return Valid(button) && up_[button]; }
     // Wheel movement this frame, positive away from the user.
     float ScrollDelta() const { return scroll_; }
+    // The key went down during this frame; a key held down goes down once, however long the
+    // backend repeats it.
+    bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
+    // The key is held now.
+    bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
+    // The key went down during this frame while Alt was held. Asked at the press itself, as a
+    // quick chord can be pressed and let go within one frame.
+    bool GetKeyDownWithAlt(Key key) const { return keyDownWithAlt_[Index(key)]; }
 
     // Backend side: called once before the frame's events are fed.
     void BeginFrame() {
@@ -35,6 +46,8 @@ public:
         }
         down_.fill(false);
         up_.fill(false);
+        keyDown_.fill(false);
+        keyDownWithAlt_.fill(false);
         scroll_ = 0.0f;
     }
     void MovePointer(Vector2 position) {
@@ -56,15 +69,30 @@ public:
         }
     }
     void Scroll(float delta) { scroll_ += delta; }
+    // A press of a key already held is a repeat and changes nothing.
+    void PressKey(Key key) {
+        if (!keyHeld_[Index(key)]) {
+            keyHeld_[Index(key)] = keyDown_[Index(key)] = true;
+            keyDownWithAlt_[Index(key)] = keyDownWithAlt_[Index(key)] || keyHeld_[Index(Key::Alt)];
+        }
+    }
+    void ReleaseKey(Key key) { keyHeld_[Index(key)] = false; }
+    // The window lost the keyboard: no key counts as held, so a missed release leaves no Alt
+    // stuck down.
+    void ReleaseKeys() { keyHeld_.fill(false); }
 
 private:
     static bool Valid(int button) { return button == PRIMARY || button == SECONDARY; }
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     Vector2 pointer_ = NO_POINTER;
     bool liftPending_ = false;
     std::array<bool, 2> down_{};
     std::array<bool, 2> held_{};
     std::array<bool, 2> up_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyDownWithAlt_{};
     float scroll_ = 0.0f;
 };
 

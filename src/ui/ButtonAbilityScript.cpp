@@ -90,9 +90,9 @@ void ButtonAbilityScript::Update() {
     }
 }
 
-void ButtonAbilityScript::OnClickAbility() {
+PanelActivateAbilityScript* ButtonAbilityScript::OnClickAbility() {
     if (playerAbility_ == nullptr) {
-        return;
+        return nullptr;
     }
     platform::Scene& scene = GetScene();
     // One panel at a time: the newest tap wins.
@@ -102,14 +102,16 @@ void ButtonAbilityScript::OnClickAbility() {
     }
     if (!panelActivateAbility_) {
         platform::Log::Error("ButtonAbility has no activation panel template");
-        return;
+        return nullptr;
     }
     platform::GameObject& panel =
         scene.Instantiate(panelActivateAbility_, GetGameObject().Parent());
-    if (auto* script = panel.GetComponent<PanelActivateAbilityScript>()) {
+    auto* script = panel.GetComponent<PanelActivateAbilityScript>();
+    if (script != nullptr) {
         script->Initialize(*playerAbility_);
     }
     platform::Log::Write("Instantiate panel onClick");
+    return script;
 }
 
 platform::Image* ButtonAbilityScript::OwnImage() const {

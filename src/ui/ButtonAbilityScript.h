@@ -12,6 +12,7 @@ class Text;
 
 namespace tapquest {
 
+class PanelActivateAbilityScript;
 class PlayerAbility;
 
 // One button of the ability column on the main screen: it shows its timed ability's icon and,
@@ -27,8 +28,9 @@ public:
     // Binds the button to `ability` and shows its icon. The game controller calls it at start-up
     // and again after a reincarnation; a locked look already drawn is kept.
     void Initialize(PlayerAbility& ability);
-    // The button's click: replaces any open activation panel with one for this ability.
-    void OnClickAbility();
+    // The button's click: replaces any open activation panel with one for this ability, and
+    // returns it (null when the button has no panel template).
+    PanelActivateAbilityScript* OnClickAbility();
 
     // The ability shown, or null before Initialize.
     PlayerAbility* GetPlayerAbility() const { return playerAbility_; }

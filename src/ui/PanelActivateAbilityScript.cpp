@@ -59,7 +59,7 @@ void PanelActivateAbilityScript::Initialize(PlayerAbility& playerAbility) {
             });
         }
     }
-    PlaceAtPointerHeight();
+    PlaceAtHeight(GetScene().GetInput().PointerPosition().y);
 }
 
 void PanelActivateAbilityScript::Start() {
@@ -121,16 +121,16 @@ platform::Text* PanelActivateAbilityScript::ActivateLabel() const {
     return buttonActivateAbility_->GetComponentInChildren<platform::Text>(true);
 }
 
-void PanelActivateAbilityScript::PlaceAtPointerHeight() {
+void PanelActivateAbilityScript::PlaceAtHeight(float y) {
     platform::RectTransform* rect = GetGameObject().GetRectTransform();
     if (rect == nullptr) {
         return;
     }
-    const platform::Scene& scene = GetScene();
-    const platform::Vector2 point{static_cast<float>(scene.GetScreen().Width() / 2),
-                                  scene.GetInput().PointerPosition().y};
-    // The screen point in the panel's own frame becomes its anchored position: for a panel
-    // anchored at its parent's centre this centres it across the screen at the tap's height.
+    const platform::Vector2 point{static_cast<float>(GetScene().GetScreen().Width() / 2), y};
+    // The screen point in the panel's own frame, taken from where its anchor puts it, becomes
+    // its anchored position: for a panel anchored at its parent's centre this centres it across
+    // the screen at that height, however it was placed before.
+    rect->anchoredPosition = {};
     rect->anchoredPosition = rect->LocalToWorld().Inverse().Apply(point);
 }
 

@@ -21,7 +21,7 @@ class PlayerAbility;
 class PanelActivateAbilityScript : public platform::Component {
 public:
     // Called right after the panel is created: fills it in for `playerAbility`, wires its
-    // buttons and places it across the screen at the height of the tap.
+    // buttons and places it across the screen at the height of the pointer.
     void Initialize(PlayerAbility& playerAbility);
     // The activate button takes clicks only if the ability could be activated when the panel
     // came up; a cooldown ending while it is open does not change that.
@@ -33,6 +33,11 @@ public:
     void ActivateAbility();
     // Closes the panel without a sound (its close button).
     void Close();
+    // Centres the panel across the screen at the window pixel height `y`.
+    void PlaceAtHeight(float y);
+
+    // The ability shown, or null before Initialize.
+    PlayerAbility* GetPlayerAbility() const { return playerAbility_; }
 
     // Scene data, set by the panel's template. The activate button has a label among its
     // children.
@@ -45,7 +50,6 @@ private:
     // does not stop the caller.
     void PlaySoundGuarded(platform::AudioClip GameSound::*clip);
     platform::Text* ActivateLabel() const;
-    void PlaceAtPointerHeight();
 
     // One of the player data's abilities, whose storage never moves (PlayerAbilities).
     PlayerAbility* playerAbility_ = nullptr;

@@ -83,6 +83,21 @@ void WindowGui::Update() {
     }
 }
 
+WindowScript* WindowGui::TopWindow() const {
+    if (!windowGuiCanvas_) {
+        return nullptr;
+    }
+    const auto& windows = windowGuiCanvas_->Children();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if ((*it)->ActiveInHierarchy() && !(*it)->IsDestroying()) {
+            if (auto* window = (*it)->GetComponent<WindowScript>()) {
+                return window;
+            }
+        }
+    }
+    return nullptr;
+}
+
 const WindowPrefabs& WindowGui::Prefabs() const {
     if (!windowPrefabs_) {
         throw std::logic_error("WindowGui has no WindowPrefabs: the scene's registry has not "

@@ -16,6 +16,7 @@ namespace tapquest {
 class GameSession;
 class PlayerItem;
 class WindowPrefabs;
+class WindowScript;
 
 // A window class T opened with `args`: its Initialize takes them.
 template <class T, class... Args>
@@ -98,6 +99,9 @@ public:
     // confirm window offers it with its soul reward.
     platform::GameObject& CreateWindowConfirmReincarnation();
     platform::GameObject& CreateWindowSettings();
+
+    // The topmost shown window that is not closing yet, or null.
+    WindowScript* TopWindow() const;
 
     // The window canvas, once found; its children are the windows, bottom to top.
     platform::GameObject* WindowCanvas() const { return windowGuiCanvas_.Get(); }

@@ -35,6 +35,9 @@ public:
     platform::Ref<platform::GameObject> fade_;
     platform::Ref<GameSound> gameSound_;
     bool showAdOnClose_ = true;
+    // Esc closes the window as its close button does; false for a window that has no way out
+    // but its own action (the daily reward is claimed, never dismissed).
+    bool closesOnEscape_ = true;
 };
 
 } // namespace tapquest

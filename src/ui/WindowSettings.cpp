@@ -14,6 +14,7 @@
 #include "player/PlayerData.h"
 #include "player/SaveTransfer.h"
 #include "ui/WindowGui.h"
+#include "ui/WindowStatistics.h"
 
 #include <cstdlib>
 #include <exception>
@@ -31,6 +32,9 @@ void WindowSettings::Start() {
     }
     if (labelSettings_) {
         labelSettings_->SetText(Vocab::GetString("Settings"));
+    }
+    if (labelStatistics_) {
+        labelStatistics_->SetText(Vocab::GetString("Statistics"));
     }
     if (labelExportSave_) {
         labelExportSave_->SetText(Vocab::GetString("ExportSave"));
@@ -67,6 +71,10 @@ void WindowSettings::OnClickSwitchVolume() {
 void WindowSettings::ShowWindowAuthors() {
     WindowGui::Get().CreateWindowText(Vocab::GetString("Authors"),
                                       Vocab::GetString("AuthorsContent"));
+}
+
+void WindowSettings::ShowWindowStatistics() {
+    WindowGui::Get().Open<WindowStatistics>();
 }
 
 std::filesystem::path WindowSettings::SaveFile() const {

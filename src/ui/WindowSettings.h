@@ -17,7 +17,8 @@ namespace tapquest {
 class GameSound;
 
 // The settings window: the sound switch, whose picture follows the sound player's volume, the
-// credits button, and the export and import of the save through a file in the data folder.
+// credits and statistics buttons, the export and import of the save through a file in the data
+// folder, and a line that lists the keyboard's keys.
 class WindowSettings : public platform::Component {
 public:
     // Nothing to hand in: the window fills itself in when it starts.
@@ -31,6 +32,8 @@ public:
     void OnClickSwitchVolume();
     // Opens the credits in a text window above this one.
     void ShowWindowAuthors();
+    // Opens the statistics window above this one.
+    void ShowWindowStatistics();
     // Writes the progress to the save file and says where it is.
     void OnClickExportSave();
     // Checks the save file and, once the player confirms, merges it into the progress after a
@@ -42,6 +45,7 @@ public:
     platform::Sprite spriteSoundOn_;
     platform::Sprite spriteSoundOff_;
     platform::Ref<platform::Text> labelAuthors_;
+    platform::Ref<platform::Text> labelStatistics_;
     platform::Ref<platform::Text> labelSettings_;
     platform::Ref<platform::Text> labelExportSave_;
     platform::Ref<platform::Text> labelImportSave_;

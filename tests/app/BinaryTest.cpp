@@ -97,6 +97,23 @@ TEST_F(BinaryTest, PlaysAScriptHeadlessAndPrintsTheDumps) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST_F(BinaryTest, TheKeysScriptClosesWindowsOpensTheSettingsAndTapsTheEnemy) {
+    const Result run = Run("--data-dir " + DataDir() + " --headless --script " + Script("keys.tq"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    std::vector<nlohmann::json> dumps;
+    for (const std::string& line : lines) {
+        dumps.push_back(nlohmann::json::parse(line));
+    }
+    EXPECT_EQ(dumps[0]["windows"], nlohmann::json::array({"WindowDailyReward"}));
+    EXPECT_EQ(dumps[1]["windows"], nlohmann::json::array());
+    EXPECT_EQ(dumps[1]["stats"]["stat_taps_on_enemies"], 2.0);
+    EXPECT_EQ(dumps[1]["enemy"]["health"], 8.0);
+    EXPECT_EQ(dumps[2]["windows"], nlohmann::json::array({"WindowSettings"}));
+    EXPECT_EQ(dumps[3]["windows"], nlohmann::json::array());
+}
+
 TEST_F(BinaryTest, ReadsTheScriptFromStandardInput) {
     const Result run =
         Run("--data-dir " + DataDir() + " --headless --script -", Script("tap_enemy.tq"));

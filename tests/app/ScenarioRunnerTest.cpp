@@ -89,6 +89,21 @@ TEST_F(ScenarioRunnerTest, APressLastsOneFrameAndTheReleaseComesOnTheNext) {
     EXPECT_EQ(Windows(), std::vector<std::string>{"WindowSettings"});
 }
 
+TEST_F(ScenarioRunnerTest, KeysArePressedForAFrameAndReleasedOnTheNext) {
+    Run("frames 2\nkey space");
+    EXPECT_EQ(FrameNumber(), 4);
+    EXPECT_EQ(Taps(), 1.0);
+    EXPECT_FALSE(engine.GetInput().GetKey(platform::Key::Space));
+    Run("key escape\nframes 1");
+    EXPECT_EQ(Windows(), std::vector<std::string>{"WindowSettings"});
+    Run("key escape\nframes 1");
+    EXPECT_EQ(Windows(), std::vector<std::string>{});
+    // Alt is held while Enter goes down: the window is asked to leave or enter full screen.
+    Run("key alt+enter");
+    EXPECT_TRUE(engine.GetScreen().TakeFullscreenToggle());
+    EXPECT_FALSE(engine.GetInput().GetKey(platform::Key::Alt));
+}
+
 TEST_F(ScenarioRunnerTest, TimePassesInFramesOfASixtiethOfASecond) {
     const std::vector<std::pair<std::string, std::int64_t>> cases = {
         {"frames 0", 0},  {"frames 7", 7},  {"wait 0", 0},     {"wait 1", 60},
@@ -167,6 +182,8 @@ TEST_F(ScenarioRunnerTest, EventsTheApplicationCannotHaveAreRefused) {
         {"pause\ntap 10 10",
          "t.tq:2: the game is paused: a window in the background takes no input"},
         {"resume\npause\nmove-object Enemy",
+         "t.tq:3: the game is paused: a window in the background takes no input"},
+        {"resume\npause\nkey space",
          "t.tq:3: the game is paused: a window in the background takes no input"},
     };
     for (const auto& [script, message] : cases) {

@@ -13,6 +13,7 @@ namespace tapquest {
 namespace {
 
 using Kind = ScenarioCommand::Kind;
+using platform::Key;
 using namespace std::string_literals;
 
 ScenarioCommand ParseOne(const std::string& line) {
@@ -52,6 +53,10 @@ TEST(ScenarioScriptTest, GoodLinesGiveTheirCommands) {
         {"screenshot shots/first frame.png",
          {.kind = Kind::Screenshot, .name = "shots/first frame.png"}},
         {"quit\r", {.kind = Kind::Quit}},
+        {"key escape", {.kind = Kind::Key, .keys = {Key::Escape}}},
+        {"key 5", {.kind = Kind::Key, .keys = {Key::Digit5}}},
+        {"key f11 # full screen", {.kind = Kind::Key, .keys = {Key::F11}}},
+        {"key alt+enter", {.kind = Kind::Key, .keys = {Key::Alt, Key::Enter}}},
     };
     for (const Case& c : cases) {
         const ScenarioCommand command = ParseOne(c.line);
@@ -61,6 +66,7 @@ TEST(ScenarioScriptTest, GoodLinesGiveTheirCommands) {
         EXPECT_EQ(command.point, c.expected.point) << c.line;
         EXPECT_EQ(command.name, c.expected.name) << c.line;
         EXPECT_EQ(command.on, c.expected.on) << c.line;
+        EXPECT_EQ(command.keys, c.expected.keys) << c.line;
     }
 }
 
@@ -77,6 +83,8 @@ TEST(ScenarioScriptTest, CommentsAndBlankLinesAreSkippedButCounted) {
 TEST(ScenarioScriptTest, BadLinesAreRefusedNamingTheFileAndLine) {
     const std::string FRAMES = "frames wants a whole number of frames from 0 to 10000000, not ";
     const std::string WAIT = "wait wants seconds of game time from 0 to 172800 (two days), not ";
+    const std::string KEY = "key wants escape, enter, space, f11, alt or 1 to 5, or keys joined "
+                            "by + (alt+enter), not ";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump", "unknown command 'jump'"},
         {"Frames 1", "unknown command 'Frames'"},
@@ -109,6 +117,13 @@ TEST(ScenarioScriptTest, BadLinesAreRefusedNamingTheFileAndLine) {
         {"pause now", "pause takes no arguments"},
         {"dump all", "dump takes no arguments"},
         {"screenshot", "screenshot wants a file name"},
+        {"key", "key takes one argument"},
+        {"key alt enter", "key takes one argument"},
+        {"key esc", KEY + "'esc'"},
+        {"key Space", KEY + "'Space'"},
+        {"key 6", KEY + "'6'"},
+        {"key alt+", KEY + "'alt+'"},
+        {"key +enter", KEY + "'+enter'"},
     };
     for (const auto& [line, problem] : cases) {
         try {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -35,6 +36,42 @@ public:
     void Start() override { load = GetScene().GetEngine().LoadSceneAsync("Game"); }
     std::shared_ptr<const SceneLoad> load;
 };
+
+TEST(EngineTest, F11OrAltAndEnterAskTheWindowToSwitchFullScreenOnce) {
+    struct Case {
+        std::vector<Key> pressed; // in this order
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {{Key::F11}, true},
+        {{Key::Alt, Key::Enter}, true},
+        {{Key::Enter, Key::Alt}, false},
+        {{Key::Enter}, false},
+        {{Key::Alt}, false},
+        {{Key::Escape}, false},
+        {{Key::Space, Key::Enter}, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        for (const bool letGo : {false, true}) {
+            Engine engine;
+            for (const Key key : cases[i].pressed) {
+                engine.GetInput().PressKey(key);
+            }
+            // A quick chord can be let go within the frame it was pressed in.
+            if (letGo) {
+                engine.GetInput().ReleaseKeys();
+            }
+            engine.Step(1.0 / 60.0);
+            EXPECT_EQ(engine.GetScreen().TakeFullscreenToggle(), cases[i].asked)
+                << "case " << i << (letGo ? ", let go" : ", held");
+            EXPECT_FALSE(engine.GetScreen().TakeFullscreenToggle());
+            // Held on, or let go, the keys ask no more.
+            engine.GetInput().BeginFrame();
+            engine.Step(1.0 / 60.0);
+            EXPECT_FALSE(engine.GetScreen().TakeFullscreenToggle()) << "case " << i;
+        }
+    }
+}
 
 TEST(EngineTest, AnAsyncLoadSwitchesScenesAtTheEndOfTheFrame) {
     Engine engine;

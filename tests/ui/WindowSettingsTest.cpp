@@ -76,6 +76,9 @@ TEST_F(WindowSettingsTest, ShowsItsCaptions) {
     EXPECT_EQ(Settings().labelAuthors_->GetText(), "Credits");
     EXPECT_EQ(Settings().labelExportSave_->GetText(), "Export save");
     EXPECT_EQ(Settings().labelImportSave_->GetText(), "Import save");
+    EXPECT_EQ(Settings().labelStatistics_->GetText(), "Statistics");
+    EXPECT_EQ(window->FindChild("LabelKeys")->GetComponent<platform::Text>()->GetText(),
+              Vocab::GetString("KeysHelp"));
 }
 
 TEST_F(WindowSettingsTest, TheCreditsOpenAboveTheSettings) {

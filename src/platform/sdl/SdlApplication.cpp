@@ -177,6 +177,9 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
         p.textures.WaitUntilLoaded();
     }
     engine.Step(dt);
+    if (engine.GetScreen().TakeFullscreenToggle()) {
+        p.window.ToggleFullscreen();
+    }
     if (const Scene* scene = engine.CurrentScene()) {
         p.drawn.Build(*scene);
     }

@@ -2,6 +2,8 @@
 
 #include "platform/Engine.h"
 
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -15,6 +17,42 @@ int EngineButton(Uint8 button) {
         return Input::SECONDARY;
     default:
         return -1;
+    }
+}
+
+// The engine's key for a physical key, by its place on the keyboard, so the digit row works
+// in every layout; nothing for keys the game does not use.
+std::optional<Key> EngineKey(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::Enter;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_F11:
+        return Key::F11;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT:
+        return Key::Alt;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
+        return Key::Digit1;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
+        return Key::Digit2;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
+        return Key::Digit3;
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
+        return Key::Digit4;
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_KP_5:
+        return Key::Digit5;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -73,6 +111,18 @@ void SdlInput::Translate(const SDL_Event& event, Engine& engine) {
         }
         break;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        // The system's key repeat is no tap: a held key goes down once, so holding Space is
+        // never faster than pressing it.
+        if (const auto key = EngineKey(event.key.keysym.scancode); key && event.key.repeat == 0) {
+            if (event.type == SDL_KEYDOWN) {
+                input.PressKey(*key);
+            } else {
+                input.ReleaseKey(*key);
+            }
+        }
+        break;
     case SDL_WINDOWEVENT:
         WindowEvent(event.window, engine);
         break;
@@ -103,6 +153,7 @@ void SdlInput::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
         SetFocused(true, engine);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.GetInput().ReleaseKeys();
         SetFocused(false, engine);
         break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -9,7 +9,8 @@ namespace platform {
 class Engine;
 
 // Turns SDL's events into what the engine understands: the mouse and the first finger on the
-// screen move the pointer and press its buttons, the wheel scrolls, minimising and restoring
+// screen move the pointer and press its buttons, the wheel scrolls, the keys the game knows are
+// pressed and released (the system's repeats of a held key are dropped), minimising and restoring
 // pause and resume the game, focus changes are passed on and closing the window quits.
 // Application events reach the engine only when the state really changes.
 class SdlInput {

@@ -62,6 +62,16 @@ Vector2 SdlWindow::PixelsPerWindowUnit() const {
     return {float(drawable.x) / float(width), float(drawable.y) / float(height)};
 }
 
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const std::string wanted = full ? "to a window" : "to full screen";
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Write("Cannot switch " + wanted + ": " + SDL_GetError());
+    } else {
+        Log::Write("Switched " + wanted);
+    }
+}
+
 void SdlWindow::SaveDrawnFrame(const std::string& path) const {
     const SDL_Point size = DrawableSize();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -30,6 +30,10 @@ public:
     // Drawable pixels per window unit on each axis, for turning mouse positions into pixels.
     Vector2 PixelsPerWindowUnit() const;
 
+    // Switches between the desktop's full screen and a window; a refusal is logged and the
+    // window stays as it was.
+    void ToggleFullscreen();
+
     // Writes what has been drawn since the last present as a PNG file. Throws SdlError.
     void SaveDrawnFrame(const std::string& path) const;
 

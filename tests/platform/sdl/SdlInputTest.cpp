@@ -62,6 +62,14 @@ SDL_Event Wheel(float y, Uint32 direction) {
     return event;
 }
 
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = code;
+    event.key.repeat = repeat;
+    return event;
+}
+
 class SdlInputTest : public testing::Test {
 protected:
     SdlInputTest() {
@@ -144,6 +152,35 @@ TEST_F(SdlInputTest, WindowChangesReachTheGameOnlyWhenTheStateChanges) {
     Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_FALSE(input.Minimised());
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"pause", "blur", "resume", "focus"}));
+}
+
+TEST_F(SdlInputTest, KeysArePressedByTheirPlaceAndTheSystemsRepeatsAreDropped) {
+    const std::vector<std::pair<SDL_Scancode, Key>> cases = {
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_RALT, Key::Alt},
+        {SDL_SCANCODE_1, Key::Digit1},      {SDL_SCANCODE_KP_5, Key::Digit5},
+    };
+    for (const auto& [code, key] : cases) {
+        engine.GetInput().BeginFrame();
+        Feed(KeyEvent(SDL_KEYDOWN, code));
+        EXPECT_TRUE(In().GetKeyDown(key)) << SDL_GetScancodeName(code);
+        engine.GetInput().BeginFrame();
+        Feed(KeyEvent(SDL_KEYUP, code));
+        EXPECT_FALSE(In().GetKey(key)) << SDL_GetScancodeName(code);
+    }
+    // A key the system repeats after a release and a new press would go down again; its
+    // repeats must not.
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    engine.GetInput().BeginFrame();
+    Feed(KeyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1));
+    EXPECT_FALSE(In().GetKeyDown(Key::Space));
+    EXPECT_FALSE(In().GetKey(Key::Space));
+    // Losing the window lets go of every key, so Alt is not left held.
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LALT));
+    Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(In().GetKey(Key::Alt));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowQuitsOnceHoweverItIsSaid) {
