@@ -145,7 +145,7 @@ TEST_F(KeyboardShortcutsTest, ATutorialIsEndedOnlyByItsOwnControls) {
 
 TEST_F(KeyboardShortcutsTest, NoKeyReachesTheGameWhileTheVideoPlays) {
     Start();
-    platform::RewardedVideoOverlay::Show(Scene(), 5.0, 1000, {}, {});
+    platform::RewardedVideoOverlay::Show(Scene(), 5.0, 1000, platform::AdCaptions{}, {}, {});
     for (const Key key : {Key::Escape, Key::Space, Key::Digit1}) {
         Press(key);
     }

@@ -66,7 +66,7 @@ void SdlWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     const std::string wanted = full ? "to a window" : "to full screen";
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Write("Cannot switch " + wanted + ": " + SDL_GetError());
+        Log::Warn("Cannot switch " + wanted + ": " + SDL_GetError());
     } else {
         Log::Write("Switched " + wanted);
     }
