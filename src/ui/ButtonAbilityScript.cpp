@@ -113,7 +113,7 @@ void ButtonAbilityScript::OnClickAbility() {
 }
 
 platform::Image* ButtonAbilityScript::OwnImage() const {
-    return GetGameObject().GetComponent<platform::Image>();
+    return ownImage_.Of(GetGameObject());
 }
 
 } // namespace tapquest
