@@ -22,7 +22,7 @@ test: build-dev
 	ctest --preset dev -j $(JOBS)
 
 bench: build-release
-	build/release/tapquest_bench $(ARGS)
+	build/release/bench/tapquest_bench $(ARGS)
 
 format:
 	clang-format -i $$(git ls-files -co --exclude-standard -- '*.cpp' '*.h')

@@ -12,18 +12,19 @@ const RectTransform* RectTransform::ParentRect() const {
 }
 
 bool RectTransform::SameInputs() const {
-    return Transform::SameInputs() && anchorMin == takenAnchorMin_ &&
-           anchorMax == takenAnchorMax_ && pivot == takenPivot_ &&
-           anchoredPosition == takenAnchoredPosition_ && sizeDelta == takenSizeDelta_;
+    return Transform::SameInputs() &&
+           ((Bits(anchorMin) ^ takenAnchorMin_) | (Bits(anchorMax) ^ takenAnchorMax_) |
+            (Bits(pivot) ^ takenPivot_) | (Bits(anchoredPosition) ^ takenAnchoredPosition_) |
+            (Bits(sizeDelta) ^ takenSizeDelta_)) == 0;
 }
 
 void RectTransform::TakeInputs() const {
     Transform::TakeInputs();
-    takenAnchorMin_ = anchorMin;
-    takenAnchorMax_ = anchorMax;
-    takenPivot_ = pivot;
-    takenAnchoredPosition_ = anchoredPosition;
-    takenSizeDelta_ = sizeDelta;
+    takenAnchorMin_ = Bits(anchorMin);
+    takenAnchorMax_ = Bits(anchorMax);
+    takenPivot_ = Bits(pivot);
+    takenAnchoredPosition_ = Bits(anchoredPosition);
+    takenSizeDelta_ = Bits(sizeDelta);
 }
 
 void RectTransform::Recompute(const Transform* parent) const {

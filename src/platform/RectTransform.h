@@ -4,6 +4,7 @@
 #include "platform/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 
@@ -65,11 +66,11 @@ private:
 
     Affine rootToScreen_;
     mutable Vector2 size_;
-    mutable Vector2 takenAnchorMin_;
-    mutable Vector2 takenAnchorMax_;
-    mutable Vector2 takenPivot_;
-    mutable Vector2 takenAnchoredPosition_;
-    mutable Vector2 takenSizeDelta_;
+    mutable std::uint64_t takenAnchorMin_ = 0;
+    mutable std::uint64_t takenAnchorMax_ = 0;
+    mutable std::uint64_t takenPivot_ = 0;
+    mutable std::uint64_t takenAnchoredPosition_ = 0;
+    mutable std::uint64_t takenSizeDelta_ = 0;
 };
 
 } // namespace platform

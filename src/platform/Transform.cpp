@@ -44,14 +44,14 @@ void Transform::Refresh() const {
 }
 
 bool Transform::SameInputs() const {
-    return localPosition == takenPosition_ && localRotation == takenRotation_ &&
-           localScale == takenScale_;
+    return ((Bits(localPosition) ^ takenPosition_) | (Bits(localRotation) ^ takenRotation_) |
+            (Bits(localScale) ^ takenScale_)) == 0;
 }
 
 void Transform::TakeInputs() const {
-    takenPosition_ = localPosition;
-    takenRotation_ = localRotation;
-    takenScale_ = localScale;
+    takenPosition_ = Bits(localPosition);
+    takenRotation_ = Bits(localRotation);
+    takenScale_ = Bits(localScale);
 }
 
 void Transform::Recompute(const Transform* parent) const {

@@ -3,6 +3,7 @@
 #include "platform/Affine.h"
 #include "platform/Vector2.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace platform {
@@ -64,6 +65,10 @@ protected:
     virtual Affine LocalToParentOfCurrent() const { return LocalToParent(); }
     // Makes the next Refresh work the values out again, for a change no field shows.
     void Invalidate() const { stamp_ = 0; }
+    // A field's bits, for the input checks: equal bits give equal results (NaN included), and
+    // comparing them takes no branch per number.
+    static std::uint64_t Bits(Vector2 v) { return std::bit_cast<std::uint64_t>(v); }
+    static std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 private:
     GameObject& owner_;
@@ -74,9 +79,9 @@ private:
     mutable std::uint64_t stamp_ = 0;
     mutable std::uint64_t parentStamp_ = 0;
     mutable const Transform* parent_ = nullptr;
-    mutable Vector2 takenPosition_;
-    mutable float takenRotation_ = 0.0f;
-    mutable Vector2 takenScale_;
+    mutable std::uint64_t takenPosition_ = 0;
+    mutable std::uint64_t takenRotation_ = 0;
+    mutable std::uint64_t takenScale_ = 0;
 };
 
 } // namespace platform
