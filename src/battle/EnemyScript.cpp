@@ -420,7 +420,7 @@ GameSound* EnemyScript::GetGameSound() {
 }
 
 platform::SpriteRenderer& EnemyScript::Renderer() const {
-    auto* renderer = GetGameObject().GetComponent<platform::SpriteRenderer>();
+    platform::SpriteRenderer* renderer = renderer_.Of(GetGameObject());
     if (renderer == nullptr) {
         throw std::logic_error("An enemy needs a sprite renderer on its own object");
     }

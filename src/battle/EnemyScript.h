@@ -1,11 +1,13 @@
 #pragma once
 
 #include "battle/GoldCoinScript.h"
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Rect.h"
 #include "platform/Routine.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Vector2.h"
 
 #include <memory>
@@ -122,6 +124,7 @@ private:
     bool initializedBounds_ = false;
     platform::Rect cachedBounds_;
     platform::Rect cachedRect_;
+    mutable platform::CachedComponent<platform::SpriteRenderer> renderer_;
 };
 
 } // namespace tapquest

@@ -1,6 +1,8 @@
 #include "core/GameSession.h"
 
+#include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace tapquest {
 
@@ -16,10 +18,20 @@ GameSession::GameSession(platform::KeyValueStore& store, platform::WallClock& wa
 }
 
 GameSession::~GameSession() {
+    // Each instance leaves its slot before it is destroyed, as it always left the list, so a
+    // destructor that asks for it again gets a new one rather than a dying one.
     while (!instances_.empty()) {
+        Holder dying = std::move(instances_.back().object);
+        slots_[instances_.back().slot] = nullptr;
         instances_.pop_back();
+        dying.reset();
     }
     current = previous_;
+}
+
+std::size_t GameSession::NextSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 GameSession& GameSession::Current() {

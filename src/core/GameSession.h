@@ -4,10 +4,11 @@
 #include "platform/KeyValueStore.h"
 #include "platform/WallClock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <typeindex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,11 +47,11 @@ public:
     // constructor exists, T() otherwise. Instances are destroyed in reverse order of creation
     // when the session ends.
     template <class T> T& Get() {
-        const std::type_index key(typeid(T));
-        for (auto& entry : instances_) {
-            if (entry.type == key) {
-                return *static_cast<T*>(entry.object.get());
-            }
+        // Asked many times a frame (PlayerData::Get, WindowGui::Get, the strings): a slot per
+        // type makes it an index instead of a search through type names.
+        const std::size_t slot = SlotOf<T>();
+        if (slot < slots_.size() && slots_[slot] != nullptr) {
+            return *static_cast<T*>(slots_[slot]);
         }
         T* created = nullptr;
         if constexpr (std::is_constructible_v<T, GameSession&>) {
@@ -60,32 +61,42 @@ public:
         }
         // Registered after construction: a constructor may itself Get<> other instances,
         // which then outlive it.
-        instances_.push_back({key, Holder(created, [](void* p) { delete static_cast<T*>(p); })});
+        instances_.push_back({slot, Holder(created, [](void* p) { delete static_cast<T*>(p); })});
+        if (slot >= slots_.size()) {
+            slots_.resize(slot + 1, nullptr);
+        }
+        slots_[slot] = created;
         return *created;
     }
 
     template <class T> bool Has() const {
-        for (const auto& entry : instances_) {
-            if (entry.type == std::type_index(typeid(T))) {
-                return true;
-            }
-        }
-        return false;
+        const std::size_t slot = SlotOf<T>();
+        return slot < slots_.size() && slots_[slot] != nullptr;
     }
 
 private:
     using Holder = std::unique_ptr<void, void (*)(void*)>;
     struct Instance {
-        std::type_index type;
+        std::size_t slot;
         Holder object;
     };
+
+    // A number of its own for each type asked for, the same in every session.
+    static std::size_t NextSlot();
+    template <class T> static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
 
     platform::KeyValueStore& store_;
     platform::WallClock& wallClock_;
     const platform::FrameClock& frameClock_;
     std::mt19937_64 random_;
     platform::Scene* scene_ = nullptr;
+    // In order of creation, for the teardown.
     std::vector<Instance> instances_;
+    // The instance of each slot's type, or null.
+    std::vector<void*> slots_;
     GameSession* previous_ = nullptr;
 };
 

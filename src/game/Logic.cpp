@@ -226,7 +226,7 @@ EnemyScript* Logic::GetCurrentEnemy() const {
     if (enemy == nullptr || enemy->IsDestroying()) {
         return nullptr;
     }
-    return enemy->GetComponent<EnemyScript>();
+    return currentEnemyScript_.Of(*enemy);
 }
 
 // Levels

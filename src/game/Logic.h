@@ -2,6 +2,7 @@
 
 #include "game/LogMessageFilter.h"
 #include "game/TimeAwayRewards.h"
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
@@ -100,6 +101,8 @@ private:
     platform::Ref<platform::Text> levelNumLabel_;
     platform::Ref<platform::Text> labelBossTimer_;
     platform::Ref<platform::GameObject> currentEnemy_;
+    // The enemy's script, asked for several times a frame.
+    mutable platform::CachedComponent<EnemyScript> currentEnemyScript_;
     // The ability buttons, top to bottom; empty until the first layout.
     std::vector<platform::Ref<platform::GameObject>> abilityButtons_;
     float bossTimer_ = BOSS_TIMER;

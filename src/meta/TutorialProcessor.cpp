@@ -112,10 +112,19 @@ void TutorialProcessor::CheckCoinsTutorial() {
         return;
     }
     // A coin already paid only fades away: it is no longer there to collect.
+    // The search walks the whole scene; its result stands until the tree changes.
+    const platform::Scene& scene = GetScene();
+    if (coinsVersion_ != scene.StructureVersion()) {
+        coins_.clear();
+        for (GoldCoinScript* dropped : scene.FindObjectsOfType<GoldCoinScript>()) {
+            coins_.emplace_back(dropped);
+        }
+        coinsVersion_ = scene.StructureVersion();
+    }
     GoldCoinScript* coin = nullptr;
-    for (GoldCoinScript* dropped : GetScene().FindObjectsOfType<GoldCoinScript>()) {
-        if (!dropped->IsCollected()) {
-            coin = dropped;
+    for (const platform::Ref<GoldCoinScript>& dropped : coins_) {
+        if (dropped && !dropped->IsCollected()) {
+            coin = dropped.Get();
             break;
         }
     }

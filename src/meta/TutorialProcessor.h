@@ -3,8 +3,10 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -13,6 +15,7 @@ class GameObject;
 namespace tapquest {
 
 class EnemyScript;
+class GoldCoinScript;
 class PanelShopItem;
 class TutorialOverlayScript;
 
@@ -74,6 +77,9 @@ private:
     int delay_ = DELAY;
     int shownTutorial_ = -1;
     platform::Ref<TutorialOverlayScript> overlay_;
+    // The coins the last search found, and the scene's tree version it was made at.
+    std::vector<platform::Ref<GoldCoinScript>> coins_;
+    std::optional<std::uint64_t> coinsVersion_;
 };
 
 } // namespace tapquest

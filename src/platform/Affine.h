@@ -13,6 +13,8 @@ struct Affine {
     float c = 0, d = 1; // second column: where the y axis goes
     float tx = 0, ty = 0;
 
+    constexpr bool operator==(const Affine&) const = default;
+
     constexpr Vector2 Apply(Vector2 p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }

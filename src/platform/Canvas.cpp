@@ -9,7 +9,12 @@
 namespace platform {
 
 void Canvas::Awake() {
+    GetScene().canvases_.push_back(this);
     Place(GetScene().GetScreen());
+}
+
+void Canvas::OnDestroy() {
+    std::erase(GetScene().canvases_, this);
 }
 
 void Canvas::Place(const Screen& screen) {
@@ -52,9 +57,9 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
 }
 
 void Canvas::PlaceAll(const Scene& scene) {
-    // Only a root carries a canvas that places anything.
-    for (const GameObject* root : scene.Roots()) {
-        if (Canvas* canvas = root->GetComponent<Canvas>()) {
+    // Place itself passes over a canvas that is not on a root.
+    for (Canvas* canvas : scene.canvases_) {
+        if (!canvas->IsDestroying()) {
             canvas->Place(scene.GetScreen());
         }
     }

@@ -31,6 +31,7 @@ public:
     // Places the root at once, so that elements built with the canvas have window positions
     // before the next frame.
     void Awake() override;
+    void OnDestroy() override;
 
     // Fits the root to the screen; the engine calls it at the start of every frame. A canvas
     // that is not on a root interface object does nothing.

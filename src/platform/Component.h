@@ -16,7 +16,8 @@ class Transform;
 //   Start       once, before the component's first Update (a component added during a frame's
 //               updates starts on the next frame);
 //   Update      every frame while the component is enabled and its object is active in the
-//               hierarchy, in the order the components were created;
+//               hierarchy, in the order the components were created (a component that keeps
+//               the base Update, which does nothing, is called once and then left out);
 //   LateUpdate  every frame after every Update, for the components that asked for it with
 //               WantLateUpdate, in the order they asked (work that must see the whole frame);
 //   OnDestroy   once, at the end of the frame in which its object (or the component) was
@@ -26,7 +27,8 @@ class Component : public Object {
 public:
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // An override must not call this one: it tells the scene the component needs no Update.
+    virtual void Update() { updateIsEmpty_ = true; }
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -59,6 +61,7 @@ private:
     std::uint64_t order_ = 0;
     bool enabled_ = true;
     bool started_ = false;
+    bool updateIsEmpty_ = false;
 };
 
 } // namespace platform

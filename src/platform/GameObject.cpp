@@ -20,7 +20,11 @@ GameObject::GameObject(Scene& scene, std::string name, bool isInterfaceElement)
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
+    if (active == active_) {
+        return;
+    }
     active_ = active;
+    scene_.StructureChanged();
     RefreshActiveInHierarchy();
 }
 
@@ -30,6 +34,7 @@ void GameObject::RefreshActiveInHierarchy() {
         return;
     }
     activeInHierarchy_ = now;
+    scene_.StructureChanged();
     for (GameObject* child : children_) {
         child->RefreshActiveInHierarchy();
     }
@@ -46,6 +51,7 @@ void GameObject::SetParent(GameObject* parent) {
         scene_.RemoveRoot(*this);
     }
     parent_ = parent;
+    scene_.StructureChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     } else {
@@ -91,6 +97,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::DetachChild(GameObject* child) {
+    scene_.StructureChanged();
     std::erase(children_, child);
 }
 

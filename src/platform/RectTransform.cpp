@@ -11,34 +11,65 @@ const RectTransform* RectTransform::ParentRect() const {
     return parent == nullptr ? nullptr : parent->GetRectTransform();
 }
 
+bool RectTransform::SameInputs() const {
+    return Transform::SameInputs() &&
+           ((Bits(anchorMin) ^ takenAnchorMin_) | (Bits(anchorMax) ^ takenAnchorMax_) |
+            (Bits(pivot) ^ takenPivot_) | (Bits(anchoredPosition) ^ takenAnchoredPosition_) |
+            (Bits(sizeDelta) ^ takenSizeDelta_)) == 0;
+}
+
+void RectTransform::TakeInputs() const {
+    Transform::TakeInputs();
+    takenAnchorMin_ = Bits(anchorMin);
+    takenAnchorMax_ = Bits(anchorMax);
+    takenPivot_ = Bits(pivot);
+    takenAnchoredPosition_ = Bits(anchoredPosition);
+    takenSizeDelta_ = Bits(sizeDelta);
+}
+
+void RectTransform::Recompute(const Transform* parent) const {
+    const RectTransform* parentRect = ParentRect();
+    size_ = parentRect == nullptr ? sizeDelta
+                                  : parentRect->size_.Scale(anchorMax - anchorMin) + sizeDelta;
+    Transform::Recompute(parent);
+}
+
 Vector2 RectTransform::Size() const {
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr) {
-        return sizeDelta;
-    }
-    return parent->Size().Scale(anchorMax - anchorMin) + sizeDelta;
+    Refresh();
+    return size_;
+}
+
+Rect RectTransform::KeptLocalRect() const {
+    const Vector2 min = (pivot * -1.0f).Scale(size_);
+    return {min.x, min.y, size_.x, size_.y};
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
-    const Vector2 min = (pivot * -1.0f).Scale(size);
-    return {min.x, min.y, size.x, size.y};
+    Refresh();
+    return KeptLocalRect();
 }
 
-Affine RectTransform::LocalToParent() const {
-    const RectTransform* parent = ParentRect();
+Affine RectTransform::PlacedIn(const RectTransform* parent) const {
     if (parent == nullptr) {
         return rootToScreen_ * Affine::TRS(anchoredPosition, localRotation, localScale);
     }
-    const Rect parentRect = parent->LocalRect();
+    const Rect parentRect = parent->KeptLocalRect();
     const Vector2 anchor = anchorMin + (anchorMax - anchorMin).Scale(pivot);
     const Vector2 reference = parentRect.Min() + parentRect.Size().Scale(anchor);
     return Affine::TRS(reference + anchoredPosition, localRotation, localScale);
 }
 
+Affine RectTransform::LocalToParent() const {
+    const RectTransform* parent = ParentRect();
+    if (parent != nullptr) {
+        parent->Refresh();
+    }
+    return PlacedIn(parent);
+}
+
 Rect RectTransform::ScreenRect() const {
     const Affine toScreen = LocalToWorld();
-    const Rect local = LocalRect();
+    const Rect local = KeptLocalRect();
     const Vector2 a = toScreen.Apply(local.Min());
     const Vector2 b = toScreen.Apply(local.Max());
     return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
@@ -47,7 +78,7 @@ Rect RectTransform::ScreenRect() const {
 
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {
     const Affine toScreen = LocalToWorld();
-    const Rect local = LocalRect();
+    const Rect local = KeptLocalRect();
     const Vector2 min = local.Min(), max = local.Max();
     return {toScreen.Apply(min), toScreen.Apply({max.x, min.y}), toScreen.Apply(max),
             toScreen.Apply({min.x, max.y})};
@@ -58,12 +89,21 @@ bool RectTransform::ContainsScreenPoint(Vector2 pixel) const {
     if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0.0f) {
         return false;
     }
-    return LocalRect().Contains(toScreen.Inverse().Apply(pixel));
+    return KeptLocalRect().Contains(toScreen.Inverse().Apply(pixel));
 }
 
 Affine RectTransform::ParentToWorld() const {
     const Affine parentToWorld = Transform::ParentToWorld();
     return ParentRect() == nullptr ? parentToWorld * rootToScreen_ : parentToWorld;
+}
+
+void RectTransform::SetRootPlacement(const Affine& toScreen, Vector2 size) {
+    // The canvas sets it every frame; only a change is news to the kept values.
+    if (!(toScreen == rootToScreen_)) {
+        rootToScreen_ = toScreen;
+        Invalidate();
+    }
+    sizeDelta = size;
 }
 
 void RectTransform::SetFixed(Vector2 anchor, Vector2 size, Vector2 position) {

@@ -4,13 +4,15 @@
 #include "platform/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 
 // The placement of an interface element inside its parent's rectangle: anchors (fractions of
 // the parent's size), pivot (fraction of its own size), anchored position of the pivot from
 // the anchors, and the size added to the anchored span. Units are interface reference units;
-// a canvas maps its root to window pixels.
+// a canvas maps its root to window pixels. The size is kept with the map to the window, and
+// checked the same way.
 class RectTransform : public Transform {
 public:
     explicit RectTransform(GameObject& owner) : Transform(owner) {}
@@ -44,20 +46,31 @@ public:
 
     // For the root of a canvas: the map from the canvas frame to window pixels and the
     // canvas size in reference units, both set by the canvas every frame.
-    void SetRootPlacement(const Affine& toScreen, Vector2 size) {
-        rootToScreen_ = toScreen;
-        sizeDelta = size;
-    }
+    void SetRootPlacement(const Affine& toScreen, Vector2 size);
 
 protected:
     void MoveInParent(Vector2 delta) override { anchoredPosition += delta; }
     // A root element's anchored position lives in the canvas frame, not in window pixels.
     Affine ParentToWorld() const override;
+    bool SameInputs() const override;
+    void TakeInputs() const override;
+    void Recompute(const Transform* parent) const override;
+    Affine LocalToParentOfCurrent() const override { return PlacedIn(ParentRect()); }
 
 private:
     const RectTransform* ParentRect() const;
+    // The rectangle of the kept size.
+    Rect KeptLocalRect() const;
+    // The map to the parent, from the parent's kept size (null: a root).
+    Affine PlacedIn(const RectTransform* parent) const;
 
     Affine rootToScreen_;
+    mutable Vector2 size_;
+    mutable std::uint64_t takenAnchorMin_ = 0;
+    mutable std::uint64_t takenAnchorMax_ = 0;
+    mutable std::uint64_t takenPivot_ = 0;
+    mutable std::uint64_t takenAnchoredPosition_ = 0;
+    mutable std::uint64_t takenSizeDelta_ = 0;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ Scene::~Scene() {
         }
     }
     components_.clear();
+    updating_.clear();
     roots_.clear();
     objects_.clear();
 }
@@ -25,6 +26,7 @@ Scene::~Scene() {
 GameObject& Scene::Create(std::string name, GameObject* parent, bool isInterfaceElement) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), isInterfaceElement));
     GameObject& created = *objects_.back();
+    StructureChanged();
     if (parent != nullptr) {
         created.parent_ = parent;
         parent->children_.push_back(&created);
@@ -62,6 +64,7 @@ GameObject& Scene::Copy(const GameObject& original, GameObject* parent) {
 }
 
 void Scene::MarkDestroying(GameObject& object) {
+    StructureChanged();
     object.destroying_ = true;
     for (auto& component : object.components_) {
         component->destroying_ = true;
@@ -80,6 +83,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
+    StructureChanged();
     component.destroying_ = true;
     hasPendingDestroy_ = true;
 }
@@ -110,15 +114,18 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 }
 
 void Scene::Register(Component& component) {
+    StructureChanged();
     component.order_ = nextOrder_++;
     components_.push_back(&component);
+    updating_.push_back(&component);
 }
 
 void Scene::UpdateComponents() {
     // Components added during the pass start on the next frame.
-    const std::size_t count = components_.size();
+    const std::size_t count = updating_.size();
+    bool leftOut = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
+        Component& component = *updating_[i];
         if (component.IsDestroying() || !component.IsActiveAndEnabled()) {
             continue;
         }
@@ -129,10 +136,14 @@ void Scene::UpdateComponents() {
             }
             if (!component.IsDestroying() && component.IsActiveAndEnabled()) {
                 component.Update();
+                leftOut = leftOut || component.updateIsEmpty_;
             }
         } catch (const std::exception& error) {
             Report("Exception in Update", component, error);
         }
+    }
+    if (leftOut) {
+        std::erase_if(updating_, [](const Component* c) { return c->updateIsEmpty_; });
     }
 }
 
@@ -203,6 +214,7 @@ void Scene::DestroyPending() {
     // OnDestroy may destroy further objects; keep going until the frame's list is empty.
     while (hasPendingDestroy_) {
         hasPendingDestroy_ = false;
+        StructureChanged();
         std::vector<Component*> dying;
         for (Component* component : components_) {
             if (component->IsDestroying()) {
@@ -219,6 +231,7 @@ void Scene::DestroyPending() {
             }
         }
         std::erase_if(components_, [](const Component* c) { return c->IsDestroying(); });
+        std::erase_if(updating_, [](const Component* c) { return c->IsDestroying(); });
         for (auto& object : objects_) {
             auto& owned = object->components_;
             std::erase_if(owned, [](const auto& c) { return c->IsDestroying(); });
@@ -242,10 +255,12 @@ void Scene::Report(const char* what, const Component& component, const std::exce
 }
 
 void Scene::AddRoot(GameObject& object) {
+    StructureChanged();
     roots_.push_back(&object);
 }
 
 void Scene::RemoveRoot(GameObject& object) {
+    StructureChanged();
     std::erase(roots_, &object);
 }
 

@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Canvas;
 class Engine;
 class FrameClock;
 class Input;
@@ -71,6 +72,10 @@ public:
     }
     const std::vector<GameObject*>& Roots() const { return roots_; }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Changes whenever the tree does: an object or component added, marked for destruction or
+    // removed, an object shown or hidden (its own flag or in the hierarchy), moved to another
+    // parent or among its siblings. An answer worked out from the tree holds while it stays.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     // The frame's component pass: Start where due, then Update, in creation order. An
     // exception escaping a component is written to the log (once for repeats of the same
@@ -95,6 +100,7 @@ public:
     TweenService& Tweens() const;
 
 private:
+    friend class Canvas;
     friend class GameObject;
     friend class Component;
 
@@ -111,6 +117,7 @@ private:
     void MarkDestroying(GameObject& object);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    void StructureChanged() { ++structureVersion_; }
     template <class Event> void Broadcast(Event event);
     // A component that throws the same error every frame is logged once.
     void Report(const char* what, const Component& component, const std::exception& error);
@@ -120,9 +127,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    // The components whose Update may do something, in creation order: most components (images,
+    // labels, canvases) have none, and the frame's pass need not visit them.
+    std::vector<Component*> updating_;
     std::vector<Ref<Component>> lateComponents_;
     std::vector<RunningRoutine> routines_;
+    // Every live canvas, in creation order: each frame places them without a search.
+    std::vector<Canvas*> canvases_;
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t structureVersion_ = 0;
     bool hasPendingDestroy_ = false;
     FailureLog failures_;
 };

@@ -27,7 +27,7 @@ void ButtonRewardedVideoX2CoinsScript::Start() {
 }
 
 void ButtonRewardedVideoX2CoinsScript::Update() {
-    auto* button = GetGameObject().GetComponent<platform::Button>();
+    platform::Button* button = button_.Of(GetGameObject());
     PlayerData& player = PlayerData::Get();
     if (player.IsX2CoinsRewardedVideoActive()) {
         cachedx2 = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Button.h"
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -29,6 +31,9 @@ public:
     platform::Ref<platform::Text> labelTimer_;
     // The idle look has been applied since the bonus last ran.
     bool cachedx2 = false;
+
+private:
+    platform::CachedComponent<platform::Button> button_;
 };
 
 } // namespace tapquest

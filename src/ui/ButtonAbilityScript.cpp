@@ -115,7 +115,7 @@ PanelActivateAbilityScript* ButtonAbilityScript::OnClickAbility() {
 }
 
 platform::Image* ButtonAbilityScript::OwnImage() const {
-    return GetGameObject().GetComponent<platform::Image>();
+    return ownImage_.Of(GetGameObject());
 }
 
 } // namespace tapquest

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
 
@@ -48,6 +50,7 @@ private:
     // never moves, even when the progress is loaded again (PlayerAbilities).
     PlayerAbility* playerAbility_ = nullptr;
     bool cached_unlocked_ = false;
+    mutable platform::CachedComponent<platform::Image> ownImage_;
 };
 
 } // namespace tapquest

@@ -83,10 +83,10 @@ void ButtonShopAbilityScript::OnClickBuy() {
 }
 
 void ButtonShopAbilityScript::SetColors(platform::Color icon, platform::Color border) {
-    if (platform::Image* image = ImageOf(icon_)) {
+    if (platform::Image* image = iconImage_.Of(icon_)) {
         image->color = icon;
     }
-    if (platform::Image* image = ImageOf(borderImage_)) {
+    if (platform::Image* image = borderImageComponent_.Of(borderImage_)) {
         image->color = border;
     }
 }

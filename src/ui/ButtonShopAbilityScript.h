@@ -2,8 +2,10 @@
 
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
+#include "platform/CachedComponent.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
 
 #include <memory>
@@ -53,6 +55,9 @@ private:
     platform::Ref<PanelShopItem> parentPanelShopItem_;
     // The button's own sound source, made on its first purchase.
     std::unique_ptr<platform::AudioSource> soundSource_;
+    // The colours are set every frame.
+    platform::CachedComponent<platform::Image> iconImage_;
+    platform::CachedComponent<platform::Image> borderImageComponent_;
 };
 
 } // namespace tapquest

@@ -284,7 +284,7 @@ int PanelShopItem::GetItemLevel() const {
 }
 
 platform::Image* PanelShopItem::IconImage() const {
-    return iconImage_ ? iconImage_->GetComponent<platform::Image>() : nullptr;
+    return iconImageComponent_.Of(iconImage_);
 }
 
 std::optional<std::array<float, 4>> PanelShopItem::IconFractions() const {
@@ -327,10 +327,8 @@ void PanelShopItem::SetBuyLabel(const std::string& text) {
 }
 
 void PanelShopItem::SetBuyInteractable(bool interactable) {
-    if (buttonBuy_) {
-        if (auto* button = buttonBuy_->GetComponent<platform::Button>()) {
-            button->interactable = interactable;
-        }
+    if (auto* button = buyButton_.Of(buttonBuy_)) {
+        button->interactable = interactable;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Button.h"
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/Object.h"
 #include "platform/ObjectTemplate.h"
@@ -107,6 +110,9 @@ private:
     int cachedShopMultiplier_ = -1;
     int cachedItemLevel_ = -1;
     double cachedCost_ = -1.0;
+    // Asked for every frame by the visibility and the buy state.
+    mutable platform::CachedComponent<platform::Image> iconImageComponent_;
+    platform::CachedComponent<platform::Button> buyButton_;
 };
 
 } // namespace tapquest

@@ -62,6 +62,8 @@ void WindowGui::Initialize() {
     }
     windowGuiCanvas_ = scene->Find(WINDOW_CANVAS, true);
     tutorialCanvas_ = scene->Find(TUTORIAL_CANVAS, true);
+    // A new scene may sit where an old one was: its versions say nothing about the old answer.
+    emptyScene_ = nullptr;
 }
 
 void WindowGui::SetWindowPrefabs(WindowPrefabs& prefabs) {
@@ -69,8 +71,24 @@ void WindowGui::SetWindowPrefabs(WindowPrefabs& prefabs) {
 }
 
 bool WindowGui::IsEmpty() const {
-    // A hidden canvas shows nothing: its windows do not count either.
-    return !ShowsAny<WindowScript>(windowGuiCanvas_) && !ShowsAny<ModalOverlay>(tutorialCanvas_);
+    // Every coin and the enemy ask each frame; the answer changes only with the tree (a window
+    // opened, shown, hidden or destroyed), so it is worked out again only after a change.
+    const platform::GameObject* canvas = windowGuiCanvas_.Get();
+    if (canvas == nullptr) {
+        canvas = tutorialCanvas_.Get();
+    }
+    const platform::Scene* scene = canvas != nullptr ? &canvas->GetScene() : nullptr;
+    if (scene == nullptr) {
+        return true;
+    }
+    if (scene != emptyScene_ || scene->StructureVersion() != emptyVersion_) {
+        // A hidden canvas shows nothing: its windows do not count either.
+        empty_ =
+            !ShowsAny<WindowScript>(windowGuiCanvas_) && !ShowsAny<ModalOverlay>(tutorialCanvas_);
+        emptyScene_ = scene;
+        emptyVersion_ = scene->StructureVersion();
+    }
+    return empty_;
 }
 
 void WindowGui::Update() {

@@ -6,6 +6,7 @@
 #include "ui/ButtonScript.h"
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -139,6 +140,10 @@ private:
     platform::Ref<platform::GameObject> windowGuiCanvas_;
     platform::Ref<platform::GameObject> tutorialCanvas_;
     GameSession& session_;
+    // IsEmpty's last answer and the scene and tree version it holds for.
+    mutable bool empty_ = true;
+    mutable const platform::Scene* emptyScene_ = nullptr;
+    mutable std::uint64_t emptyVersion_ = 0;
 };
 
 } // namespace tapquest

@@ -63,6 +63,23 @@ TEST(GameSessionTest, InstancesAreCreatedOnceAndDestroyedInReverseOrder) {
                                                 "second destroyed", "first destroyed"}));
 }
 
+TEST(GameSessionTest, EachSessionHasInstancesOfItsOwn) {
+    events.clear();
+    Fixture f;
+    GameSession outer(f.store, f.clock, f.frames, 1);
+    First& outerFirst = outer.Get<First>();
+    {
+        GameSession inner(f.store, f.clock, f.frames, 2);
+        EXPECT_FALSE(inner.Has<First>());
+        EXPECT_NE(&inner.Get<First>(), &outerFirst);
+        EXPECT_FALSE(inner.Has<Second>());
+    }
+    EXPECT_EQ(&outer.Get<First>(), &outerFirst);
+    EXPECT_FALSE(outer.Has<Second>());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first created", "first created", "first destroyed"}));
+}
+
 TEST(GameSessionTest, CurrentFollowsTheInnermostLiveSession) {
     Fixture f;
     EXPECT_FALSE(GameSession::Exists());

@@ -87,6 +87,20 @@ TEST_F(CanvasTest, ACanvasIsPlacedAsSoonAsItIsCreated) {
     EXPECT_NEAR(child.GetTransform().Position().y, 460.0f, 1e-3f);
 }
 
+TEST_F(CanvasTest, OnlyLiveCanvasesArePlaced) {
+    GameObject& gone = MakeCanvas("Gone");
+    GameObject& bare = MakeCanvas("Bare");
+    GameObject& kept = MakeCanvas("Kept");
+    scene.Destroy(gone);
+    scene.Destroy(*bare.GetComponent<Canvas>());
+    Frame();
+    engine.GetScreen().Resize(1080, 1920);
+    Frame();
+    EXPECT_FLOAT_EQ(kept.GetComponent<Canvas>()->ScaleFactor(), 1.0f);
+    ExpectRect(kept.GetRectTransform()->ScreenRect(), {0, 0, 1080, 1920}, "kept");
+    ExpectRect(bare.GetRectTransform()->ScreenRect(), {0, 0, 540, 960}, "without its canvas");
+}
+
 TEST_F(CanvasTest, AMinimisedWindowKeepsTheLastPlacement) {
     GameObject& root = MakeCanvas("GuiCanvas");
     engine.GetScreen().Resize(0, 0);

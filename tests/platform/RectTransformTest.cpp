@@ -48,5 +48,92 @@ TEST_F(RectTransformTest, SetPositionPlacesChildrenAndCanvasRootsOnAWindowPixel)
     ExpectPoint(root.GetRectTransform()->anchoredPosition, {100, -100});
 }
 
+// Two identical trees: the first has its placements read (and kept) before a change, the
+// second is read only after it. Whatever the change, both must answer alike.
+struct TwinTree {
+    GameObject* canvas;
+    GameObject* outer;
+    GameObject* inner;
+    GameObject* leaf;
+    GameObject* other;
+};
+
+TEST_F(RectTransformTest, KeptPlacementsFollowEveryChangeAboveThem) {
+    const auto build = [this](const std::string& name) {
+        GameObject& canvas = MakeCanvas(name);
+        GameObject& outer = MakeElement("Outer", canvas, {600, 400}, {50, 20});
+        GameObject& inner = scene.CreateInterfaceObject("Inner", &outer);
+        inner.GetRectTransform()->anchorMin = {0, 0};
+        inner.GetRectTransform()->anchorMax = {1, 0.5f};
+        inner.GetRectTransform()->sizeDelta = {-20, 0};
+        GameObject& leaf = MakeElement("Leaf", inner, {30, 30}, {10, 5});
+        GameObject& other = MakeElement("Other", canvas, {100, 100}, {-200, -300});
+        return TwinTree{&canvas, &outer, &inner, &leaf, &other};
+    };
+    const struct {
+        const char* what;
+        void (*change)(TwinTree&);
+    } cases[] = {
+        {"parent moved",
+         [](TwinTree& t) {
+             t.outer->GetRectTransform()->anchoredPosition = {90, -40};
+         }},
+        {"parent resized",
+         [](TwinTree& t) {
+             t.outer->GetRectTransform()->sizeDelta = {800, 100};
+         }},
+        {"parent pivot",
+         [](TwinTree& t) {
+             t.outer->GetRectTransform()->pivot = {0, 1};
+         }},
+        {"parent anchors",
+         [](TwinTree& t) {
+             t.inner->GetRectTransform()->anchorMax = {0.5f, 1};
+         }},
+        {"grandparent turned", [](TwinTree& t) { t.outer->GetTransform().localRotation = 30; }},
+        {"grandparent scaled",
+         [](TwinTree& t) {
+             t.outer->GetTransform().localScale = {2, 0.5f};
+         }},
+        {"own move", [](TwinTree& t) { t.leaf->GetRectTransform()->anchoredPosition.x += 7; }},
+        {"set position above",
+         [](TwinTree& t) {
+             t.inner->GetTransform().SetPosition({10, 10});
+         }},
+        {"moved to another parent", [](TwinTree& t) { t.leaf->SetParent(t.other); }},
+        {"parent moved to the root", [](TwinTree& t) { t.inner->SetParent(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwinTree kept = build("Kept");
+        TwinTree fresh = build("Fresh");
+        const RectTransform& keptLeaf = *kept.leaf->GetRectTransform();
+        const Rect before = keptLeaf.ScreenRect();
+        c.change(kept);
+        c.change(fresh);
+        const RectTransform& freshLeaf = *fresh.leaf->GetRectTransform();
+        EXPECT_EQ(keptLeaf.Position(), freshLeaf.Position());
+        EXPECT_EQ(keptLeaf.Size(), freshLeaf.Size());
+        EXPECT_EQ(keptLeaf.ScreenRect(), freshLeaf.ScreenRect());
+        EXPECT_EQ(kept.inner->GetRectTransform()->Size(), fresh.inner->GetRectTransform()->Size());
+        EXPECT_NE(keptLeaf.ScreenRect(), before) << "every case moves or resizes the leaf";
+        scene.Destroy(*kept.canvas);
+        scene.Destroy(*fresh.canvas);
+        scene.Destroy(*kept.inner); // moved to the root in one case
+        scene.Destroy(*fresh.inner);
+        Frame();
+    }
+}
+
+TEST_F(RectTransformTest, AWorldObjectFollowsItsMovedParent) {
+    GameObject& parent = scene.CreateObject("Parent");
+    GameObject& child = scene.CreateObject("Child", &parent);
+    child.GetTransform().localPosition = {1, 0};
+    EXPECT_EQ(child.GetTransform().Position(), (Vector2{1, 0}));
+    parent.GetTransform().localPosition = {0, 2};
+    parent.GetTransform().localScale = {3, 3};
+    EXPECT_EQ(child.GetTransform().Position(), (Vector2{3, 2}));
+}
+
 } // namespace
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "support/LogCapture.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -56,6 +58,18 @@ public:
     using Probe::Probe;
     void Awake() override { WantLateUpdate(); }
     void LateUpdate() override { Probe::Update(); }
+};
+
+// A Probe that keeps the base Update: the pass calls it once and leaves it out after that.
+class StartOnly : public Component {
+public:
+    StartOnly(std::vector<std::string>& journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
+    void Start() override { journal_.push_back(tag_ + ".Start"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string tag_;
 };
 
 class Thrower : public Component {
@@ -124,6 +138,57 @@ TEST_F(SceneFixture, InactiveObjectsAndDisabledComponentsAreNotUpdated) {
     parent.SetActive(true);
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"child.Start", "child.Update"}));
+}
+
+TEST_F(SceneFixture, AComponentWithoutUpdateStillStartsWhenItFirstBecomesActive) {
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<StartOnly>(journal, "hidden");
+    hidden.SetActive(false);
+    scene.CreateObject("shown").AddComponent<StartOnly>(journal, "shown");
+    scene.CreateObject("probe").AddComponent<Probe>(journal, "probe");
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"shown.Start", "probe.Start", "probe.Update",
+                                                 "probe.Update"}));
+    journal.clear();
+    hidden.SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden.Start", "probe.Update", "probe.Update"}));
+}
+
+TEST_F(SceneFixture, TheStructureVersionMovesWithEveryChangeToTheTree) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    GameObject& sibling = scene.CreateObject("sibling", &parent);
+    Probe& probe = child.AddComponent<Probe>(journal, "probe");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } cases[] = {
+        {"an object created", [&] { scene.CreateObject("new", &parent); }, true},
+        {"a component added", [&] { sibling.AddComponent<Probe>(journal, "more"); }, true},
+        {"an object hidden", [&] { child.SetActive(false); }, true},
+        {"hidden again", [&] { child.SetActive(false); }, false},
+        {"an ancestor hidden", [&] { parent.SetActive(false); }, true},
+        {"shown under a hidden parent", [&] { child.SetActive(true); }, true},
+        {"the parent shown", [&] { parent.SetActive(true); }, true},
+        {"a component disabled", [&] { probe.SetEnabled(false); }, false},
+        {"moved among siblings", [&] { child.SetAsLastSibling(); }, true},
+        {"moved to the root", [&] { sibling.SetParent(nullptr); }, true},
+        {"moved back", [&] { sibling.SetParent(&parent); }, true},
+        {"a component destroyed", [&] { scene.Destroy(probe); }, true},
+        {"an object destroyed", [&] { scene.Destroy(sibling); }, true},
+        {"the frame's destructions", [&] { scene.DestroyPending(); }, true},
+        {"nothing to destroy", [&] { scene.DestroyPending(); }, false},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = scene.StructureVersion();
+        c.change();
+        EXPECT_EQ(scene.StructureVersion() != before, c.moves) << c.what;
+    }
 }
 
 TEST_F(SceneFixture, ActiveInHierarchyFollowsFlagsAndParentsAsTheyChange) {

@@ -10,6 +10,7 @@
 #include "ui/WindowScript.h"
 #include "ui/WindowTextScript.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,41 @@ TEST_F(WindowGuiTest, OnlyShownWindowsAndOverlaysMakeTheGameModal) {
     // Under the window canvas only windows count.
     Scene().CreateInterfaceObject("Decoration", &WindowCanvas());
     EXPECT_TRUE(WindowGui::Get().IsEmpty());
+}
+
+TEST_F(WindowGuiTest, TheAnswerFollowsChangesMadeWithinTheFrame) {
+    // Each change comes after the manager was asked, as a coin asks before the window opens
+    // or goes later in the same frame.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool empty;
+    } cases[] = {
+        {"a window opened", [] { WindowGui::Get().CreateWindowText("Info", "Text"); }, false},
+        {"the window destroyed", [this] { Scene().Destroy(*WindowCanvas().Children().back()); },
+         true},
+        {"another opened", [] { WindowGui::Get().CreateWindowText("Info", "Again"); }, false},
+        {"the window canvas hidden", [this] { WindowCanvas().SetActive(false); }, true},
+        {"the window canvas shown", [this] { WindowCanvas().SetActive(true); }, false},
+        {"the window moved out of the canvas",
+         [this] { WindowCanvas().Children().back()->SetParent(nullptr); }, true},
+        {"an overlay's component added to a plain object",
+         [this] {
+             Scene().CreateInterfaceObject("Plain", &TutorialCanvas()).AddComponent<ModalOverlay>();
+         },
+         false},
+        {"the overlay's component destroyed",
+         [this] {
+             Scene().Destroy(*TutorialCanvas().Children().back()->GetComponent<ModalOverlay>());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const bool before = WindowGui::Get().IsEmpty();
+        c.change();
+        EXPECT_EQ(WindowGui::Get().IsEmpty(), c.empty) << c.what;
+        EXPECT_NE(before, c.empty) << "each case turns the answer: " << c.what;
+    }
 }
 
 TEST_F(WindowGuiTest, AClosingWindowNoLongerCounts) {
