@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/sdl/FillGeometry.h"
 
@@ -18,6 +17,8 @@ constexpr float UPRIGHT_TOLERANCE = 0.01f;
 // Above this size the rendered font size goes up in steps of this factor.
 constexpr float EXACT_FONT_LIMIT = 16.0f;
 constexpr float FONT_STEP = 1.08f;
+// A picture drawn this close to its own size is copied at its own size.
+constexpr float SNAP_PIXELS = 1.0f;
 // Light labels get a dark outline; dark ones stand on light panels and need none.
 constexpr float OUTLINE_LUMINANCE = 0.6f;
 
@@ -83,6 +84,17 @@ void SdlRenderer::DrawOne(const DrawItem& item) {
     }
 }
 
+SDL_Rect SdlRenderer::Destination(const SDL_Rect& from, const SDL_FRect& to) {
+    // Within a pixel of the picture's own size it is copied at that size, centred where it
+    // was: a copy that moves pixels one to one instead of scaling each.
+    const bool oneToOne = std::abs(to.w - float(from.w)) <= SNAP_PIXELS &&
+                          std::abs(to.h - float(from.h)) <= SNAP_PIXELS;
+    const float w = oneToOne ? float(from.w) : std::round(to.w);
+    const float h = oneToOne ? float(from.h) : std::round(to.h);
+    return {int(std::lround(to.x + (to.w - w) / 2.0f)), int(std::lround(to.y + (to.h - h) / 2.0f)),
+            int(w), int(h)};
+}
+
 void SdlRenderer::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                            const std::array<Vector2, 4>& corners, Color color) {
     const SDL_Color tint = Painter::ToSdl(color);
@@ -94,8 +106,8 @@ void SdlRenderer::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                             int(std::lround(source.h * height))};
         const float left = std::min(corners[0].x, corners[1].x);
         const float top = std::min(corners[0].y, corners[3].y);
-        const SDL_FRect to{left, top, std::abs(corners[1].x - corners[0].x),
-                           std::abs(corners[0].y - corners[3].y)};
+        const SDL_Rect to = Destination(from, {left, top, std::abs(corners[1].x - corners[0].x),
+                                               std::abs(corners[0].y - corners[3].y)});
         // A quad whose right edge lies left of its left edge is mirrored.
         int flip = SDL_FLIP_NONE;
         if (corners[1].x < corners[0].x) {
@@ -106,7 +118,13 @@ void SdlRenderer::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
         }
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopyExF(renderer_, texture, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+        // The software renderer rotates (and so copies through a scratch picture) whatever
+        // goes through the general copy: only mirrored quads take it.
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, texture, &from, &to);
+        } else {
+            SDL_RenderCopyEx(renderer_, texture, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+        }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;
@@ -164,9 +182,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {
-    const GameObject* owner = item.object.Get();
-    const Text* text = owner != nullptr ? owner->GetComponent<Text>() : nullptr;
-    if (text == nullptr || item.text.empty() || item.fontPixels <= 0.0f) {
+    if (item.text.empty() || item.fontPixels <= 0.0f) {
         return;
     }
     const float boxWidth = (item.corners[1] - item.corners[0]).Length();
@@ -181,7 +197,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     style.boxHeight = int(std::lround(boxHeight / scale));
     style.bestFit = item.bestFit;
     style.outline = Luminance(item.color) > OUTLINE_LUMINANCE;
-    const TextRasterizer::Picture& picture = text_.Get(*text, style);
+    const TextRasterizer::Picture& picture = text_.Get(item.text, style);
     if (!picture.texture || boxWidth <= 0.0f || boxHeight <= 0.0f) {
         return;
     }

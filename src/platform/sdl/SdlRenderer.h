@@ -38,6 +38,8 @@ private:
     void Clip(const std::optional<Rect>& clip);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
+    // Where a picture of `from` (texture pixels) copied onto `to` lands, in whole pixels.
+    static SDL_Rect Destination(const SDL_Rect& from, const SDL_FRect& to);
     // Copies a whole texture onto the item's quad, the fast way when the quad is upright.
     void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                   const std::array<Vector2, 4>& corners, Color color);

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <compare>
+
 namespace platform {
 
 // How a label is rasterised: everything but its text and colour, which are applied when it is
@@ -19,7 +21,7 @@ struct TextStyle {
     // A dark outline, so light text stays readable over busy pictures.
     bool outline = false;
 
-    bool operator==(const TextStyle&) const = default;
+    auto operator<=>(const TextStyle&) const = default;
 };
 
 } // namespace platform
