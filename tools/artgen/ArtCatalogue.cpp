@@ -126,9 +126,10 @@ void ArtCatalogue::AddBackgrounds() {
 }
 
 void ArtCatalogue::AddEffects() {
-    Add(nullptr, "Coin", EffectArt::Coin);
-    Add(nullptr, "Crystal", EffectArt::Crystal);
-    Add(nullptr, "Soul", EffectArt::Soul);
+    // Dropped coins bounce larger than half their size on a 960-pixel window.
+    Add(nullptr, "Coin", EffectArt::Coin, Sheet::Large);
+    Add(nullptr, "Crystal", EffectArt::Crystal, Sheet::Large);
+    Add(nullptr, "Soul", EffectArt::Soul, Sheet::Large);
     Add(nullptr, "HitEffect", EffectArt::HitEffect, Sheet::World);
     Add(nullptr, "EnemyShadow", EffectArt::EnemyShadow, Sheet::World);
     Add(nullptr, "Displacement", EffectArt::Displacement, Sheet::World);

@@ -22,7 +22,7 @@ struct Border {
 // window half as tall draws them from pages at half size. The large sheet holds the pictures
 // shown past half their size on such a window, which keep their full size there: the
 // backgrounds, drawn for a 960-pixel window, and the frames, panels, bars, plates and buttons
-// the interface stretches, and the items' large pictures.
+// the interface stretches, the items' large pictures and the dropped coins.
 enum class Sheet { World, Interface, Large };
 
 // One finished picture on its way into the atlas, with the metadata the game reads about it.

@@ -68,72 +68,75 @@ SDL_Point SdlRenderer::OutputSize() const {
 
 bool SdlRenderer::Replaces(const DrawItem& item) const {
     return item.kind != DrawItem::Kind::Text && item.sprite && item.sprite->opaque &&
-           !item.material && item.fillMethod == Image::FillMethod::None &&
-           item.color.a >= 1.0f && !item.clip && Upright(item.corners) &&
-           !Mirrored(item.corners) && atlas_.Find(*item.sprite).state == State::Ready;
+           !item.material && item.fillMethod == Image::FillMethod::None && item.color.a >= 1.0f &&
+           !item.clip && Upright(item.corners) && !Mirrored(item.corners) &&
+           atlas_.Find(*item.sprite).state == State::Ready;
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
     const std::vector<DrawItem>& items = list.Items();
     const SDL_Point window = OutputSize();
-    const auto spans = [](const Rect& bounds, float from, float to, bool across) {
-        return across ? bounds.x <= from && bounds.Max().x >= to
-                      : bounds.y <= from && bounds.Max().y >= to;
-    };
-    // Nothing below the last opaque picture that covers the whole window shows: drawing
-    // starts there, without clearing.
-    std::size_t first = items.size();
-    while (first > 0) {
-        const DrawItem& item = items[first - 1];
-        const Rect bounds = item.Bounds();
-        if (Replaces(item) && spans(bounds, 0.0f, float(window.x), true) &&
-            spans(bounds, 0.0f, float(window.y), false)) {
-            break;
+    // Opaque pictures across the whole width hide what is drawn before them in their rows (a
+    // level's picture over its dimmed copy, with the copy showing below it). Going from the
+    // top of the list down, hiddenTop to hiddenBottom are the rows hidden so far; an item
+    // wholly in them is not drawn, and an opaque one that is partly in them is drawn only
+    // outside them.
+    float hiddenTop = 0.0f, hiddenBottom = 0.0f;
+    std::vector<std::optional<Rect>> shown(items.size());
+    std::vector<bool> drawn(items.size(), true);
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const std::optional<Rect> visible = items[i].VisibleBounds();
+        if (!visible) {
+            continue;
         }
-        --first;
+        const float top = std::max(0.0f, visible->y);
+        const float bottom = std::min(float(window.y), visible->Max().y);
+        if (top >= hiddenTop && bottom <= hiddenBottom) {
+            drawn[i] = false;
+            continue;
+        }
+        if (!Replaces(items[i]) || visible->x > 0.0f || visible->Max().x < float(window.x)) {
+            continue;
+        }
+        // A pixel less each way, for the rounding of either edge.
+        const float coverTop = top > 0.0f ? top + 1.0f : top;
+        const float coverBottom = bottom < float(window.y) ? bottom - 1.0f : bottom;
+        if (hiddenBottom <= hiddenTop) {
+            hiddenTop = coverTop;
+            hiddenBottom = coverBottom;
+        } else if (coverTop < hiddenTop && coverBottom >= hiddenTop) {
+            // Bounded below by what is hidden: it shows above it (and, were it to reach past
+            // the hidden rows, is drawn whole).
+            if (coverBottom <= hiddenBottom) {
+                shown[i] = Rect{0.0f, top, float(window.x), hiddenTop - top};
+            }
+            hiddenTop = coverTop;
+            hiddenBottom = std::max(hiddenBottom, coverBottom);
+        } else if (coverBottom > hiddenBottom && coverTop <= hiddenBottom) {
+            shown[i] = Rect{0.0f, hiddenBottom, float(window.x), bottom - hiddenBottom};
+            hiddenBottom = coverBottom;
+        }
     }
     Clip(std::nullopt);
-    if (first == 0) {
+    if (hiddenTop > 0.0f || hiddenBottom < float(window.y)) {
         const SDL_Color background = Painter::ToSdl(BACKGROUND);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b,
-                               background.a);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
         SDL_RenderClear(renderer_);
-    } else {
-        --first;
-        DrawCover(items, first, window);
-        ++first;
     }
-    for (std::size_t i = first; i < items.size(); ++i) {
-        DrawOne(items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!drawn[i]) {
+            continue;
+        }
+        if (shown[i]) {
+            DrawItem part = items[i];
+            part.clip = shown[i];
+            DrawOne(part);
+        } else {
+            DrawOne(items[i]);
+        }
     }
     Clip(std::nullopt);
     text_.Sweep();
-}
-
-void SdlRenderer::DrawCover(const std::vector<DrawItem>& items, std::size_t cover,
-                            SDL_Point window) {
-    // An opaque picture drawn later across the whole width hides the cover where it lies
-    // (a level's picture over its dimmed copy): the cover is drawn only above or below it.
-    std::optional<Rect> shows;
-    for (std::size_t i = cover + 1; i < items.size() && !shows; ++i) {
-        const Rect bounds = items[i].Bounds();
-        if (!Replaces(items[i]) || bounds.x > 0.0f || bounds.Max().x < float(window.x)) {
-            continue;
-        }
-        // A pixel of overlap, for the rounding of either edge.
-        const float top = std::max(0.0f, bounds.y + 1.0f);
-        const float bottom = std::min(float(window.y), bounds.Max().y - 1.0f);
-        if (top <= 0.0f && bottom < float(window.y)) {
-            shows = Rect{0.0f, bottom, float(window.x), float(window.y) - bottom};
-        } else if (bottom >= float(window.y) && top > 0.0f) {
-            shows = Rect{0.0f, 0.0f, float(window.x), top};
-        } else {
-            break;
-        }
-    }
-    DrawItem item = items[cover];
-    item.clip = shows;
-    DrawOne(item);
 }
 
 void SdlRenderer::Clip(const std::optional<Rect>& clip) {
@@ -293,6 +296,18 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
                            item.color);
     } else if (picture.state == State::Ready) {
         CopyQuad(picture.texture, picture.rect, item.corners, item.color, item.sprite->opaque);
+    } else if (Upright(item.corners)) {
+        // A plain upright rectangle is a fill, unblended where it is opaque.
+        const Rect bounds = item.Bounds();
+        const int left = int(std::lround(bounds.x)), top = int(std::lround(bounds.y));
+        const SDL_Rect rect{left, top, int(std::lround(bounds.Max().x)) - left,
+                            int(std::lround(bounds.Max().y)) - top};
+        const SDL_Color color = Painter::ToSdl(item.color);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     } else {
         painter_.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
                            item.color);

@@ -52,9 +52,6 @@ private:
     SDL_Point OutputSize() const;
     // An opaque sprite drawn whole and upright, which hides everything below it.
     bool Replaces(const DrawItem& item) const;
-    // Draws items[cover], which covers the window, only where later opaque pictures leave it
-    // to be seen.
-    void DrawCover(const std::vector<DrawItem>& items, std::size_t cover, SDL_Point window);
     // Copies a whole texture onto the item's quad, the fast way when the quad is upright, and
     // without blending when the picture is opaque and drawn so.
     void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
