@@ -330,6 +330,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     style.boxHeight = int(std::lround(boxHeight / scale));
     style.bestFit = item.bestFit;
     style.outline = Luminance(item.color) > OUTLINE_LUMINANCE;
+    const SDL_Color color = Painter::ToSdl(item.color);
+    style.rgb = std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
     const TextRasterizer::Picture& picture = text_.Get(item.text, style);
     if (!picture.texture || boxWidth <= 0.0f || boxHeight <= 0.0f) {
         return;
@@ -345,7 +347,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f},
              {box.Position(u0, v0), box.Position(u0 + w, v0), box.Position(u0 + w, v0 + h),
               box.Position(u0, v0 + h)},
-             item.color, false);
+             {1.0f, 1.0f, 1.0f, item.color.a}, false);
 }
 
 } // namespace platform

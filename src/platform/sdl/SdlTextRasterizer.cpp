@@ -35,7 +35,7 @@ int WrappedAlign(Text::Alignment alignment) {
 }
 
 // The text in black, its glyphs widened by the font engine's stroker `width` pixels all round,
-// with the white glyphs on top: one more render and one blit.
+// with the coloured glyphs on top: one more render and one blit.
 SdlSurface Outlined(TTF_Font* font, const std::string& text, SDL_Surface& glyphs, int width,
                     Uint32 wrap) {
     TTF_SetFontOutline(font, width);
@@ -125,8 +125,8 @@ TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
     // Best-fit labels shrink instead of wrapping; the others wrap at their box.
     const Uint32 wrap = style.bestFit || style.boxWidth <= 0 ? 0 : Uint32(style.boxWidth);
-    SdlSurface glyphs(
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+    const SDL_Color color{Uint8(style.rgb >> 16), Uint8(style.rgb >> 8), Uint8(style.rgb), 255};
+    SdlSurface glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap));
     if (!glyphs) {
         return picture;
     }

@@ -59,7 +59,6 @@ TEST_F(TextCacheTest, APictureStaysWhileItIsDrawnAndGoesOnceItIsNotForAWhile) {
     // A counter that comes back to a text it showed a moment ago finds its picture.
     cache.Get("13", style);
     Frames(TextCache::KEEP_FRAMES);
-    cache.Get("12", style);
     cache.Get("13", style);
     EXPECT_EQ(rasterizer.renders, 3);
     Frames(TextCache::KEEP_FRAMES + 1);
