@@ -38,7 +38,7 @@ bool NearlyOneToOne(float source, int destination) {
     return std::abs(source - float(destination)) <= std::max(SNAP_PIXELS, SNAP_FRACTION * source);
 }
 
-// The whole pixels from `from` to `to` rounded to, `to` shrunk about its centre to `size`.
+// `to` shrunk about its centre to w x h.
 SDL_Rect Shrunk(const SDL_Rect& to, int w, int h) {
     return {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
 }
