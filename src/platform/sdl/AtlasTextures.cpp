@@ -86,6 +86,8 @@ struct AtlasTextures::Page {
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
+    // Loaded to take the place of the page drawn now, at another level.
+    bool replacing = false;
     State state = State::Decoding;
     // Under the atlas's mutex: jobs still to finish, and the first fault one met.
     int remaining = 0;
@@ -105,13 +107,15 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
         pages_.push_back(StartPage(meta, LevelFor(meta, windowHeight)));
     }
     next_.resize(pages_.size());
+    unloadable_.resize(pages_.size());
 }
 
 AtlasTextures::~AtlasTextures() = default;
 
 std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas::Page& meta,
-                                                              Level level) {
+                                                              Level level, bool replacing) {
     auto made = std::make_unique<Page>(meta, folder_, level);
+    made->replacing = replacing;
     Page& page = *made;
     const int width = page.width, height = page.height;
     try {
@@ -244,8 +248,10 @@ void AtlasTextures::FinishPage(Page& page) {
 }
 
 void AtlasTextures::FailPage(Page& page, const std::string& why) {
-    Log::Write("Cannot load the atlas page " + page.png.string() + ": " + why +
-               "; its sprites are drawn as plain rectangles");
+    Log::Write("Cannot load the atlas page " + page.png.string() +
+               (page.level == Level::Half ? " at half size: " : ": ") + why +
+               (page.replacing ? "; it stays at the size it is drawn at"
+                               : "; its sprites are drawn as plain rectangles"));
     if (page.locked) {
         SDL_UnlockTexture(page.texture.get());
         page.locked = false;
@@ -320,8 +326,8 @@ void AtlasTextures::FitWindow(int windowHeight) {
     windowHeight_ = windowHeight;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         const Level level = LevelFor(pages_[index]->meta, windowHeight);
-        if (!next_[index] && pages_[index]->level != level) {
-            next_[index] = StartPage(pages_[index]->meta, level);
+        if (!next_[index] && pages_[index]->level != level && unloadable_[index] != level) {
+            next_[index] = StartPage(pages_[index]->meta, level, true);
         }
     }
 }
@@ -346,11 +352,17 @@ void AtlasTextures::Poll() {
     bool replaced = false;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         TakeFinished(*pages_[index]);
-        if (next_[index] && TakeFinished(*next_[index])) {
-            // Pixels taken from the old level stay good: effects read them by their own size.
-            pages_[index] = std::move(next_[index]);
-            replaced = true;
+        if (!next_[index] || !TakeFinished(*next_[index])) {
+            continue;
         }
+        if (next_[index]->state == Page::State::Failed) {
+            unloadable_[index] = next_[index]->level;
+            next_[index].reset();
+            continue;
+        }
+        // Pixels taken from the old level stay good: effects read them by their own size.
+        pages_[index] = std::move(next_[index]);
+        replaced = true;
     }
     if (replaced) {
         // The window may have changed size again while they were loading.

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -88,7 +89,8 @@ private:
 
     using Pages = std::vector<std::unique_ptr<Page>>;
 
-    std::unique_ptr<Page> StartPage(const SpriteAtlas::Page& meta, Level level);
+    std::unique_ptr<Page> StartPage(const SpriteAtlas::Page& meta, Level level,
+                                    bool replacing = false);
     // Posts the decoding of the page into its destination: from its cache when there is one,
     // else from its PNG.
     void PostDecoding(Page& page);
@@ -109,6 +111,9 @@ private:
     // (or null).
     Pages pages_;
     Pages next_;
+    // Per page, the level that could not be loaded: the page drawn stays, and it is not tried
+    // again.
+    std::vector<std::optional<Level>> unloadable_;
     // The window height asked for last.
     int windowHeight_;
     std::map<std::string, SpritePixels, std::less<>> pixels_;

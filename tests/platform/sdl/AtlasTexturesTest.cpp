@@ -259,6 +259,23 @@ TEST_F(AtlasTexturesTest, ASmallWindowDrawsFromTheHalfPageUntilItGrowsPastIt) {
     }
 }
 
+TEST_F(AtlasTexturesTest, APageThatCannotBeHadAtTheOtherLevelKeepsDrawingAtItsOwn) {
+    // Only the full page's cache is left: the half page can come from nowhere.
+    std::filesystem::remove(png);
+    const auto textures = Load();
+    textures->FitWindow(100);
+    textures->WaitUntilLoaded();
+    EXPECT_TRUE(log.Contains("at half size"));
+    EXPECT_TRUE(log.Contains("it stays at the size it is drawn at"));
+    EXPECT_EQ(textures->DrawnLevel(0), AtlasTextures::Level::Full);
+    EXPECT_TRUE(DrawsThePage(*textures, "Across"));
+    // Not tried again on the next frames.
+    log.lines.clear();
+    textures->FitWindow(100);
+    EXPECT_TRUE(textures->Loaded());
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(AtlasTexturesLevelTest, APageIsHalvedOnlyForWindowsAtMostHalfItsHeight) {
     using Level = AtlasTextures::Level;
     SpriteAtlas::Page page{"page.png", 64, 64, 1920};
