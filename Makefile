@@ -80,3 +80,8 @@ $(addprefix fuzz-,$(FUZZERS)): fuzz-%: build-fuzz
 .PHONY: bench-startup
 bench-startup: build-release-tools
 	scripts/bench-startup.sh build/release
+
+# The whole frame in busy play (ten taps a second, coins swept) in the 540x960 window.
+.PHONY: bench-busy-frame
+bench-busy-frame: build-release
+	scripts/bench-busy-frame.sh build/release

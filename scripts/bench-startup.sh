@@ -21,22 +21,8 @@ for program in "$game" "$timer" "$bare"; do
     [[ -x "$program" ]] || { echo "missing $program (cmake --build --preset release)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 20 number <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-export SDL_AUDIODRIVER=dummy TAPQUEST_RENDERER=software
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+source "$(dirname "$0")/bench-display.sh"
+export TAPQUEST_RENDERER=software
 
 # One start first, so the save exists and every timed run is that of a returning player.
 "$timer" 1 "$game" --data-dir "$work/data" --lang en >/dev/null

@@ -66,6 +66,12 @@ SpriteAtlas::Page ReadPage(const json& page, const std::string& where) {
     if (result.width <= 0 || result.height <= 0) {
         Fail(where, "has no area");
     }
+    if (page.contains("fullSizeHeight")) {
+        result.fullSizeHeight = Integer(page, "fullSizeHeight", where);
+        if (result.fullSizeHeight <= 0) {
+            Fail(where, "\"fullSizeHeight\" is not positive");
+        }
+    }
     return result;
 }
 
@@ -117,6 +123,10 @@ SpriteAtlas::Entry ReadSprite(const json& sprite, const std::vector<SpriteAtlas:
     }
     if (const auto border = sprite.find("border"); border != sprite.end()) {
         entry.border = ReadBorder(*border, r, where);
+    }
+    if (sprite.contains("opaque")) {
+        entry.sprite.opaque =
+            Typed(sprite, "opaque", where, &json::is_boolean, "true or false").get<bool>();
     }
     return entry;
 }

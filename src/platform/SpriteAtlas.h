@@ -22,6 +22,10 @@ public:
         std::string file;
         int width = 0;
         int height = 0;
+        // The window height, in pixels, at which the page's pictures are drawn at their own
+        // size or smaller (0 when the atlas does not say), so a smaller window may draw them
+        // from a smaller copy of the page.
+        int fullSizeHeight = 0;
     };
     // Edges of a sprite, in pixels, that keep their size when it is drawn nine-sliced.
     struct Border {

@@ -8,15 +8,16 @@
 namespace platform {
 namespace {
 
-// Two pages, a nine-sliced panel, a sprite listed twice in one array and an empty array.
+// Two pages (the second drawn for 1920-pixel windows), a nine-sliced opaque panel, a sprite
+// listed twice in one array and an empty array.
 const char* const GOOD = R"({
   "pages": [{"file": "atlas.png", "width": 256, "height": 128},
-            {"file": "atlas1.png", "width": 64, "height": 64}],
+            {"file": "atlas1.png", "width": 64, "height": 64, "fullSizeHeight": 1920}],
   "sprites": [
     {"name": "Slime", "page": 0, "rect": {"x": 10, "y": 20, "w": 100, "h": 108},
      "pivot": {"x": 0.5, "y": 0.0}, "pixelsPerUnit": 150},
     {"name": "Panel", "page": 1, "rect": {"x": 0, "y": 0, "w": 64, "h": 64},
-     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100,
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100, "opaque": true,
      "border": {"left": 8, "top": 10, "right": 12, "bottom": 14}}
   ],
   "arrays": {"MonsterSprites": ["Slime", "Panel", "Slime"], "Nothing": []}
@@ -29,6 +30,8 @@ TEST(SpriteAtlasTest, ReadsPagesSpritesAndArraysInOrder) {
     EXPECT_EQ(atlas.Pages()[1].file, "atlas1.png");
     EXPECT_EQ(atlas.Pages()[0].width, 256);
     EXPECT_EQ(atlas.Pages()[0].height, 128);
+    EXPECT_EQ(atlas.Pages()[0].fullSizeHeight, 0);
+    EXPECT_EQ(atlas.Pages()[1].fullSizeHeight, 1920);
 
     const Sprite& slime = atlas.Get("Slime");
     EXPECT_EQ(slime.name, "Slime");
@@ -37,6 +40,8 @@ TEST(SpriteAtlasTest, ReadsPagesSpritesAndArraysInOrder) {
     EXPECT_FLOAT_EQ(slime.pixelsPerUnit, 150.0f);
     EXPECT_EQ(atlas.Find("Slime").page, 0);
     EXPECT_FALSE(atlas.Find("Slime").border.has_value());
+    EXPECT_FALSE(slime.opaque);
+    EXPECT_TRUE(atlas.Get("Panel").opaque);
 
     EXPECT_EQ(atlas.Find("Panel").page, 1);
     EXPECT_EQ(atlas.Find("Panel").border, (SpriteAtlas::Border{8, 10, 12, 14}));
@@ -102,6 +107,10 @@ TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
         {"page without size", R"({"pages": [{"file": "a.png", "width": 10}], "sprites": [],
           "arrays": {}})",
          "pages[0]: missing \"height\""},
+        {"page drawn for no window",
+         R"({"pages": [{"file": "a.png", "width": 1, "height": 1, "fullSizeHeight": 0}],
+          "sprites": [], "arrays": {}})",
+         "pages[0]: \"fullSizeHeight\" is not positive"},
         {"no sprites", R"({"pages": [{"file": "a.png", "width": 1, "height": 1}],
           "arrays": {}})",
          "missing \"sprites\""},
@@ -126,6 +135,9 @@ TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
          WithSprite(Named(R"("page": 0, )" + RECT +
                           R"(, "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 0)")),
          "\"pixelsPerUnit\" is not positive"},
+        {"opaque not a flag",
+         WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT + R"(, "opaque": 1)")),
+         "\"opaque\" is not true or false"},
         {"border wider than the sprite",
          WithSprite(Named(R"("page": 0, )" + RECT + ", " + PIVOT +
                           R"(, "border": {"left": 6, "top": 0, "right": 6, "bottom": 0})")),

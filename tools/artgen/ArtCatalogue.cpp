@@ -69,7 +69,8 @@ void ArtCatalogue::AddItemIcons() {
             auto icons = icons_;
             Add(&array, base + "Card",
                 [=] { return IconSets::Card(*icons, base + "Card", motif, tier); });
-            Add(&array, base, [=] { return IconSets::Large(*icons, base, motif); });
+            Add(
+                &array, base, [=] { return IconSets::Large(*icons, base, motif); }, Sheet::Large);
             Add(&array, base + "Icon",
                 [=] { return IconSets::Small(*icons, base + "Icon", motif); });
         }
@@ -119,24 +120,25 @@ void ArtCatalogue::AddBackgrounds() {
     for (int i = 0; i < BackgroundArt::Count(); ++i) {
         Add(
             &backgrounds, BackgroundArt::Name(i), [i] { return BackgroundArt::Draw(i); },
-            Sheet::World);
+            Sheet::Large);
     }
     arrays_.emplace_back("Backgrounds", backgrounds);
 }
 
 void ArtCatalogue::AddEffects() {
-    Add(nullptr, "Coin", EffectArt::Coin);
-    Add(nullptr, "Crystal", EffectArt::Crystal);
-    Add(nullptr, "Soul", EffectArt::Soul);
+    // Dropped coins bounce larger than half their size on a 960-pixel window.
+    Add(nullptr, "Coin", EffectArt::Coin, Sheet::Large);
+    Add(nullptr, "Crystal", EffectArt::Crystal, Sheet::Large);
+    Add(nullptr, "Soul", EffectArt::Soul, Sheet::Large);
     Add(nullptr, "HitEffect", EffectArt::HitEffect, Sheet::World);
     Add(nullptr, "EnemyShadow", EffectArt::EnemyShadow, Sheet::World);
     Add(nullptr, "Displacement", EffectArt::Displacement, Sheet::World);
 }
 
 void ArtCatalogue::AddInterface() {
-    Add(nullptr, "WindowFrame", InterfaceArt::WindowFrame);
-    Add(nullptr, "Panel", InterfaceArt::Panel);
-    Add(nullptr, "PanelInset", InterfaceArt::PanelInset);
+    Add(nullptr, "WindowFrame", InterfaceArt::WindowFrame, Sheet::Large);
+    Add(nullptr, "Panel", InterfaceArt::Panel, Sheet::Large);
+    Add(nullptr, "PanelInset", InterfaceArt::PanelInset, Sheet::Large);
     struct Tinted {
         std::string name;
         Color color;
@@ -147,29 +149,40 @@ void ArtCatalogue::AddInterface() {
                                                     {"ButtonGrey", Color::Hex(0x8a90a0)},
                                                     {"ButtonYellow", Color::Hex(0xffb820)},
                                                     {"ButtonPurple", Color::Hex(0x9a4ae0)}}) {
-        Add(nullptr, button.name,
-            [button] { return InterfaceArt::Button(button.name, button.color); });
+        Add(
+            nullptr, button.name,
+            [button] { return InterfaceArt::Button(button.name, button.color); }, Sheet::Large);
     }
     Add(nullptr, "ButtonRound", InterfaceArt::ButtonRound);
     Add(nullptr, "ButtonClose", InterfaceArt::ButtonClose);
-    Add(nullptr, "TabActive", [] { return InterfaceArt::Tab(true); });
-    Add(nullptr, "TabInactive", [] { return InterfaceArt::Tab(false); });
-    Add(nullptr, "ProgressBarBackground", InterfaceArt::ProgressBarBackground);
-    Add(nullptr, "ProgressBarFill",
-        [] { return InterfaceArt::ProgressBarFill("ProgressBarFill", Color::Hex(0xe8383a)); });
-    Add(nullptr, "ProgressBarFillGreen",
-        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGreen", Color::Hex(0x3cc04a)); });
-    Add(nullptr, "ProgressBarFillGold",
-        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGold", Color::Hex(0xffb820)); });
-    Add(nullptr, "LevelPanel", InterfaceArt::LevelPanel);
-    Add(nullptr, "CurrencyPlate", InterfaceArt::CurrencyPlate);
-    Add(nullptr, "ArrowBack", [] { return InterfaceArt::Arrow(false); });
-    Add(nullptr, "ArrowForward", [] { return InterfaceArt::Arrow(true); });
-    Add(nullptr, "MarkerPulse", InterfaceArt::MarkerPulse);
+    Add(
+        nullptr, "TabActive", [] { return InterfaceArt::Tab(true); }, Sheet::Large);
+    Add(
+        nullptr, "TabInactive", [] { return InterfaceArt::Tab(false); }, Sheet::Large);
+    Add(nullptr, "ProgressBarBackground", InterfaceArt::ProgressBarBackground, Sheet::Large);
+    Add(
+        nullptr, "ProgressBarFill",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFill", Color::Hex(0xe8383a)); },
+        Sheet::Large);
+    Add(
+        nullptr, "ProgressBarFillGreen",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGreen", Color::Hex(0x3cc04a)); },
+        Sheet::Large);
+    Add(
+        nullptr, "ProgressBarFillGold",
+        [] { return InterfaceArt::ProgressBarFill("ProgressBarFillGold", Color::Hex(0xffb820)); },
+        Sheet::Large);
+    Add(nullptr, "LevelPanel", InterfaceArt::LevelPanel, Sheet::Large);
+    Add(nullptr, "CurrencyPlate", InterfaceArt::CurrencyPlate, Sheet::Large);
+    Add(
+        nullptr, "ArrowBack", [] { return InterfaceArt::Arrow(false); }, Sheet::Large);
+    Add(
+        nullptr, "ArrowForward", [] { return InterfaceArt::Arrow(true); }, Sheet::Large);
+    Add(nullptr, "MarkerPulse", InterfaceArt::MarkerPulse, Sheet::Large);
     Add(nullptr, "StarFull", [] { return InterfaceArt::Star(true); });
     Add(nullptr, "StarEmpty", [] { return InterfaceArt::Star(false); });
     Add(nullptr, "TutorialArrow", InterfaceArt::TutorialArrow);
-    Add(nullptr, "Ribbon", InterfaceArt::Ribbon);
+    Add(nullptr, "Ribbon", InterfaceArt::Ribbon, Sheet::Large);
     Add(nullptr, "Spotlight", InterfaceArt::Spotlight);
     Add(nullptr, "LightRays", InterfaceArt::LightRays);
 

@@ -17,8 +17,13 @@ struct Border {
 };
 
 // The atlas keeps world pictures and interface pictures on pages of their own, so that each
-// page stays well inside the size limit and the two can be loaded side by side.
-enum class Sheet { World, Interface };
+// page stays well inside the size limit and the pages can be loaded side by side. Both are
+// drawn for a 1920-pixel-tall window, where they show at their own size or smaller, so a
+// window half as tall draws them from pages at half size. The large sheet holds the pictures
+// shown past half their size on such a window, which keep their full size there: the
+// backgrounds, drawn for a 960-pixel window, and the frames, panels, bars, plates and buttons
+// the interface stretches, the items' large pictures and the dropped coins.
+enum class Sheet { World, Interface, Large };
 
 // One finished picture on its way into the atlas, with the metadata the game reads about it.
 struct Artwork {

@@ -18,8 +18,10 @@ public:
 
     static constexpr int PAGE_SIZE = 4096;
     // Empty pixels around each picture; its edge pixels are repeated into the inner part so
-    // that filtering at the border never samples a neighbour.
-    static constexpr int PADDING = 3;
+    // that filtering at the border never samples a neighbour. Even, and each picture's cell is
+    // rounded up to even sizes, so every picture starts on an even pixel and keeps whole
+    // pixels on the page at half size.
+    static constexpr int PADDING = 4;
     static constexpr int EXTRUDE = 2;
 
     // Writes the pages (atlas.png, atlas1.png, ...: the world sheet's pages first, then the
@@ -29,6 +31,12 @@ public:
                       const std::filesystem::path& folder);
 
 private:
+    // The interface's pictures are at their own size or smaller on its 1080x1920 reference.
+    static constexpr int INTERFACE_HEIGHT = 1920;
+
+    // The window height at which the pictures of `sheet` are drawn at their own size or
+    // smaller, written with each page so the game may draw smaller windows from a half page.
+    static int FullSizeHeight(Sheet sheet);
     static std::string PageFile(int page);
 };
 

@@ -1,8 +1,11 @@
-// Makes the page cache of each atlas page PNG given, beside it ("atlas.png" gives
-// "atlas.pixels"), so the game reads its pictures decoded instead of decoding PNGs at start.
+// Makes the page caches of each atlas page PNG given, beside it: the page at its own size
+// ("atlas.png" gives "atlas.pixels") and at half of it ("atlas.half.pixels", for windows that
+// draw the art at half size or less), so the game reads its pictures decoded instead of
+// decoding PNGs at start.
 //
 //   tapquest_atlascache PAGE.png...
 #include "platform/sdl/AtlasPageCache.h"
+#include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
 
 #include <SDL.h>
@@ -12,20 +15,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
-void MakeCache(const std::filesystem::path& png) {
-    std::string error;
-    const platform::SdlSurface page = platform::PngPage::Decode(png, error);
-    if (!page) {
-        throw std::runtime_error("cannot read " + png.string() + ": " + error);
-    }
-    const std::string bytes = platform::AtlasPageCache::Encode(
-        static_cast<const std::uint32_t*>(page->pixels), page->w, page->h, page->pitch,
-        platform::AtlasPageCache::Stamp::Of(png));
-    // Written whole under another name first, so a build cut short leaves no half cache.
-    const std::filesystem::path cache = platform::AtlasPageCache::FileFor(png);
+// Writes `bytes` to `cache` whole under another name first, so a build cut short leaves no
+// half-written cache.
+void WriteWhole(const std::filesystem::path& cache, const std::string& bytes) {
     const std::filesystem::path partial = cache.string() + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -35,6 +31,26 @@ void MakeCache(const std::filesystem::path& png) {
         }
     }
     std::filesystem::rename(partial, cache);
+}
+
+void MakeCaches(const std::filesystem::path& png) {
+    using platform::AtlasPageCache;
+    using platform::HalfPage;
+    std::string error;
+    const platform::SdlSurface page = platform::PngPage::Decode(png, error);
+    if (!page) {
+        throw std::runtime_error("cannot read " + png.string() + ": " + error);
+    }
+    const AtlasPageCache::Stamp stamp = AtlasPageCache::Stamp::Of(png);
+    WriteWhole(AtlasPageCache::FileFor(png),
+               AtlasPageCache::Encode(static_cast<const std::uint32_t*>(page->pixels), page->w,
+                                      page->h, page->pitch, stamp));
+    const int width = HalfPage::Side(page->w), height = HalfPage::Side(page->h);
+    const auto half = std::make_unique<std::uint32_t[]>(std::size_t(width) * std::size_t(height));
+    HalfPage::Shrink(static_cast<const std::uint8_t*>(page->pixels), page->w, page->h, page->pitch,
+                     reinterpret_cast<std::uint8_t*>(half.get()), width * 4);
+    WriteWhole(AtlasPageCache::FileFor(png, AtlasPageCache::Level::Half),
+               AtlasPageCache::Encode(half.get(), width, height, width * 4, stamp));
 }
 
 } // namespace
@@ -51,7 +67,7 @@ int main(int argc, char** argv) {
     int status = 0;
     for (int i = 1; i < argc; ++i) {
         try {
-            MakeCache(argv[i]);
+            MakeCaches(argv[i]);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "tapquest_atlascache: %s\n", e.what());
             status = 1;

@@ -75,9 +75,9 @@ AtlasPageCache::Stamp AtlasPageCache::Stamp::Of(const std::filesystem::path& png
             std::int64_t(std::filesystem::last_write_time(png).time_since_epoch().count())};
 }
 
-std::filesystem::path AtlasPageCache::FileFor(const std::filesystem::path& png) {
+std::filesystem::path AtlasPageCache::FileFor(const std::filesystem::path& png, Level level) {
     std::filesystem::path file = png;
-    return file.replace_extension(".pixels");
+    return file.replace_extension(level == Level::Half ? ".half.pixels" : ".pixels");
 }
 
 std::string AtlasPageCache::Encode(const std::uint32_t* argb, int width, int height, int pitch,

@@ -32,8 +32,12 @@ public:
         static Stamp Of(const std::filesystem::path& png);
     };
 
-    // The cache file that stands beside the page `png`.
-    static std::filesystem::path FileFor(const std::filesystem::path& png);
+    // A page kept at its own size, or at half of it (see HalfPage) for small windows.
+    enum class Level { Full, Half };
+
+    // The cache file of the page `png` at `level`, beside it: atlas.pixels, atlas.half.pixels.
+    static std::filesystem::path FileFor(const std::filesystem::path& png,
+                                         Level level = Level::Full);
 
     // The cache file's bytes for `height` rows of `width` pixels (0xAARRGGBB, rows from the
     // top, `pitch` bytes apart).

@@ -1,6 +1,7 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
 
 #include <algorithm>
@@ -49,12 +50,14 @@ SdlSurface DecodePng(const std::filesystem::path& file, const SpriteAtlas::Page&
 
 } // namespace
 
-// One page: where its pixels come from and go, and how far its workers are.
+// One page at one level: where its pixels come from and go, and how far its workers are.
 struct AtlasTextures::Page {
     enum class State { Decoding, Ready, Failed };
 
-    Page(const SpriteAtlas::Page& page, const std::filesystem::path& folder)
-        : meta(page), png(folder / page.file) {}
+    Page(const SpriteAtlas::Page& page, const std::filesystem::path& folder, Level at)
+        : meta(page), png(folder / page.file), level(at),
+          width(at == Level::Half ? HalfPage::Side(page.width) : page.width),
+          height(at == Level::Half ? HalfPage::Side(page.height) : page.height) {}
     ~Page() {
         if (locked) {
             SDL_UnlockTexture(texture.get());
@@ -62,48 +65,67 @@ struct AtlasTextures::Page {
     }
 
     std::uint8_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * pitch; }
+    // A sprite's rectangle on this page, in its pixels: the atlas places sprites on even
+    // pixels, so at half size they stay whole.
+    SDL_Rect Place(const Rect& r) const {
+        const int shift = level == Level::Half ? 1 : 0;
+        return {int(r.x) >> shift, int(r.y) >> shift, (int(r.width) + shift) >> shift,
+                (int(r.height) + shift) >> shift};
+    }
 
     const SpriteAtlas::Page& meta;
     std::filesystem::path png;
-    // Null once the page is decoded from its PNG.
-    std::unique_ptr<AtlasPageCache> cache;
+    Level level;
+    int width;
+    int height;
+    // Null once the page is decoded from its PNG; shared with workers reading a sprite's pixels.
+    std::shared_ptr<const AtlasPageCache> cache;
     SdlTexture texture;
     // Where the workers write: the locked texture, or the buffer that is uploaded once whole.
     std::unique_ptr<std::uint32_t[]> buffer;
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
+    // Loaded to take the place of the page drawn now, at another level.
+    bool replacing = false;
     State state = State::Decoding;
     // Under the atlas's mutex: jobs still to finish, and the first fault one met.
     int remaining = 0;
     std::string fault;
 };
 
+AtlasTextures::Level AtlasTextures::LevelFor(const SpriteAtlas::Page& page, int windowHeight) {
+    return windowHeight > 0 && 2 * windowHeight <= page.fullSizeHeight ? Level::Half : Level::Full;
+}
+
 AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
-                             std::filesystem::path folder)
+                             std::filesystem::path folder, int windowHeight)
     : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)),
-      texturesInMemory_(KeepsTexturesInMemory(renderer)),
+      texturesInMemory_(KeepsTexturesInMemory(renderer)), windowHeight_(windowHeight),
       workers_(WorkerPool::Threads(MOST_WORKERS)) {
     for (const SpriteAtlas::Page& meta : atlas.Pages()) {
-        pages_.push_back(std::make_unique<Page>(meta, folder_));
+        pages_.push_back(StartPage(meta, LevelFor(meta, windowHeight)));
     }
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        StartPage(page);
-    }
+    next_.resize(pages_.size());
+    unloadable_.resize(pages_.size());
 }
 
 AtlasTextures::~AtlasTextures() = default;
 
-void AtlasTextures::StartPage(std::size_t index) {
-    Page& page = *pages_[index];
-    const int width = page.meta.width, height = page.meta.height;
+std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas::Page& meta,
+                                                              Level level, bool replacing) {
+    auto made = std::make_unique<Page>(meta, folder_, level);
+    made->replacing = replacing;
+    Page& page = *made;
+    const int width = page.width, height = page.height;
     try {
         // Without its PNG beside it the cache is all there is, and is taken as it is.
         const bool hasPng = std::filesystem::exists(page.png);
         const AtlasPageCache::Stamp stamp =
             hasPng ? AtlasPageCache::Stamp::Of(page.png) : AtlasPageCache::Stamp{};
-        page.cache = std::make_unique<AtlasPageCache>(AtlasPageCache::FileFor(page.png), width,
-                                                      height, hasPng ? &stamp : nullptr);
+        page.cache =
+            std::make_shared<const AtlasPageCache>(AtlasPageCache::FileFor(page.png, page.level),
+                                                   width, height, hasPng ? &stamp : nullptr);
     } catch (const std::exception& e) {
         Log::Warn(std::string(e.what()) + "; decoding its PNG instead");
     }
@@ -112,7 +134,7 @@ void AtlasTextures::StartPage(std::size_t index) {
         texturesInMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
     if (!page.texture) {
         FailPage(page, std::string("no texture: ") + SDL_GetError());
-        return;
+        return made;
     }
     SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
     void* locked = nullptr;
@@ -127,6 +149,7 @@ void AtlasTextures::StartPage(std::size_t index) {
         page.pitch = width * 4;
     }
     PostDecoding(page);
+    return made;
 }
 
 void AtlasTextures::PostDecoding(Page& page) {
@@ -167,10 +190,13 @@ void AtlasTextures::PostDecoding(Page& page) {
         std::string fault;
         try {
             const SdlSurface surface = DecodePng(page.png, page.meta);
-            for (int y = 0; y < surface->h; ++y) {
-                std::memcpy(page.Row(y),
-                            static_cast<const std::uint8_t*>(surface->pixels) +
-                                std::ptrdiff_t(y) * surface->pitch,
+            const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+            if (page.level == Level::Half) {
+                HalfPage::Shrink(rows, surface->w, surface->h, surface->pitch, page.pixels,
+                                 page.pitch);
+            }
+            for (int y = 0; page.level == Level::Full && y < surface->h; ++y) {
+                std::memcpy(page.Row(y), rows + std::ptrdiff_t(y) * surface->pitch,
                             std::size_t(surface->w) * 4);
             }
         } catch (const std::exception& e) {
@@ -180,8 +206,7 @@ void AtlasTextures::PostDecoding(Page& page) {
     });
 }
 
-void AtlasTextures::FinishPage(std::size_t index) {
-    Page& page = *pages_[index];
+void AtlasTextures::FinishPage(Page& page) {
     std::string fault;
     {
         const std::lock_guard lock(mutex_);
@@ -205,10 +230,9 @@ void AtlasTextures::FinishPage(std::size_t index) {
             ++it;
             continue;
         }
-        const Rect& r = entry.sprite.atlasRect;
-        pixels_.emplace(*it, SpritePixels(int(r.width), int(r.height),
-                                          CopyRect(page.Row(int(r.y)), page.pitch, int(r.x),
-                                                   int(r.width), int(r.height))));
+        const SDL_Rect r = page.Place(entry.sprite.atlasRect);
+        pixels_.emplace(*it,
+                        SpritePixels(r.w, r.h, CopyRect(page.Row(r.y), page.pitch, r.x, r.w, r.h)));
         it = wanted_.erase(it);
     }
     if (page.locked) {
@@ -224,8 +248,10 @@ void AtlasTextures::FinishPage(std::size_t index) {
 }
 
 void AtlasTextures::FailPage(Page& page, const std::string& why) {
-    Log::Warn("Cannot load the atlas page " + page.png.string() + ": " + why +
-              "; its sprites are drawn as plain rectangles");
+    Log::Warn("Cannot load the atlas page " + page.png.string() +
+              (page.level == Level::Half ? " at half size: " : ": ") + why +
+              (page.replacing ? "; it stays at the size it is drawn at"
+                              : "; its sprites are drawn as plain rectangles"));
     if (page.locked) {
         SDL_UnlockTexture(page.texture.get());
         page.locked = false;
@@ -247,36 +273,45 @@ void AtlasTextures::FailPage(Page& page, const std::string& why) {
 void AtlasTextures::PostPixels(const std::string& name) {
     const SpriteAtlas::Entry& entry = atlas_.Find(name);
     const Page& page = *pages_[std::size_t(entry.page)];
-    const Rect& r = entry.sprite.atlasRect;
-    const int x0 = int(r.x), y0 = int(r.y), w = int(r.width), h = int(r.height);
+    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
+    const Rect full = entry.sprite.atlasRect;
     wanted_.insert(name);
-    workers_.Post([this, &page, name, x0, y0, w, h] {
+    // The job holds what it reads, so that the page may give way to another level meanwhile.
+    workers_.Post([this, cache = page.cache, png = page.png, &meta = page.meta, level = page.level,
+                   rowBytes = page.width * 4, name, r, full] {
         try {
             std::vector<std::uint32_t> argb;
-            const int rowBytes = page.meta.width * 4;
-            if (page.cache) {
+            if (cache) {
                 // Only the strips under the sprite, one after the other into a band of rows.
-                const int first = AtlasPageCache::StripOf(y0);
-                const int last = AtlasPageCache::StripOf(y0 + h - 1);
-                const int top = page.cache->FirstRow(first);
+                const int first = AtlasPageCache::StripOf(r.y);
+                const int last = AtlasPageCache::StripOf(r.y + r.h - 1);
+                const int top = cache->FirstRow(first);
                 std::vector<std::uint8_t> band(
                     std::size_t(rowBytes) *
-                    std::size_t(page.cache->FirstRow(last) + page.cache->Rows(last) - top));
+                    std::size_t(cache->FirstRow(last) + cache->Rows(last) - top));
                 for (int strip = first; strip <= last; ++strip) {
-                    page.cache->DecodeStrip(
-                        strip,
-                        band.data() + std::ptrdiff_t(page.cache->FirstRow(strip) - top) * rowBytes,
-                        rowBytes);
+                    cache->DecodeStrip(strip,
+                                       band.data() +
+                                           std::ptrdiff_t(cache->FirstRow(strip) - top) * rowBytes,
+                                       rowBytes);
                 }
-                argb =
-                    CopyRect(band.data() + std::ptrdiff_t(y0 - top) * rowBytes, rowBytes, x0, w, h);
+                argb = CopyRect(band.data() + std::ptrdiff_t(r.y - top) * rowBytes, rowBytes, r.x,
+                                r.w, r.h);
             } else {
-                const SdlSurface surface = DecodePng(page.png, page.meta);
+                const SdlSurface surface = DecodePng(png, meta);
+                const int w = int(full.width), h = int(full.height);
                 argb = CopyRect(static_cast<const std::uint8_t*>(surface->pixels) +
-                                    std::ptrdiff_t(y0) * surface->pitch,
-                                surface->pitch, x0, w, h);
+                                    std::ptrdiff_t(full.y) * surface->pitch,
+                                surface->pitch, int(full.x), w, h);
+                if (level == Level::Half) {
+                    // The sprite starts on an even pixel: its half is the half page's part.
+                    std::vector<std::uint32_t> half(std::size_t(r.w) * std::size_t(r.h));
+                    HalfPage::Shrink(reinterpret_cast<const std::uint8_t*>(argb.data()), w, h,
+                                     w * 4, reinterpret_cast<std::uint8_t*>(half.data()), r.w * 4);
+                    argb = std::move(half);
+                }
             }
-            SpritePixels pixels(w, h, std::move(argb));
+            SpritePixels pixels(r.w, r.h, std::move(argb));
             const std::lock_guard lock(mutex_);
             arrived_.emplace(name, std::move(pixels));
         } catch (const std::exception& e) {
@@ -287,17 +322,51 @@ void AtlasTextures::PostPixels(const std::string& name) {
     });
 }
 
-void AtlasTextures::Poll() {
+void AtlasTextures::FitWindow(int windowHeight) {
+    windowHeight_ = windowHeight;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
-        Page& page = *pages_[index];
-        bool finished = false;
-        {
-            const std::lock_guard lock(mutex_);
-            finished = page.state == Page::State::Decoding && page.remaining == 0;
+        const Level level = LevelFor(pages_[index]->meta, windowHeight);
+        if (!next_[index] && pages_[index]->level != level && unloadable_[index] != level) {
+            next_[index] = StartPage(pages_[index]->meta, level, true);
         }
-        if (finished) {
-            FinishPage(index);
+    }
+}
+
+AtlasTextures::Level AtlasTextures::DrawnLevel(std::size_t index) const {
+    return pages_.at(index)->level;
+}
+
+bool AtlasTextures::TakeFinished(Page& page) {
+    bool finished = false;
+    {
+        const std::lock_guard lock(mutex_);
+        finished = page.state == Page::State::Decoding && page.remaining == 0;
+    }
+    if (finished) {
+        FinishPage(page);
+    }
+    return page.state != Page::State::Decoding;
+}
+
+void AtlasTextures::Poll() {
+    bool replaced = false;
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        TakeFinished(*pages_[index]);
+        if (!next_[index] || !TakeFinished(*next_[index])) {
+            continue;
         }
+        if (next_[index]->state == Page::State::Failed) {
+            unloadable_[index] = next_[index]->level;
+            next_[index].reset();
+            continue;
+        }
+        // Pixels taken from the old level stay good: effects read them by their own size.
+        pages_[index] = std::move(next_[index]);
+        replaced = true;
+    }
+    if (replaced) {
+        // The window may have changed size again while they were loading.
+        FitWindow(windowHeight_);
     }
     std::map<std::string, SpritePixels, std::less<>> arrived;
     std::vector<std::pair<std::string, std::string>> failed;
@@ -324,18 +393,22 @@ bool AtlasTextures::Busy() const {
 void AtlasTextures::WaitUntilLoaded() {
     for (Poll(); Busy(); Poll()) {
         std::unique_lock lock(mutex_);
-        progress_.wait(lock, [this] {
+        const auto done = [](const auto& page) {
+            return page->state == Page::State::Decoding && page->remaining == 0;
+        };
+        progress_.wait(lock, [this, &done] {
             return !arrived_.empty() || !failedPixels_.empty() ||
-                   std::any_of(pages_.begin(), pages_.end(), [](const auto& page) {
-                       return page->state == Page::State::Decoding && page->remaining == 0;
-                   });
+                   std::any_of(pages_.begin(), pages_.end(), done) ||
+                   std::any_of(next_.begin(), next_.end(),
+                               [&done](const auto& page) { return page && done(page); });
         });
     }
 }
 
 bool AtlasTextures::Loaded() const {
-    return std::none_of(pages_.begin(), pages_.end(),
-                        [](const auto& page) { return page->state == Page::State::Decoding; });
+    const auto decoding = [](const auto& page) { return page->state == Page::State::Decoding; };
+    return std::none_of(pages_.begin(), pages_.end(), decoding) &&
+           std::none_of(next_.begin(), next_.end(), [](const auto& page) { return bool(page); });
 }
 
 AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
@@ -352,11 +425,12 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
         lookup.state = Lookup::State::Loading;
         return lookup;
     }
-    const Rect& r = entry.sprite.atlasRect;
-    const auto width = float(page.meta.width), height = float(page.meta.height);
+    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
+    const auto width = float(page.width), height = float(page.height);
     lookup.state = Lookup::State::Ready;
     lookup.texture = page.texture.get();
-    lookup.rect = {r.x / width, r.y / height, r.width / width, r.height / height};
+    lookup.rect = {float(r.x) / width, float(r.y) / height, float(r.w) / width,
+                   float(r.h) / height};
     return lookup;
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,8 +29,15 @@ namespace platform {
 // The few sprites whose pixels an effect reads are decoded from the strips under them alone.
 // Ending the atlas drops what is still to be decoded and waits for no more than a strip (or a
 // PNG being decoded, where a cache could not be used).
+//
+// Each page is kept at full size or at half size (Level), whichever the window needs: a window
+// that draws a page's pictures at half their size or less copies them one to one from its half
+// page, which holds a quarter of the pixels. When the window changes size past that line the
+// page at the other level is loaded while the old one goes on drawing.
 class AtlasTextures {
 public:
+    using Level = AtlasPageCache::Level;
+
     // Where a sprite is and whether it can be drawn yet.
     struct Lookup {
         enum class State { Ready, Loading, Missing };
@@ -39,11 +47,24 @@ public:
         SDL_FRect rect{};
     };
 
-    // Starts decoding every page of `atlas`, whose files lie in `folder`.
-    AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas, std::filesystem::path folder);
+    // The level of `page` a window `windowHeight` pixels tall needs: half when it is no more
+    // than half the height its pictures are at their own size on, so that no sprite is drawn
+    // from a page smaller than it is shown.
+    static Level LevelFor(const SpriteAtlas::Page& page, int windowHeight);
+
+    // Starts decoding every page of `atlas`, whose files lie in `folder`, at the level a window
+    // `windowHeight` pixels tall needs (0: every page at full size).
+    AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas, std::filesystem::path folder,
+                  int windowHeight = 0);
     ~AtlasTextures();
     AtlasTextures(const AtlasTextures&) = delete;
     AtlasTextures& operator=(const AtlasTextures&) = delete;
+
+    // Has each page loaded at the level a window `windowHeight` pixels tall needs, where it is
+    // not; the pages loaded so far draw until those are in. Called once a frame.
+    void FitWindow(int windowHeight);
+    // The level page `index` is drawn at now.
+    Level DrawnLevel(std::size_t index) const;
 
     // Takes in what the workers have finished; called once a frame on the main thread.
     void Poll();
@@ -66,11 +87,16 @@ public:
 private:
     struct Page;
 
-    void StartPage(std::size_t index);
+    using Pages = std::vector<std::unique_ptr<Page>>;
+
+    std::unique_ptr<Page> StartPage(const SpriteAtlas::Page& meta, Level level,
+                                    bool replacing = false);
     // Posts the decoding of the page into its destination: from its cache when there is one,
     // else from its PNG.
     void PostDecoding(Page& page);
-    void FinishPage(std::size_t index);
+    // Takes in the page if its workers are done; true when it is no longer decoding.
+    bool TakeFinished(Page& page);
+    void FinishPage(Page& page);
     // Drops the page's texture: its sprites are drawn as plain rectangles.
     void FailPage(Page& page, const std::string& why);
     void PostPixels(const std::string& name);
@@ -81,7 +107,15 @@ private:
     std::filesystem::path folder_;
     // The software renderer keeps a texture as plain memory that locking hands out whole.
     bool texturesInMemory_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    // The pages drawn, and for each the page at another level on its way in to replace it
+    // (or null).
+    Pages pages_;
+    Pages next_;
+    // Per page, the level that could not be loaded: the page drawn stays, and it is not tried
+    // again.
+    std::vector<std::optional<Level>> unloadable_;
+    // The window height asked for last.
+    int windowHeight_;
     std::map<std::string, SpritePixels, std::less<>> pixels_;
     // Sprites whose pixels are being decoded, and those that could not be.
     std::set<std::string, std::less<>> wanted_;
@@ -94,7 +128,8 @@ private:
     // Sprites whose pixels could not be decoded, and why.
     std::vector<std::pair<std::string, std::string>> failedPixels_;
 
-    // Last, so it is ended first: no worker writes into a page after its texture is gone.
+    // Last, so it is ended first: no worker writes into a page after its texture is gone, and
+    // workers reading a sprite's pixels hold the cache they read.
     WorkerPool workers_;
 };
 

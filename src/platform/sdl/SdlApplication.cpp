@@ -49,7 +49,8 @@ void SignalFirstFrame() {
 struct SdlApplication::Parts {
     Parts(const WindowOptions& options, const SpriteAtlas& atlas, std::filesystem::path folder)
         : made(SDL_GetPerformanceCounter()), library(options.softwareRenderer), window(options),
-          assets(std::move(folder)), textures(window.Renderer(), atlas, assets),
+          assets(std::move(folder)),
+          textures(window.Renderer(), atlas, assets, window.DrawableSize().y),
           rasterizer(window.Renderer(), assets), text(rasterizer),
           renderer(window.Renderer(), textures, text) {
         window.SetIcon(assets / "icon.png");
@@ -169,6 +170,7 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     feed(engine.GetInput());
     const SDL_Point size = p.window.DrawableSize();
     engine.GetScreen().Resize(size.x, size.y);
+    p.textures.FitWindow(size.y);
     if (p.presented) {
         p.textures.Poll();
     } else {

@@ -35,26 +35,19 @@ int WrappedAlign(Text::Alignment alignment) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-// The glyphs stamped in black around themselves, `width` pixels out, with the white glyphs on
-// top.
-SdlSurface Outlined(SDL_Surface& glyphs, int width) {
-    SdlSurface out(SDL_CreateRGBSurfaceWithFormat(0, glyphs.w + 2 * width, glyphs.h + 2 * width, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
+// The text in black, its glyphs widened by the font engine's stroker `width` pixels all round,
+// with the coloured glyphs on top: one more render and one blit.
+SdlSurface Outlined(TTF_Font* font, const std::string& text, SDL_Surface& glyphs, int width,
+                    Uint32 wrap) {
+    TTF_SetFontOutline(font, width);
+    // The stroke widens every line by its width on both sides, and the wrap with it.
+    SdlSurface out(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{0, 0, 0, 255},
+                                                  wrap == 0 ? 0 : wrap + Uint32(2 * width)));
+    TTF_SetFontOutline(font, 0);
     if (!out) {
         return nullptr;
     }
-    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
     SDL_SetSurfaceBlendMode(&glyphs, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(&glyphs, 0, 0, 0);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                SDL_Rect at{width + dx * width, width + dy * width, glyphs.w, glyphs.h};
-                SDL_BlitSurface(&glyphs, nullptr, out.get(), &at);
-            }
-        }
-    }
-    SDL_SetSurfaceColorMod(&glyphs, 255, 255, 255);
     SDL_Rect at{width, width, glyphs.w, glyphs.h};
     SDL_BlitSurface(&glyphs, nullptr, out.get(), &at);
     return out;
@@ -165,13 +158,14 @@ TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
     // Best-fit labels shrink instead of wrapping; the others wrap at their box.
     const Uint32 wrap = style.bestFit || style.boxWidth <= 0 ? 0 : Uint32(style.boxWidth);
-    SdlSurface glyphs(
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+    const SDL_Color color{Uint8(style.rgb >> 16), Uint8(style.rgb >> 8), Uint8(style.rgb), 255};
+    SdlSurface glyphs(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap));
     if (!glyphs) {
         return picture;
     }
     if (style.outline) {
-        if (SdlSurface outlined = Outlined(*glyphs, std::max(1, picture.pixels / 14))) {
+        if (SdlSurface outlined =
+                Outlined(font, text, *glyphs, std::max(1, picture.pixels / 14), wrap)) {
             glyphs = std::move(outlined);
         }
     }

@@ -12,8 +12,8 @@
 namespace platform {
 
 // Renders labels with SDL_ttf in DejaVu Sans (Latin and Cyrillic), regular and bold: lines
-// wrap at the box width, best-fit labels shrink to their box instead, and an outline is drawn
-// by stamping the glyphs in black around the white ones.
+// wrap at the box width, best-fit labels shrink to their box instead, and an outline is the
+// font engine's own stroke of the glyphs, in black under the coloured ones.
 class SdlTextRasterizer : public TextRasterizer {
 public:
     // Looks for the fonts under `assetFolder`/fonts first, then where Debian puts them. Without

@@ -2,28 +2,21 @@
 
 namespace platform {
 
-const TextRasterizer::Picture& TextCache::Get(const Text& text, const TextStyle& style) {
-    auto it = entries_.find(&text);
-    // A label created where a destroyed one used to live is a different label.
-    if (it != entries_.end() && it->second.owner.Get() != &text) {
-        entries_.erase(it);
-        it = entries_.end();
-    }
+const TextRasterizer::Picture& TextCache::Get(const std::string& text, const TextStyle& style) {
+    auto key = std::make_pair(text, style);
+    auto it = entries_.find(key);
     if (it == entries_.end()) {
-        it = entries_
-                 .emplace(&text, Entry{Ref<const Text>(text), text.Revision(), style,
-                                       rasterizer_.Render(text.GetText(), style)})
-                 .first;
-    } else if (it->second.revision != text.Revision() || !(it->second.style == style)) {
-        it->second.revision = text.Revision();
-        it->second.style = style;
-        it->second.picture = rasterizer_.Render(text.GetText(), style);
+        it = entries_.emplace(std::move(key), Entry{rasterizer_.Render(text, style), frame_}).first;
     }
+    it->second.lastFrame = frame_;
     return it->second.picture;
 }
 
 void TextCache::Sweep() {
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.owner; });
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& entry) {
+        return frame_ - entry.second.lastFrame > KEEP_FRAMES;
+    });
 }
 
 } // namespace platform

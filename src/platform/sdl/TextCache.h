@@ -1,37 +1,40 @@
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/Text.h"
 #include "platform/sdl/TextRasterizer.h"
 
+#include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace platform {
 
-// The drawn pictures of the labels, one per Text component, rendered again only when the
-// label's revision or its style (size, weight, box, outline) changes. Entries are held by a
-// weak handle to their component and dropped once it is gone.
+// The drawn pictures of the labels, kept by text and style: a label is rendered once for as
+// long as it is drawn, labels that read the same share one picture, and a label that goes back
+// to an earlier text (a counter, a blinking value) finds it still there for a while. Pictures
+// not drawn for KEEP_FRAMES frames are dropped.
 class TextCache {
 public:
+    static constexpr std::int64_t KEEP_FRAMES = 120;
+
     explicit TextCache(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 
-    // The picture of `text` as it reads now, drawn with `style`.
-    const TextRasterizer::Picture& Get(const Text& text, const TextStyle& style);
-    // Drops the pictures of labels that no longer exist; called once a frame.
+    // The picture of `text` drawn with `style`.
+    const TextRasterizer::Picture& Get(const std::string& text, const TextStyle& style);
+    // Ends a frame: drops the pictures that have not been asked for in the last KEEP_FRAMES.
     void Sweep();
 
     std::size_t Size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        Ref<const Text> owner;
-        unsigned revision = 0;
-        TextStyle style;
         TextRasterizer::Picture picture;
+        std::int64_t lastFrame = 0;
     };
 
     TextRasterizer& rasterizer_;
-    std::map<const Text*, Entry> entries_;
+    std::map<std::pair<std::string, TextStyle>, Entry, std::less<>> entries_;
+    std::int64_t frame_ = 0;
 };
 
 } // namespace platform

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Turns a label's text into a texture of white glyphs (and a black outline where asked), so
-// that its colour is applied when it is drawn. The text cache asks it only when a label
+// Turns a label's text into a texture of glyphs in the style's colour (and a black outline
+// where asked); its opacity is applied when it is drawn. The text cache asks it only when a label
 // changes; tests count its calls.
 class TextRasterizer {
 public:

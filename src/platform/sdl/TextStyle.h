@@ -2,10 +2,13 @@
 
 #include "platform/Text.h"
 
+#include <compare>
+#include <cstdint>
+
 namespace platform {
 
-// How a label is rasterised: everything but its text and colour, which are applied when it is
-// drawn. Two labels with equal styles and texts give the same picture.
+// How a label is rasterised: everything but its text and its opacity, which is applied when it
+// is drawn. Two labels with equal styles and texts give the same picture.
 struct TextStyle {
     // Font size the picture is rendered at, in pixels.
     int pixels = 16;
@@ -18,8 +21,10 @@ struct TextStyle {
     bool bestFit = false;
     // A dark outline, so light text stays readable over busy pictures.
     bool outline = false;
+    // The glyphs' colour, 0xRRGGBB: drawn in it, the picture is copied without tinting.
+    std::uint32_t rgb = 0xFFFFFF;
 
-    bool operator==(const TextStyle&) const = default;
+    auto operator<=>(const TextStyle&) const = default;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/sdl/AtlasTextures.h"
 
+#include "platform/sdl/HalfPage.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +28,9 @@ std::uint32_t PagePixel(int x, int y) {
            std::uint32_t((x + y) & 0xFF);
 }
 
-const char* ATLAS = R"({"pages": [{"file": "page.png", "width": 32, "height": 80}],
+// Drawn at its own size on a window 200 pixels tall: one of 100 draws from the half page.
+const char* ATLAS = R"({"pages": [{"file": "page.png", "width": 32, "height": 80,
+                                  "fullSizeHeight": 200}],
     "sprites": [
       {"name": "Top", "page": 0, "rect": {"x": 0, "y": 0, "w": 16, "h": 16},
        "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
@@ -73,25 +76,49 @@ protected:
         return textures;
     }
 
-    // Whether the sprite, copied 1:1 from its texture, shows the page's pixels.
+    // Whether the sprite, copied 1:1 from its texture, shows the page's pixels (or, from a
+    // texture of the half page, those of the half page).
     ::testing::AssertionResult DrawsThePage(AtlasTextures& textures, const char* name) {
         const AtlasTextures::Lookup lookup = textures.Find(atlas.Get(name));
         if (lookup.state != AtlasTextures::Lookup::State::Ready) {
             return ::testing::AssertionFailure() << name << " is not ready";
         }
-        const Rect& r = atlas.Get(name).atlasRect;
-        const SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
+        int width = 0, height = 0;
+        SDL_QueryTexture(lookup.texture, nullptr, nullptr, &width, &height);
+        const bool half = width == HalfPage::Side(WIDTH);
+        const SDL_Rect from{int(lookup.rect.x * float(width)), int(lookup.rect.y * float(height)),
+                            int(lookup.rect.w * float(width)), int(lookup.rect.h * float(height))};
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         SDL_RenderCopy(renderer.get(), lookup.texture, &from, &from);
         for (int y = from.y; y < from.y + from.h; ++y) {
             for (int x = from.x; x < from.x + from.w; ++x) {
-                if ((At(*target, x, y) & 0xFFFFFFu) != (PagePixel(x, y) & 0xFFFFFFu)) {
+                const std::uint32_t expected = half ? HalfPixel(x, y) : PagePixel(x, y);
+                if ((At(*target, x, y) & 0xFFFFFFu) != (expected & 0xFFFFFFu)) {
                     return ::testing::AssertionFailure() << name << " differs at " << x << "," << y;
                 }
             }
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // The page at half size, as the build makes it.
+    static std::vector<std::uint32_t> HalfPageOf() {
+        std::vector<std::uint32_t> full,
+            half(std::size_t(HalfPage::Side(WIDTH)) * std::size_t(HalfPage::Side(HEIGHT)));
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                full.push_back(PagePixel(x, y));
+            }
+        }
+        HalfPage::Shrink(reinterpret_cast<const std::uint8_t*>(full.data()), WIDTH, HEIGHT,
+                         WIDTH * 4, reinterpret_cast<std::uint8_t*>(half.data()),
+                         HalfPage::Side(WIDTH) * 4);
+        return half;
+    }
+    static std::uint32_t HalfPixel(int x, int y) {
+        static const std::vector<std::uint32_t> half = HalfPageOf();
+        return half[std::size_t(y * HalfPage::Side(WIDTH) + x)];
     }
 
     static bool MatchesThePage(const SpritePixels& pixels, const Rect& r) {
@@ -190,6 +217,73 @@ TEST_F(AtlasTexturesTest, SpritePixelsComeFromThePagesDecodingOrFromTheStripsUnd
     EXPECT_TRUE(MatchesThePage(*across, atlas.Get("Across").atlasRect));
     textures->Forget(atlas.Get("Across"));
     EXPECT_EQ(textures->Pixels(atlas.Get("Across")), nullptr);
+}
+
+TEST_F(AtlasTexturesTest, ASmallWindowDrawsFromTheHalfPageUntilItGrowsPastIt) {
+    using Level = AtlasTextures::Level;
+    const std::vector<std::uint32_t> half = HalfPageOf();
+    const std::filesystem::path halfCache = AtlasPageCache::FileFor(png, Level::Half);
+    TempFolder::Write(halfCache, AtlasPageCache::Encode(
+                                     half.data(), HalfPage::Side(WIDTH), HalfPage::Side(HEIGHT),
+                                     HalfPage::Side(WIDTH) * 4, AtlasPageCache::Stamp::Of(png)));
+    // From the half page's cache, then from the PNG shrunk when that cache is missing.
+    for (const bool cached : {true, false}) {
+        if (!cached) {
+            std::filesystem::remove(halfCache);
+        }
+        log.lines.clear();
+        auto textures = std::make_unique<AtlasTextures>(renderer.get(), atlas, folder.Path(), 100);
+        textures->WaitUntilLoaded();
+        EXPECT_EQ(textures->DrawnLevel(0), Level::Half);
+        EXPECT_EQ(log.Contains("decoding its PNG instead"), !cached);
+        EXPECT_TRUE(DrawsThePage(*textures, "Top")) << cached;
+        EXPECT_TRUE(DrawsThePage(*textures, "Across")) << cached;
+        const SpritePixels* across = textures->Pixels(atlas.Get("Across"));
+        textures->WaitUntilLoaded();
+        across = textures->Pixels(atlas.Get("Across"));
+        ASSERT_NE(across, nullptr);
+        EXPECT_EQ(across->Width(), 8);
+        EXPECT_EQ(across->Height(), 10);
+        EXPECT_EQ(across->At(0, 0), HalfPixel(4, 12));
+
+        // Grown past half the page's window: the full page is loaded while the half one draws.
+        textures->FitWindow(101);
+        EXPECT_FALSE(textures->Loaded());
+        EXPECT_EQ(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Ready);
+        textures->WaitUntilLoaded();
+        EXPECT_EQ(textures->DrawnLevel(0), Level::Full);
+        EXPECT_TRUE(DrawsThePage(*textures, "Across")) << cached;
+        textures->FitWindow(100);
+        textures->WaitUntilLoaded();
+        EXPECT_EQ(textures->DrawnLevel(0), Level::Half);
+    }
+}
+
+TEST_F(AtlasTexturesTest, APageThatCannotBeHadAtTheOtherLevelKeepsDrawingAtItsOwn) {
+    // Only the full page's cache is left: the half page can come from nowhere.
+    std::filesystem::remove(png);
+    const auto textures = Load();
+    textures->FitWindow(100);
+    textures->WaitUntilLoaded();
+    EXPECT_TRUE(log.Contains("at half size"));
+    EXPECT_TRUE(log.Contains("it stays at the size it is drawn at"));
+    EXPECT_EQ(textures->DrawnLevel(0), AtlasTextures::Level::Full);
+    EXPECT_TRUE(DrawsThePage(*textures, "Across"));
+    // Not tried again on the next frames.
+    log.lines.clear();
+    textures->FitWindow(100);
+    EXPECT_TRUE(textures->Loaded());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(AtlasTexturesLevelTest, APageIsHalvedOnlyForWindowsAtMostHalfItsHeight) {
+    using Level = AtlasTextures::Level;
+    SpriteAtlas::Page page{"page.png", 64, 64, 1920};
+    EXPECT_EQ(AtlasTextures::LevelFor(page, 960), Level::Half);
+    EXPECT_EQ(AtlasTextures::LevelFor(page, 961), Level::Full);
+    EXPECT_EQ(AtlasTextures::LevelFor(page, 0), Level::Full);
+    page.fullSizeHeight = 0;
+    EXPECT_EQ(AtlasTextures::LevelFor(page, 100), Level::Full);
 }
 
 } // namespace

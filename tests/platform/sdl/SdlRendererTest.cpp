@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ constexpr std::uint32_t RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE
 constexpr std::uint32_t BACK = 0x202020;
 
 // The page: "Quad" has a red top left, green top right, blue bottom left and white bottom
-// right; "Ramp" is a grey ramp from black at its left edge to white at its right; "Half" is
-// opaque on its left half only.
+// right, and is opaque; "Ramp" is a grey ramp from black at its left edge to white at its
+// right; "Half" is opaque on its left half only.
 std::uint32_t Page(int x, int y) {
     if (x >= 32) {
         return x < 40 ? 0xFFFFFFFFu : 0x00FFFFFFu;
@@ -32,7 +33,7 @@ std::uint32_t Page(int x, int y) {
 
 const char* SPRITES = R"([
     {"name": "Quad", "page": 0, "rect": {"x": 0, "y": 0, "w": 16, "h": 16},
-     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100, "opaque": true},
     {"name": "Ramp", "page": 0, "rect": {"x": 16, "y": 0, "w": 16, "h": 16},
      "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
     {"name": "Half", "page": 0, "rect": {"x": 32, "y": 0, "w": 16, "h": 16},
@@ -241,6 +242,54 @@ TEST_F(SdlRendererTest, TheHighlightHoleDimsAllButTheTarget) {
                 EXPECT_EQ(At(x, y), 0u)
                     << "target " << c.x << "," << c.y << " pixel " << x << "," << y;
             }
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, APictureDrawnWithinAPixelOfItsSizeIsCopiedOneToOne) {
+    // 16.6 pixels wide: scaled, one of the ramp's columns would be doubled.
+    for (const float left : {20.2f, 20.6f}) {
+        target.Clear(0x20, 0x20, 0x20);
+        Draw(Sprite(
+            "Ramp",
+            {Vector2{left, 40.4f}, {left + 16.6f, 40.4f}, {left + 16.6f, 24.0f}, {left, 24.0f}}));
+        const int x0 = int(std::lround(left));
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(At(x0 + x, 30), Page(16 + x, 0) & 0xFFFFFFu) << left << " column " << x;
+        }
+        EXPECT_EQ(At(x0 + 16, 30), BACK) << left;
+    }
+}
+
+TEST_F(SdlRendererTest, NothingUnderAnOpaquePictureCoveringTheWindowIsDrawn) {
+    // Below, a picture the atlas lacks, which would be reported; above, the covering picture.
+    for (const char* cover : {"Quad", "Half"}) {
+        testsupport::LogCapture log;
+        Engine engine;
+        engine.GetScreen().Resize(64, 64);
+        engine.RegisterScene("Covered", [&](Scene& scene) {
+            GameObject& canvas = scene.CreateInterfaceObject("Canvas");
+            canvas.AddComponent<Canvas>().referenceResolution = {64.0f, 64.0f};
+            for (const char* name : {"Nowhere", cover}) {
+                GameObject& picture = scene.CreateInterfaceObject(name, &canvas);
+                picture.GetRectTransform()->SetStretch();
+                platform::Sprite sprite;
+                sprite.name = name;
+                picture.AddComponent<Image>().sprite =
+                    target.Atlas().Has(name) ? target.Atlas().Get(name) : sprite;
+            }
+        });
+        engine.LoadScene("Covered");
+        engine.Step(0.0);
+        DrawList list;
+        list.Build(*engine.CurrentScene());
+        ASSERT_EQ(list.Items().size(), 2u);
+        renderer.Draw(list);
+        const bool opaque = std::string(cover) == "Quad";
+        EXPECT_EQ(log.Contains("no sprite \"Nowhere\""), !opaque) << cover;
+        if (opaque) {
+            EXPECT_EQ(At(2, 2), RED);
+            EXPECT_EQ(At(61, 61), WHITE);
         }
     }
 }

@@ -1,89 +1,68 @@
 #include "platform/sdl/TextCache.h"
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-// Counts the labels it is asked to render, and remembers the last.
+// Counts the labels it is asked to render.
 class CountingRasterizer : public TextRasterizer {
 public:
     Picture Render(const std::string& text, const TextStyle& style) override {
         ++renders;
-        last = text;
         Picture picture;
         picture.width = int(text.size());
         picture.pixels = style.pixels;
         return picture;
     }
     int renders = 0;
-    std::string last;
 };
 
 class TextCacheTest : public testing::Test {
 protected:
-    TextCacheTest() {
-        engine.RegisterScene("S", [](Scene&) {});
-        engine.LoadScene("S");
-    }
-    Text& NewLabel(const std::string& text) {
-        Text& label = engine.CurrentScene()->CreateInterfaceObject("Label").AddComponent<Text>();
-        label.SetText(text);
-        return label;
+    void Frames(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            cache.Sweep();
+        }
     }
 
-    Engine engine;
     CountingRasterizer rasterizer;
     TextCache cache{rasterizer};
     TextStyle style;
 };
 
-TEST_F(TextCacheTest, ALabelIsRenderedAgainOnlyWhenItsTextOrStyleChanges) {
-    Text& label = NewLabel("Level 1");
-    cache.Get(label, style);
-    cache.Get(label, style);
-    label.SetText("Level 1");
-    EXPECT_EQ(cache.Get(label, style).width, 7);
-    EXPECT_EQ(rasterizer.renders, 1);
-
-    label.SetText("Level 10");
-    EXPECT_EQ(cache.Get(label, style).width, 8);
+TEST_F(TextCacheTest, ATextIsRenderedOncePerStyleHoweverManyLabelsShowIt) {
+    EXPECT_EQ(cache.Get("Level 1", style).width, 7);
+    cache.Get("Level 1", style);
+    EXPECT_EQ(cache.Get("Монеты: 5", style).width, 15);
     EXPECT_EQ(rasterizer.renders, 2);
 
     TextStyle bigger = style;
     bigger.pixels = 40;
-    EXPECT_EQ(cache.Get(label, bigger).pixels, 40);
+    EXPECT_EQ(cache.Get("Level 1", bigger).pixels, 40);
     TextStyle outlined = bigger;
     outlined.outline = true;
-    cache.Get(label, outlined);
-    cache.Get(label, outlined);
+    cache.Get("Level 1", outlined);
+    cache.Get("Level 1", outlined);
     EXPECT_EQ(rasterizer.renders, 4);
+    EXPECT_EQ(cache.Size(), 4u);
 }
 
-TEST_F(TextCacheTest, EachLabelHasItsOwnPicture) {
-    Text& coins = NewLabel("Монеты: 5");
-    Text& level = NewLabel("Level 3");
-    cache.Get(coins, style);
-    cache.Get(level, style);
-    cache.Get(coins, style);
-    EXPECT_EQ(rasterizer.renders, 2);
-    EXPECT_EQ(cache.Size(), 2u);
-}
-
-TEST_F(TextCacheTest, PicturesOfDestroyedLabelsAreDropped) {
-    Text& gone = NewLabel("bye");
-    Text& kept = NewLabel("stay");
-    cache.Get(gone, style);
-    cache.Get(kept, style);
-    engine.CurrentScene()->Destroy(gone.GetGameObject());
-    engine.Step(1.0 / 60);
-    cache.Sweep();
+TEST_F(TextCacheTest, APictureStaysWhileItIsDrawnAndGoesOnceItIsNotForAWhile) {
+    cache.Get("12", style);
+    cache.Get("13", style);
+    for (std::int64_t frame = 0; frame < TextCache::KEEP_FRAMES * 2; ++frame) {
+        cache.Get("12", style);
+        cache.Sweep();
+    }
     EXPECT_EQ(cache.Size(), 1u);
-    cache.Get(kept, style);
-    EXPECT_EQ(rasterizer.renders, 2);
+    // A counter that comes back to a text it showed a moment ago finds its picture.
+    cache.Get("13", style);
+    Frames(TextCache::KEEP_FRAMES);
+    cache.Get("13", style);
+    EXPECT_EQ(rasterizer.renders, 3);
+    Frames(TextCache::KEEP_FRAMES + 1);
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 } // namespace
