@@ -83,5 +83,5 @@ bench-startup: build-release-tools
 
 # The whole frame in busy play (ten taps a second, coins swept) in the 540x960 window.
 .PHONY: bench-busy-frame
-bench-busy-frame: build-release
+bench-busy-frame: build-release-tools
 	scripts/bench-busy-frame.sh build/release

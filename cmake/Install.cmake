@@ -34,10 +34,13 @@ install(TARGETS tapquest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tapquest/assets)
 # A page cache knows its PNG by size and time: the installed PNGs keep the times they were drawn
 # at, so the caches beside them are taken, not refused as stale.
-foreach(page atlas.png atlas1.png)
-    install(CODE "execute_process(COMMAND touch -r \"${CMAKE_BINARY_DIR}/assets/${page}\"
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tapquest/assets/${page}\")")
-endforeach()
+install(CODE "
+    file(GLOB pages \"${CMAKE_BINARY_DIR}/assets/*.png\")
+    foreach(page \${pages})
+        get_filename_component(name \${page} NAME)
+        execute_process(COMMAND touch -r \${page}
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tapquest/assets/\${name}\")
+    endforeach()")
 install(FILES ${CMAKE_SOURCE_DIR}/assets/AUTHORS.md ${CMAKE_SOURCE_DIR}/assets/icons/game-icons/LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
