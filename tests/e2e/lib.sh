@@ -104,6 +104,19 @@ e2e_clear_tutorials() {
     e2e_fail "tutorials kept coming for 10s"
 }
 
+# A new player is shown the enemy first: taps on it deal the hits until the tutorial ends with
+# the first enemy; the tutorials that may follow are skipped.
+e2e_tap_through_attack_tutorial() {
+    e2e_wait_dump '"tutorial":0' 10 >/dev/null
+    local deadline=$((SECONDS + 20))
+    while [[ "$(e2e_tutorial)" == 0 ]]; do
+        ((SECONDS < deadline)) || e2e_fail "the attack tutorial did not end by tapping the enemy"
+        e2e_click 270 440
+        sleep 0.05
+    done
+    e2e_clear_tutorials
+}
+
 # The colour of pixel ($2, $3) of image $1 as "r,g,b" (0 to 255).
 e2e_pixel() {
     convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:

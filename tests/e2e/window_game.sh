@@ -18,16 +18,7 @@ e2e_start_x
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_game "$binary" "$E2E_WORK/script.tq"
 e2e_wait_dump '"level":0,.*"wave":0,' 20 >/dev/null
 e2e_claim_daily_reward
-# A new player is shown the enemy first: tapping it through the tutorial deals the hits, and the
-# tutorial ends with the first enemy. The coins tutorial that may follow is skipped.
-e2e_wait_dump '"tutorial":0' 10 >/dev/null
-deadline=$((SECONDS + 20))
-while [[ "$(e2e_tutorial)" == 0 ]]; do
-    ((SECONDS < deadline)) || e2e_fail "the attack tutorial did not end by tapping the enemy"
-    e2e_click 270 440
-    sleep 0.05
-done
-e2e_clear_tutorials
+e2e_tap_through_attack_tutorial
 e2e_wait_dump '"level":0,.*"tutorial":null' 5 >/dev/null
 import -window "$E2E_WINDOW" "$E2E_WORK/start.png"
 

@@ -40,14 +40,7 @@ press Escape
 e2e_wait_dump '"windows":\[\]' 4 >/dev/null
 
 # The attack tutorial is followed by tapping the enemy; the keys wait while it is shown.
-e2e_wait_dump '"tutorial":0' 10 >/dev/null
-deadline=$((SECONDS + 20))
-while [[ "$(e2e_tutorial)" == 0 ]]; do
-    ((SECONDS < deadline)) || e2e_fail "the attack tutorial did not end by tapping the enemy"
-    e2e_click 270 440
-    sleep 0.05
-done
-e2e_clear_tutorials
+e2e_tap_through_attack_tutorial
 e2e_wait_dump '"windows":\[\].*"tutorial":null' 5 >/dev/null
 
 press Escape
