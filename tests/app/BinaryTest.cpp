@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/SnapshotFile.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "support/TextLines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,14 +32,7 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testsupport::Lines;
 
 // Runs the real program in a fresh folder whose HOME is that folder, so nothing outside it is
 // touched.

@@ -104,6 +104,14 @@ e2e_clear_tutorials() {
     e2e_fail "tutorials kept coming for 10s"
 }
 
+# Taps the enemy $1 times in quick succession.
+e2e_tap_enemy() {
+    for _ in $(seq "$1"); do
+        e2e_click 270 440
+        sleep 0.03
+    done
+}
+
 # A new player is shown the enemy first: taps on it deal the hits until the tutorial ends with
 # the first enemy; the tutorials that may follow are skipped.
 e2e_tap_through_attack_tutorial() {

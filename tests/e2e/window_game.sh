@@ -29,10 +29,7 @@ until grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -q '"maxLevel":1,'; do
     ((SECONDS < deadline)) || e2e_fail "the first level was not won by tapping: $(tail -n 1 "$E2E_WORK/out.txt" | cut -c1-300)"
     # The attack tutorial is played through by tapping the enemy; the others are skipped.
     [[ "$(e2e_tutorial)" == 0 ]] || e2e_skip_tutorial
-    for _ in $(seq 10); do
-        e2e_click 270 440
-        sleep 0.03
-    done
+    e2e_tap_enemy 10
 done
 e2e_clear_tutorials
 won=$(e2e_wait_dump '"level":1,' 5)

@@ -57,10 +57,7 @@ deadline=$((SECONDS + 90))
 until grep '^{' "$E2E_WORK/out.txt" | tail -n 1 | grep -Eq '"stat_taps_on_enemies":(2[0-9]{2}|[3-9][0-9]{2})\.'; do
     ((SECONDS < deadline)) || e2e_fail "200 taps were not counted: $(grep -o '"stat_taps_on_enemies":[0-9.]*' "$E2E_WORK/out.txt" | tail -n 1)"
     e2e_skip_tutorial
-    for _ in $(seq 10); do
-        e2e_click 270 440
-        sleep 0.03
-    done
+    e2e_tap_enemy 10
 done
 e2e_clear_tutorials
 

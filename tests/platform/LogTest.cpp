@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include "support/TempFolder.h"
+#include "support/TextLines.h"
 
 #include <chrono>
 #include <ctime>
@@ -17,14 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testsupport::Lines;
 
 TEST(LogTest, SubscribersReceiveLinesUntilTheyUnsubscribe) {
     Log::SetEchoToStderr(false);
