@@ -14,9 +14,6 @@ using State = AtlasTextures::Lookup::State;
 
 // Corners this close to upright count as upright.
 constexpr float UPRIGHT_TOLERANCE = 0.01f;
-// Above this size the rendered font size goes up in steps of this factor.
-constexpr float EXACT_FONT_LIMIT = 16.0f;
-constexpr float FONT_STEP = 1.08f;
 // A picture drawn this close to its own size (a pixel, or this fraction of it for large ones)
 // is copied at its own size.
 constexpr float SNAP_PIXELS = 1.0f;
@@ -51,14 +48,6 @@ float Luminance(Color color) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text)
     : renderer_(renderer), atlas_(atlas), text_(text), painter_(renderer), maskedIcon_(renderer) {}
-
-int SdlRenderer::RenderedFontSize(float pixels) {
-    if (pixels <= EXACT_FONT_LIMIT) {
-        return std::max(1, int(std::ceil(pixels - 0.01f)));
-    }
-    const float steps = std::ceil(std::log(pixels) / std::log(FONT_STEP) - 0.001f);
-    return int(std::ceil(std::pow(FONT_STEP, steps) - 0.01f));
-}
 
 SDL_Point SdlRenderer::OutputSize() const {
     SDL_Point size{0, 0};
@@ -137,6 +126,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     Clip(std::nullopt);
     text_.Sweep();
+    labelSizes_.EndFrame();
 }
 
 void SdlRenderer::Clip(const std::optional<Rect>& clip) {
@@ -320,10 +310,10 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     }
     const float boxWidth = (item.corners[1] - item.corners[0]).Length();
     const float boxHeight = (item.corners[3] - item.corners[0]).Length();
+    const LabelSizing::Size size = labelSizes_.For(item.object.Get(), item.fontPixels);
     TextStyle style;
-    style.pixels = RenderedFontSize(item.fontPixels);
-    // The picture is drawn scaled from its rendered size to the exact one.
-    const float scale = item.fontPixels / float(style.pixels);
+    style.pixels = size.pixels;
+    const float scale = size.scale;
     style.bold = item.bold;
     style.alignment = item.alignment;
     style.boxWidth = int(std::lround(boxWidth / scale));
@@ -344,9 +334,17 @@ void SdlRenderer::DrawText(const DrawItem& item) {
                                                                 : (1.0f - w) / 2.0f;
     const float v0 = (1.0f - h) / 2.0f;
     const QuadMapping box(item.corners, {});
-    CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f},
-             {box.Position(u0, v0), box.Position(u0 + w, v0), box.Position(u0 + w, v0 + h),
-              box.Position(u0, v0 + h)},
+    std::array<Vector2, 4> corners{box.Position(u0, v0), box.Position(u0 + w, v0),
+                                   box.Position(u0 + w, v0 + h), box.Position(u0, v0 + h)};
+    if (size.scale == 1.0f) {
+        // On whole pixels, so the copy is exactly the picture's size and loses no edge.
+        const Vector2 snap{std::round(corners[0].x) - corners[0].x,
+                           std::round(corners[0].y) - corners[0].y};
+        for (Vector2& corner : corners) {
+            corner += snap;
+        }
+    }
+    CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
              {1.0f, 1.0f, 1.0f, item.color.a}, false);
 }
 

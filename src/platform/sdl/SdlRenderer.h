@@ -4,6 +4,7 @@
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/DissolveEffect.h"
 #include "platform/sdl/HighlightHoleEffect.h"
+#include "platform/sdl/LabelSizing.h"
 #include "platform/sdl/MaskedIconEffect.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/ShimmerEffect.h"
@@ -29,10 +30,6 @@ public:
     // Clears the frame and draws every item in order; the caller presents.
     void Draw(const DrawList& list);
     void DrawOne(const DrawItem& item);
-
-    // The font size a label of `pixels` is rendered at: sizes are rounded up to steps of a
-    // few percent, so a label that grows or shrinks is not rendered again on every frame.
-    static int RenderedFontSize(float pixels);
 
 private:
     void Clip(const std::optional<Rect>& clip);
@@ -60,6 +57,7 @@ private:
     SDL_Renderer* renderer_;
     AtlasTextures& atlas_;
     TextCache& text_;
+    LabelSizing labelSizes_;
     Painter painter_;
     DissolveEffect dissolve_;
     HighlightHoleEffect highlight_;

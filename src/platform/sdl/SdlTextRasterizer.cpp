@@ -12,16 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr int MIN_PIXELS = 6;
-
-TTF_Font* OpenFirst(const std::vector<std::filesystem::path>& candidates) {
-    for (const auto& file : candidates) {
-        if (TTF_Font* font = TTF_OpenFont(file.string().c_str(), 16)) {
-            return font;
-        }
-    }
-    return nullptr;
-}
+constexpr int MIN_PIXELS = TextStyle::MIN_PIXELS;
 
 int WrappedAlign(Text::Alignment alignment) {
     switch (alignment) {
@@ -35,15 +26,14 @@ int WrappedAlign(Text::Alignment alignment) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-// The text in black, its glyphs widened by the font engine's stroker `width` pixels all round,
-// with the coloured glyphs on top: one more render and one blit.
-SdlSurface Outlined(TTF_Font* font, const std::string& text, SDL_Surface& glyphs, int width,
+// The text in black, its glyphs widened by the font engine's stroker `width` pixels all round
+// (`stroked` is the face at that outline), with the coloured glyphs on top: one more render and
+// one blit.
+SdlSurface Outlined(TTF_Font* stroked, const std::string& text, SDL_Surface& glyphs, int width,
                     Uint32 wrap) {
-    TTF_SetFontOutline(font, width);
     // The stroke widens every line by its width on both sides, and the wrap with it.
-    SdlSurface out(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{0, 0, 0, 255},
+    SdlSurface out(TTF_RenderUTF8_Blended_Wrapped(stroked, text.c_str(), SDL_Color{0, 0, 0, 255},
                                                   wrap == 0 ? 0 : wrap + Uint32(2 * width)));
-    TTF_SetFontOutline(font, 0);
     if (!out) {
         return nullptr;
     }
@@ -96,38 +86,28 @@ std::optional<std::filesystem::path> SdlTextRasterizer::MatchFont(bool bold) {
 
 SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,
                                      const std::filesystem::path& assetFolder)
-    : renderer_(renderer), regular_(OpenFirst(FontCandidates(assetFolder, false))),
-      bold_(OpenFirst(FontCandidates(assetFolder, true))) {
-    if (regular_ == nullptr) {
+    : renderer_(renderer), regular_(FontCandidates(assetFolder, false)),
+      bold_(FontCandidates(assetFolder, true)) {
+    if (!regular_.Loaded()) {
         Log::Warn("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
-    } else if (bold_ == nullptr) {
+    } else if (!bold_.Loaded()) {
         Log::Warn("No bold DejaVu Sans font found; bold labels are drawn regular");
     }
 }
 
-SdlTextRasterizer::~SdlTextRasterizer() {
-    if (bold_ != nullptr) {
-        TTF_CloseFont(bold_);
-    }
-    if (regular_ != nullptr) {
-        TTF_CloseFont(regular_);
-    }
+TtfFontSet& SdlTextRasterizer::Face(bool bold) {
+    return bold && bold_.Loaded() ? bold_ : regular_;
 }
 
-TTF_Font* SdlTextRasterizer::Font(bool bold, int pixels) {
-    TTF_Font* font = bold && bold_ != nullptr ? bold_ : regular_;
-    if (font != nullptr) {
-        TTF_SetFontSize(font, pixels);
-    }
-    return font;
-}
-
-int SdlTextRasterizer::FittingSize(TTF_Font* font, const std::string& text,
+int SdlTextRasterizer::FittingSize(TtfFontSet& face, const std::string& text,
                                    const TextStyle& style) {
     int pixels = style.pixels;
     // Text size grows almost in proportion to the font size, so a few rounds settle it.
     for (int round = 0; round < 4 && pixels > MIN_PIXELS; ++round) {
-        TTF_SetFontSize(font, pixels);
+        TTF_Font* font = face.At(pixels, 0);
+        if (font == nullptr) {
+            break;
+        }
         int widest = 0, lines = 0;
         std::istringstream split(text);
         for (std::string line; std::getline(split, line); ++lines) {
@@ -148,13 +128,16 @@ int SdlTextRasterizer::FittingSize(TTF_Font* font, const std::string& text,
 
 TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const TextStyle& style) {
     Picture picture;
-    TTF_Font* font = Font(style.bold, std::max(MIN_PIXELS, style.pixels));
-    if (text.empty() || font == nullptr) {
+    TtfFontSet& face = Face(style.bold);
+    if (text.empty() || !face.Loaded()) {
         return picture;
     }
     picture.pixels =
-        style.bestFit ? FittingSize(font, text, style) : std::max(MIN_PIXELS, style.pixels);
-    TTF_SetFontSize(font, picture.pixels);
+        style.bestFit ? FittingSize(face, text, style) : std::max(MIN_PIXELS, style.pixels);
+    TTF_Font* font = face.At(picture.pixels, 0);
+    if (font == nullptr) {
+        return picture;
+    }
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
     // Best-fit labels shrink instead of wrapping; the others wrap at their box.
     const Uint32 wrap = style.bestFit || style.boxWidth <= 0 ? 0 : Uint32(style.boxWidth);
@@ -163,9 +146,11 @@ TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const
     if (!glyphs) {
         return picture;
     }
-    if (style.outline) {
-        if (SdlSurface outlined =
-                Outlined(font, text, *glyphs, std::max(1, picture.pixels / 14), wrap)) {
+    const int outline = std::max(1, picture.pixels / 14);
+    TTF_Font* stroked = style.outline ? face.At(picture.pixels, outline) : nullptr;
+    if (stroked != nullptr) {
+        TTF_SetFontWrappedAlign(stroked, WrappedAlign(style.alignment));
+        if (SdlSurface outlined = Outlined(stroked, text, *glyphs, outline, wrap)) {
             glyphs = std::move(outlined);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/TtfFontSet.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,15 +14,13 @@ namespace platform {
 
 // Renders labels with SDL_ttf in DejaVu Sans (Latin and Cyrillic), regular and bold: lines
 // wrap at the box width, best-fit labels shrink to their box instead, and an outline is the
-// font engine's own stroke of the glyphs, in black under the coloured ones.
+// font engine's own stroke of the glyphs, in black under the coloured ones. Each size stays open
+// with its glyphs cached, so a counter that changes every frame costs a blend of cached glyphs.
 class SdlTextRasterizer : public TextRasterizer {
 public:
     // Looks for the fonts under `assetFolder`/fonts first, then where Debian puts them. Without
     // a font every label renders empty, which is written to the log once.
     SdlTextRasterizer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
-    ~SdlTextRasterizer() override;
-    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
-    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
     Picture Render(const std::string& text, const TextStyle& style) override;
 
@@ -33,13 +32,13 @@ public:
     static std::optional<std::filesystem::path> MatchFont(bool bold);
 
 private:
-    TTF_Font* Font(bool bold, int pixels);
+    TtfFontSet& Face(bool bold);
     // The size a best-fit label takes so that its widest line and all its lines fit the box.
-    int FittingSize(TTF_Font* font, const std::string& text, const TextStyle& style);
+    int FittingSize(TtfFontSet& face, const std::string& text, const TextStyle& style);
 
     SDL_Renderer* renderer_;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;
+    TtfFontSet regular_;
+    TtfFontSet bold_;
 };
 
 } // namespace platform

@@ -1,11 +1,19 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
+
 namespace platform {
 
 const TextRasterizer::Picture& TextCache::Get(const std::string& text, const TextStyle& style) {
     auto key = std::make_pair(text, style);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
+        if (entries_.size() >= MAX_PICTURES) {
+            entries_.erase(std::min_element(entries_.begin(), entries_.end(),
+                                            [](const auto& a, const auto& b) {
+                                                return a.second.lastFrame < b.second.lastFrame;
+                                            }));
+        }
         it = entries_.emplace(std::move(key), Entry{rasterizer_.Render(text, style), frame_}).first;
     }
     it->second.lastFrame = frame_;

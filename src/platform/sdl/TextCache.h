@@ -12,10 +12,12 @@ namespace platform {
 // The drawn pictures of the labels, kept by text and style: a label is rendered once for as
 // long as it is drawn, labels that read the same share one picture, and a label that goes back
 // to an earlier text (a counter, a blinking value) finds it still there for a while. Pictures
-// not drawn for KEEP_FRAMES frames are dropped.
+// not drawn for KEEP_FRAMES frames are dropped, and past MAX_PICTURES (labels that change on
+// every frame) the one drawn longest ago makes room for a new one.
 class TextCache {
 public:
     static constexpr std::int64_t KEEP_FRAMES = 120;
+    static constexpr std::size_t MAX_PICTURES = 512;
 
     explicit TextCache(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 

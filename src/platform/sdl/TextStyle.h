@@ -10,6 +10,9 @@ namespace platform {
 // How a label is rasterised: everything but its text and its opacity, which is applied when it
 // is drawn. Two labels with equal styles and texts give the same picture.
 struct TextStyle {
+    // The smallest font size rasterised: smaller labels are drawn scaled down from it.
+    static constexpr int MIN_PIXELS = 6;
+
     // Font size the picture is rendered at, in pixels.
     int pixels = 16;
     bool bold = false;

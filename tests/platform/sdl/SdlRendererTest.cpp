@@ -294,17 +294,5 @@ TEST_F(SdlRendererTest, NothingUnderAnOpaquePictureCoveringTheWindowIsDrawn) {
     }
 }
 
-TEST(SdlRendererFontTest, FontSizesGoUpInFewStepsAndNeverBelowTheAskedSize) {
-    int previous = 0, steps = 0;
-    for (float pixels = 1.0f; pixels < 200.0f; pixels += 0.25f) {
-        const int rendered = SdlRenderer::RenderedFontSize(pixels);
-        EXPECT_GE(float(rendered), pixels - 0.02f);
-        EXPECT_LE(float(rendered), pixels * 1.09f + 1.0f);
-        steps += rendered != previous;
-        previous = rendered;
-    }
-    EXPECT_LT(steps, 60);
-}
-
 } // namespace
 } // namespace platform
