@@ -1,0 +1,61 @@
+#include "platform/sdl/TtfFontSet.h"
+
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace platform {
+namespace {
+
+class TtfFontSetTest : public testing::Test {
+protected:
+    TtfFontSetTest() { TTF_Init(); }
+    ~TtfFontSetTest() override { TTF_Quit(); }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(TtfFontSetTest, TakesTheFirstCandidateThatIsAFont) {
+    const std::filesystem::path notAFont = folder.Path() / "broken.ttf";
+    testsupport::TempFolder::Write(notAFont, "not a font");
+    std::vector<std::filesystem::path> candidates{folder.Path() / "missing.ttf", notAFont};
+    TtfFontSet none(candidates);
+    EXPECT_FALSE(none.Loaded());
+    EXPECT_EQ(none.At(16, 0), nullptr);
+
+    const auto real = SdlTextRasterizer::FontCandidates(folder.Path(), false);
+    candidates.insert(candidates.end(), real.begin(), real.end());
+    TtfFontSet found(candidates);
+    ASSERT_TRUE(found.Loaded());
+    EXPECT_NE(found.At(16, 0), nullptr);
+}
+
+TEST_F(TtfFontSetTest, EachSizeAndOutlineIsAFontOfItsOwnAndTheOpenOnesAreBounded) {
+    TtfFontSet set(SdlTextRasterizer::FontCandidates(folder.Path(), false));
+    ASSERT_TRUE(set.Loaded());
+    TTF_Font* plain = set.At(20, 0);
+    TTF_Font* stroked = set.At(20, 2);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(stroked, plain);
+    EXPECT_EQ(TTF_FontHeight(plain), TTF_FontHeight(set.At(20, 0)));
+    EXPECT_EQ(TTF_GetFontOutline(stroked), 2);
+    EXPECT_EQ(TTF_GetFontOutline(plain), 0);
+    EXPECT_EQ(set.At(20, 0), plain);
+
+    // Many more sizes than are kept: the set stays at its bound, the size in use all along
+    // stays open, and a size closed on the way opens again when asked.
+    for (int pixels = 6; pixels < 6 + 3 * int(TtfFontSet::KEPT); ++pixels) {
+        ASSERT_NE(set.At(pixels, 1), nullptr) << pixels;
+        EXPECT_EQ(set.At(20, 0), plain) << pixels;
+        ASSERT_LE(set.OpenCount(), TtfFontSet::KEPT) << pixels;
+    }
+    TTF_Font* again = set.At(6, 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TTF_GetFontOutline(again), 1);
+    EXPECT_EQ(set.OpenCount(), TtfFontSet::KEPT);
+}
+
+} // namespace
+} // namespace platform
