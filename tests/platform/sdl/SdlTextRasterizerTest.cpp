@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -23,6 +24,9 @@ protected:
     ~SdlTextRasterizerTest() override {
         rasterizer_.reset();
         TTF_Quit();
+        // The font lookup leaves fontconfig's process-wide caches; released, the leak checker
+        // sees only what is ours.
+        FcFini();
     }
 
     TextRasterizer::Picture Render(const std::string& text, const TextStyle& style) {

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "support/TempFolder.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -12,7 +13,12 @@ namespace {
 class TtfFontSetTest : public testing::Test {
 protected:
     TtfFontSetTest() { TTF_Init(); }
-    ~TtfFontSetTest() override { TTF_Quit(); }
+    ~TtfFontSetTest() override {
+        TTF_Quit();
+        // The font lookup leaves fontconfig's process-wide caches; released, the leak checker
+        // sees only what is ours.
+        FcFini();
+    }
 
     testsupport::TempFolder folder;
 };
