@@ -294,5 +294,68 @@ TEST_F(SdlRendererTest, NothingUnderAnOpaquePictureCoveringTheWindowIsDrawn) {
     }
 }
 
+// Every label's picture is a white block of the size it is given.
+class BlockText : public TextRasterizer {
+public:
+    explicit BlockText(SDL_Renderer* renderer) : renderer_(renderer) {}
+    Picture Render(const std::string&, const TextStyle& style) override {
+        Picture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.pixels = style.pixels;
+        picture.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, width, height));
+        const std::vector<std::uint32_t> white(std::size_t(width * height), 0xFFFFFFFFu);
+        SDL_UpdateTexture(picture.texture.get(), nullptr, white.data(), width * 4);
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        return picture;
+    }
+    int width = 0;
+    int height = 0;
+
+private:
+    SDL_Renderer* renderer_;
+};
+
+// A label that keeps its size is copied one to one wherever its box lies, so none of its
+// pixels is cut or blurred: exactly its picture's pixels turn white, and nothing else changes.
+TEST(SdlRendererTextTest, ASteadyLabelIsCopiedWholeAndOneToOneWhereverItsBoxLies) {
+    struct Case {
+        int width;
+        int height;
+        float offset;
+    };
+    const std::vector<Case> cases{{13, 7, 0.0f},  {13, 7, 0.25f}, {13, 7, 0.5f},
+                                  {13, 7, 0.75f}, {40, 10, 0.3f}, {41, 9, 0.5f}};
+    for (const Case& c : cases) {
+        testsupport::SoftwareTarget target(64, 64, 48, 16, &Page, SPRITES);
+        BlockText block(target.Renderer());
+        block.width = c.width;
+        block.height = c.height;
+        TextCache text{block};
+        SdlRenderer renderer{target.Renderer(), target.Textures(), text};
+        target.Clear(0x20, 0x20, 0x20);
+        DrawItem label;
+        label.kind = DrawItem::Kind::Text;
+        label.text = "1.23e20";
+        label.fontPixels = 23.6f;
+        label.color = Color::White();
+        const float x = 5.0f + c.offset, y = 10.0f + c.offset;
+        label.corners = {Vector2{x, y + 30.0f}, {x + 50.0f, y + 30.0f}, {x + 50.0f, y}, {x, y}};
+        renderer.DrawOne(label);
+        SDL_RenderFlush(target.Renderer());
+        int white = 0, other = 0;
+        for (int py = 0; py < 64; ++py) {
+            for (int px = 0; px < 64; ++px) {
+                const std::uint32_t pixel = target.Pixel(px, py);
+                white += pixel == WHITE;
+                other += pixel != WHITE && pixel != BACK;
+            }
+        }
+        EXPECT_EQ(white, c.width * c.height) << c.width << "x" << c.height << " at " << c.offset;
+        EXPECT_EQ(other, 0) << c.width << "x" << c.height << " at " << c.offset;
+    }
+}
+
 } // namespace
 } // namespace platform
