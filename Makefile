@@ -85,3 +85,8 @@ bench-startup: build-release-tools
 .PHONY: bench-busy-frame
 bench-busy-frame: build-release-tools
 	scripts/bench-busy-frame.sh build/release
+
+# One hour of game time without a window, and its ratio to real time.
+.PHONY: bench-headless
+bench-headless: build-release-tools
+	scripts/bench-headless.sh build/release

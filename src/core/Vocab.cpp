@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <cstddef>
+#include <map>
 #include <utility>
 
 namespace content {
@@ -20,12 +21,10 @@ constexpr std::size_t RUSSIAN_COLUMN = 2;
 constexpr std::size_t ENGLISH_COLUMN = 3;
 constexpr std::size_t CELLS_PER_ROW = 4;
 
-using Table = std::map<std::string, std::string, std::less<>>;
-
 // The texts of one language by key; built aside so a faulty table replaces nothing.
-Table ReadTable(std::string_view csv, int lang) {
+Vocab::Table ReadTable(std::string_view csv, int lang) {
     const std::size_t column = lang == Vocab::RUSSIAN ? RUSSIAN_COLUMN : ENGLISH_COLUMN;
-    Table table;
+    Vocab::Table table;
     std::map<std::string, int, std::less<>> lineOfKey;
     for (CsvReader::Row& row : CsvReader::Read(csv, CELLS_PER_ROW)) {
         const std::string& key = row.cells[KEY_COLUMN];

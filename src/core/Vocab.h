@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tapquest {
 
@@ -38,18 +38,27 @@ public:
     // The decimal separator amounts are shown with: a comma in Russian, a point in English.
     static char DecimalSeparator() { return Lang() == RUSSIAN ? ',' : '.'; }
 
-    // The text of `key` in the chosen language, or NULL_TEXT. A single map lookup, cheap enough
+    // The text of `key` in the chosen language, or NULL_TEXT. A single hash lookup, cheap enough
     // for labels that ask every frame.
     static std::string GetString(std::string_view key);
 
     // Made by the game session on first use: no language chosen yet, no table loaded.
     Vocab() = default;
 
+    // Hashes a key as its text, so a lookup by string_view makes no string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
 private:
     static Vocab& Current();
 
     int lang_ = RUSSIAN;
-    std::map<std::string, std::string, std::less<>> vocab_;
+    Table vocab_;
 };
 
 } // namespace tapquest

@@ -207,15 +207,23 @@ int PlayerItem::LimitLevelsToBuy(int count) const {
 
 std::string PlayerItem::GetDescription() const {
     const std::optional<DescriptionRule> rule = DescriptionOf(type_);
-    if (!rule) {
+    const std::optional<double> shown = ShownEffect();
+    if (!rule || !shown) {
         return "error_get_description_player_item";
+    }
+    return TextWithNumber::Fill(Vocab::GetString(rule->key), Tools::NumberToString(*shown));
+}
+
+std::optional<double> PlayerItem::ShownEffect() const {
+    const std::optional<DescriptionRule> rule = DescriptionOf(type_);
+    if (!rule) {
+        return std::nullopt;
     }
     const double effect = CalculateEffectValue(level_ != 0 ? level_ : 1);
     // The percentage types have single-precision effects (0.05 comes out as 0.0499999970...);
     // the percentage is rounded to a thousandth before it is cut to a whole number, so the text
     // shows the bonus the rules give and not one point less.
-    const double shown = rule->percent ? std::round(effect * 100.0 * 1000.0) / 1000.0 : effect;
-    return TextWithNumber::Fill(Vocab::GetString(rule->key), Tools::NumberToString(shown));
+    return rule->percent ? std::round(effect * 100.0 * 1000.0) / 1000.0 : effect;
 }
 
 ItemOwner& PlayerItem::Owner() const {

@@ -2,6 +2,7 @@
 
 #include "economy/ItemAbility.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,10 @@ public:
 
     // The localized effect text of the item's level (of level 1 before the first purchase).
     std::string GetDescription() const;
+    // The number that text shows, as it shows it; nothing for a type without a text. Equal
+    // numbers give equal texts, so a label can ask this every frame and the text only when it
+    // changes.
+    std::optional<double> ShownEffect() const;
 
 private:
     ItemOwner& Owner() const;

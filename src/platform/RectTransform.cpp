@@ -67,6 +67,11 @@ Affine RectTransform::LocalToParent() const {
     return PlacedIn(parent);
 }
 
+RectTransform::Placement RectTransform::ScreenPlacement() const {
+    const Affine toScreen = LocalToWorld();
+    return {toScreen, KeptLocalRect()};
+}
+
 Rect RectTransform::ScreenRect() const {
     const Affine toScreen = LocalToWorld();
     const Rect local = KeptLocalRect();

@@ -27,6 +27,13 @@ public:
     Vector2 Size() const;
     // The element's rectangle in its own frame (the pivot is the origin).
     Rect LocalRect() const;
+    // The map to window pixels and the rectangle in the element's own frame, for a caller
+    // that needs both: the kept values are brought up to date once for the two.
+    struct Placement {
+        Affine toScreen;
+        Rect local;
+    };
+    Placement ScreenPlacement() const;
     // The element's rectangle in window pixels, as drawn, ignoring rotation.
     Rect ScreenRect() const;
     // Where the element's corners land in window pixels, rotation and scale included: its

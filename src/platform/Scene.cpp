@@ -130,14 +130,16 @@ void Scene::UpdateComponents() {
             continue;
         }
         try {
+            // Only a Start can have changed what was checked above.
             if (!component.started_) {
                 component.started_ = true;
                 component.Start();
+                if (component.IsDestroying() || !component.IsActiveAndEnabled()) {
+                    continue;
+                }
             }
-            if (!component.IsDestroying() && component.IsActiveAndEnabled()) {
-                component.Update();
-                leftOut = leftOut || component.updateIsEmpty_;
-            }
+            component.Update();
+            leftOut = leftOut || component.updateIsEmpty_;
         } catch (const std::exception& error) {
             Report("Exception in Update", component, error);
         }

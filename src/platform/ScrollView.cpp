@@ -26,15 +26,17 @@ float ScrollView::Overshoot(const RectTransform& content) const {
         return 0.0f;
     }
     // The content's vertical extent in the viewport's frame.
-    const Affine toViewport = viewport->LocalToWorld().Inverse() * content.LocalToWorld();
-    const Rect local = content.LocalRect();
+    const RectTransform::Placement viewed = viewport->ScreenPlacement();
+    const RectTransform::Placement held = content.ScreenPlacement();
+    const Affine toViewport = viewed.toScreen.Inverse() * held.toScreen;
+    const Rect local = held.local;
     float bottom = toViewport.Apply(local.Min()).y, top = bottom;
     for (const Vector2 corner : {Vector2{local.x + local.width, local.y}, local.Max(),
                                  Vector2{local.x, local.y + local.height}}) {
         bottom = std::min(bottom, toViewport.Apply(corner).y);
         top = std::max(top, toViewport.Apply(corner).y);
     }
-    const Rect view = viewport->LocalRect();
+    const Rect view = viewed.local;
     const float viewBottom = view.y, viewTop = view.y + view.height;
     if (top - bottom <= view.height || top < viewTop) {
         return viewTop - top;

@@ -44,10 +44,14 @@ void PanelLevelScript::Update() {
         indicatorLastLevel_->SetActive(!player.IsAtMaximumReachedLevel());
     }
     if (labelWave_) {
-        labelWave_->SetText(player.IsAtBossLevel()
-                                ? Vocab::GetString("Boss")
-                                : std::to_string(player.GetCurrentWave() + 1) + "/" +
-                                      std::to_string(player.GetWavesCount()));
+        const std::tuple<bool, int, int> wave{player.IsAtBossLevel(), player.GetCurrentWave(),
+                                              player.GetWavesCount()};
+        if (wave != shownWave_) {
+            labelWave_->SetText(std::get<0>(wave) ? Vocab::GetString("Boss")
+                                                  : std::to_string(std::get<1>(wave) + 1) + "/" +
+                                                        std::to_string(std::get<2>(wave)));
+            shownWave_ = wave;
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+#include <optional>
+#include <tuple>
+
 namespace platform {
 class GameObject;
 class Text;
@@ -32,6 +35,10 @@ public:
 private:
     // Moves the game to `level` through the scene's game controller, then clicks.
     void GoToLevel(int level);
+
+    // What the wave counter was last written from (a boss level, the wave, the waves in a
+    // level), so its text is made only when one of them changes.
+    std::optional<std::tuple<bool, int, int>> shownWave_;
 };
 
 } // namespace tapquest

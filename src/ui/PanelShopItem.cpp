@@ -195,15 +195,16 @@ void PanelShopItem::UpdateLabels() {
     }
     // The level line is kept current at the maximum level too, or the row would go on showing
     // the level before the last purchase.
+    // The text is made only when its number changes, not every frame.
     const int level = item_->GetLevel();
-    std::string description = item_->GetDescription();
-    if (level != cached_level_ || description != cached_description_) {
+    const std::optional<double> effect = item_->ShownEffect();
+    if (level != cached_level_ || !effect || effect != cached_effect_) {
         if (platform::Text* label = LabelOf(labelDescription_)) {
             label->SetText(Vocab::GetString("Lvl") + ". " + std::to_string(level) + "\n" +
-                           description);
+                           item_->GetDescription());
         }
         cached_level_ = level;
-        cached_description_ = std::move(description);
+        cached_effect_ = effect;
     }
     if (item_->IsAtMaxLevel()) {
         SetBuyInteractable(false);

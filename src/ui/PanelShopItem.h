@@ -105,7 +105,8 @@ private:
     bool cached_material_ = false;
     int cached_rank_ = -1;
     double cachedCostLabel_ = -1.0;
-    std::string cached_description_;
+    // The effect number the description label was written for, with cached_level_.
+    std::optional<double> cached_effect_;
     int cached_level_ = -1;
     int cachedShopMultiplier_ = -1;
     int cachedItemLevel_ = -1;

@@ -112,6 +112,11 @@ TEST_F(RectTransformTest, KeptPlacementsFollowEveryChangeAboveThem) {
         c.change(kept);
         c.change(fresh);
         const RectTransform& freshLeaf = *fresh.leaf->GetRectTransform();
+        // Asked first after the change: the map and the rectangle at once (as a scroll view
+        // asks for them) follow it too.
+        const RectTransform::Placement placement = keptLeaf.ScreenPlacement();
+        EXPECT_EQ(placement.toScreen, freshLeaf.LocalToWorld());
+        EXPECT_EQ(placement.local, freshLeaf.LocalRect());
         EXPECT_EQ(keptLeaf.Position(), freshLeaf.Position());
         EXPECT_EQ(keptLeaf.Size(), freshLeaf.Size());
         EXPECT_EQ(keptLeaf.ScreenRect(), freshLeaf.ScreenRect());

@@ -140,6 +140,51 @@ TEST_F(SceneFixture, InactiveObjectsAndDisabledComponentsAreNotUpdated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"child.Start", "child.Update"}));
 }
 
+// A Probe whose Start does `stop` to itself.
+class StoppedInStart : public Probe {
+public:
+    StoppedInStart(std::vector<std::string>& journal, std::function<void(Component&)> stop)
+        : Probe(journal, "stopped"), stop_(std::move(stop)) {}
+    void Start() override {
+        Probe::Start();
+        stop_(*this);
+    }
+
+private:
+    std::function<void(Component&)> stop_;
+};
+
+TEST_F(SceneFixture, AComponentStoppedByItsOwnStartIsNotUpdatedThatFrameNorLater) {
+    using Journal = std::vector<std::string>;
+    const Journal kept{"stopped.Start", "next.Start", "next.Update", "next.Update"};
+    const struct {
+        const char* what;
+        std::function<void(Component&)> stop;
+        Journal journal;
+    } cases[] = {
+        {"disabled", [](Component& c) { c.SetEnabled(false); }, kept},
+        {"its object made inactive", [](Component& c) { c.GetGameObject().SetActive(false); },
+         kept},
+        // Gone at the end of the first frame.
+        {"destroyed",
+         [](Component& c) { c.GetScene().Destroy(c); },
+         {"stopped.Start", "next.Start", "next.Update", "stopped.OnDestroy", "next.Update"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& object = scene.CreateObject("object");
+        object.AddComponent<StoppedInStart>(journal, c.stop);
+        scene.CreateObject("next").AddComponent<Probe>(journal, "next");
+        journal.clear();
+        Frame();
+        Frame();
+        EXPECT_EQ(journal, c.journal);
+        scene.Destroy(object);
+        scene.Destroy(*scene.Find("next", true));
+        Frame();
+    }
+}
+
 TEST_F(SceneFixture, AComponentWithoutUpdateStillStartsWhenItFirstBecomesActive) {
     GameObject& hidden = scene.CreateObject("hidden");
     hidden.AddComponent<StartOnly>(journal, "hidden");

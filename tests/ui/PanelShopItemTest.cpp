@@ -140,6 +140,11 @@ TEST_F(PanelShopItemTest, LabelsAreWrittenOnTheFirstFrameAndRewrittenOnlyWhenThe
     Frame();
     EXPECT_EQ(Description(row).GetText(), "Lvl. 3\n+3 tap damage");
     EXPECT_EQ(BuyLabel(row), Tools::NumberToString(Weapon(0).CalculateCost()));
+
+    // The effect changes at the same level (five ranks double it): the text follows.
+    Weapon(0).SetRank(5);
+    Frame();
+    EXPECT_EQ(Description(row).GetText(), "Lvl. 3\n+6 tap damage");
 }
 
 TEST_F(PanelShopItemTest, TheRankBadgeShowsOnlyAPositiveRank) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <numeric>
 #include <stdexcept>
 
 namespace platform {
@@ -103,17 +104,62 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
     : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)),
       texturesInMemory_(KeepsTexturesInMemory(renderer)), windowHeight_(windowHeight),
       workers_(WorkerPool::Threads(MOST_WORKERS)) {
-    for (const SpriteAtlas::Page& meta : atlas.Pages()) {
-        pages_.push_back(StartPage(meta, LevelFor(meta, windowHeight)));
-    }
+    pages_.resize(atlas.Pages().size());
     next_.resize(pages_.size());
     unloadable_.resize(pages_.size());
+    const auto startAll = [this] {
+        // The largest page first: its decoding, the longest, then overlaps the making of the
+        // others.
+        std::vector<std::size_t> order(pages_.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        const auto pixels = [this](std::size_t index) {
+            const SpriteAtlas::Page& meta = atlas_.Pages()[index];
+            const std::int64_t all = std::int64_t(meta.width) * meta.height;
+            return LevelFor(meta, windowHeight_) == Level::Half ? all / 4 : all;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&pixels](std::size_t a, std::size_t b) { return pixels(a) > pixels(b); });
+        for (const std::size_t index : order) {
+            const SpriteAtlas::Page& meta = atlas_.Pages()[index];
+            pages_[index] = StartPage(meta, LevelFor(meta, windowHeight_), false, startWarnings_);
+        }
+    };
+    if (!texturesInMemory_) {
+        // A GPU renderer's textures belong to the thread that made the renderer.
+        startAll();
+        return;
+    }
+    // The software renderer zero-fills a texture's memory as it makes it, which for the pages
+    // takes longer than anything else the window does before its first frame. Made here, that
+    // overlaps the opening of the save and the building of the scene; the main thread touches
+    // neither the renderer nor the pages until it has joined.
+    starting_ = std::thread([startAll] {
+        startAll();
+        SDL_TLSCleanup();
+    });
 }
 
-AtlasTextures::~AtlasTextures() = default;
+AtlasTextures::~AtlasTextures() {
+    JoinStart();
+}
+
+void AtlasTextures::JoinStart() const {
+    if (starting_.joinable()) {
+        starting_.join();
+    }
+}
+
+void AtlasTextures::Started() {
+    JoinStart();
+    for (const std::string& warning : startWarnings_) {
+        Log::Warn(warning);
+    }
+    startWarnings_.clear();
+}
 
 std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas::Page& meta,
-                                                              Level level, bool replacing) {
+                                                              Level level, bool replacing,
+                                                              std::vector<std::string>& warnings) {
     auto made = std::make_unique<Page>(meta, folder_, level);
     made->replacing = replacing;
     Page& page = *made;
@@ -127,13 +173,14 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
             std::make_shared<const AtlasPageCache>(AtlasPageCache::FileFor(page.png, page.level),
                                                    width, height, hasPng ? &stamp : nullptr);
     } catch (const std::exception& e) {
-        Log::Warn(std::string(e.what()) + "; decoding its PNG instead");
+        warnings.push_back(std::string(e.what()) + "; decoding its PNG instead");
     }
     page.texture.reset(SDL_CreateTexture(
         renderer_, SDL_PIXELFORMAT_ARGB8888,
         texturesInMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
     if (!page.texture) {
-        FailPage(page, std::string("no texture: ") + SDL_GetError());
+        // A page still to be started has no sprites asked for yet: nothing else to let go.
+        warnings.push_back(Unloadable(page, std::string("no texture: ") + SDL_GetError()));
         return made;
     }
     SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
@@ -247,11 +294,7 @@ void AtlasTextures::FinishPage(Page& page) {
     page.state = Page::State::Ready;
 }
 
-void AtlasTextures::FailPage(Page& page, const std::string& why) {
-    Log::Warn("Cannot load the atlas page " + page.png.string() +
-              (page.level == Level::Half ? " at half size: " : ": ") + why +
-              (page.replacing ? "; it stays at the size it is drawn at"
-                              : "; its sprites are drawn as plain rectangles"));
+std::string AtlasTextures::Unloadable(Page& page, const std::string& why) {
     if (page.locked) {
         SDL_UnlockTexture(page.texture.get());
         page.locked = false;
@@ -260,6 +303,14 @@ void AtlasTextures::FailPage(Page& page, const std::string& why) {
     page.buffer.reset();
     page.pixels = nullptr;
     page.state = Page::State::Failed;
+    return "Cannot load the atlas page " + page.png.string() +
+           (page.level == Level::Half ? " at half size: " : ": ") + why +
+           (page.replacing ? "; it stays at the size it is drawn at"
+                           : "; its sprites are drawn as plain rectangles");
+}
+
+void AtlasTextures::FailPage(Page& page, const std::string& why) {
+    Log::Warn(Unloadable(page, why));
     for (auto it = wanted_.begin(); it != wanted_.end();) {
         if (pages_[std::size_t(atlas_.Find(*it).page)].get() == &page) {
             unavailable_.insert(*it);
@@ -323,16 +374,18 @@ void AtlasTextures::PostPixels(const std::string& name) {
 }
 
 void AtlasTextures::FitWindow(int windowHeight) {
+    Started();
     windowHeight_ = windowHeight;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         const Level level = LevelFor(pages_[index]->meta, windowHeight);
         if (!next_[index] && pages_[index]->level != level && unloadable_[index] != level) {
-            next_[index] = StartPage(pages_[index]->meta, level, true);
+            next_[index] = StartPage(pages_[index]->meta, level, true, startWarnings_);
         }
     }
 }
 
 AtlasTextures::Level AtlasTextures::DrawnLevel(std::size_t index) const {
+    JoinStart();
     return pages_.at(index)->level;
 }
 
@@ -349,6 +402,7 @@ bool AtlasTextures::TakeFinished(Page& page) {
 }
 
 void AtlasTextures::Poll() {
+    Started();
     bool replaced = false;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         TakeFinished(*pages_[index]);
@@ -387,6 +441,7 @@ void AtlasTextures::Poll() {
 }
 
 bool AtlasTextures::Busy() const {
+    JoinStart();
     return !Loaded() || !wanted_.empty();
 }
 
@@ -406,12 +461,14 @@ void AtlasTextures::WaitUntilLoaded() {
 }
 
 bool AtlasTextures::Loaded() const {
+    JoinStart();
     const auto decoding = [](const auto& page) { return page->state == Page::State::Decoding; };
     return std::none_of(pages_.begin(), pages_.end(), decoding) &&
            std::none_of(next_.begin(), next_.end(), [](const auto& page) { return bool(page); });
 }
 
 AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
+    JoinStart();
     Lookup lookup;
     if (!atlas_.Has(sprite.name)) {
         return lookup;
@@ -435,6 +492,7 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
 }
 
 const SpritePixels* AtlasTextures::Pixels(const Sprite& sprite) {
+    Started();
     if (const auto it = pixels_.find(sprite.name); it != pixels_.end()) {
         return &it->second;
     }

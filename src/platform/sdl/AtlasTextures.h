@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -89,15 +90,24 @@ private:
 
     using Pages = std::vector<std::unique_ptr<Page>>;
 
-    std::unique_ptr<Page> StartPage(const SpriteAtlas::Page& meta, Level level,
-                                    bool replacing = false);
+    // Makes the page's texture and posts its decoding; what goes wrong is added to `warnings`
+    // (the main thread logs them), so it may run on the thread that starts the pages.
+    std::unique_ptr<Page> StartPage(const SpriteAtlas::Page& meta, Level level, bool replacing,
+                                    std::vector<std::string>& warnings);
+    // Waits for the thread starting the pages, should it still run.
+    void JoinStart() const;
+    // That, and the warnings of the pages' start logged.
+    void Started();
     // Posts the decoding of the page into its destination: from its cache when there is one,
     // else from its PNG.
     void PostDecoding(Page& page);
     // Takes in the page if its workers are done; true when it is no longer decoding.
     bool TakeFinished(Page& page);
     void FinishPage(Page& page);
-    // Drops the page's texture: its sprites are drawn as plain rectangles.
+    // Drops the page's texture (its sprites are drawn as plain rectangles) and returns the
+    // warning that says so.
+    std::string Unloadable(Page& page, const std::string& why);
+    // That, logged, and the pixels asked for from the page given up.
     void FailPage(Page& page, const std::string& why);
     void PostPixels(const std::string& name);
     bool Busy() const;
@@ -128,6 +138,9 @@ private:
     // Sprites whose pixels could not be decoded, and why.
     std::vector<std::pair<std::string, std::string>> failedPixels_;
 
+    // Makes the first pages' textures (software renderer only), and what it met on the way.
+    mutable std::thread starting_;
+    std::vector<std::string> startWarnings_;
     // Last, so it is ended first: no worker writes into a page after its texture is gone, and
     // workers reading a sprite's pixels hold the cache they read.
     WorkerPool workers_;

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
@@ -198,6 +199,9 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
                       "First frame on screen %.1f ms after the window was asked for",
                       Milliseconds(p.made, presented));
         Log::Write(line);
+        // The pages' decoding is over: what its threads freed goes back to the system rather
+        // than waiting in their heaps for allocations that do not come.
+        malloc_trim(0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -187,6 +188,28 @@ TEST_F(AtlasTexturesTest, AnUnusableCacheIsRefusedInTheLogAndThePngDrawnInstead)
         EXPECT_TRUE(DrawsThePage(*textures, "Top")) << c.what;
         EXPECT_TRUE(DrawsThePage(*textures, "Across")) << c.what;
     }
+}
+
+TEST_F(AtlasTexturesTest, PagesStartedOffTheMainThreadAreAskedAndReportedOnItAlone) {
+    // The software renderer's pages are made on a thread of their own; a stale cache gives a
+    // warning there, which must reach the log's subscribers on the main thread only.
+    std::filesystem::last_write_time(png, std::filesystem::last_write_time(png) +
+                                              std::chrono::seconds(5));
+    std::vector<std::thread::id> warnedOn;
+    const int id = Log::Subscribe([&warnedOn](const std::string& line) {
+        if (line.find("stale") != std::string::npos) {
+            warnedOn.push_back(std::this_thread::get_id());
+        }
+    });
+    auto textures = std::make_unique<AtlasTextures>(renderer.get(), atlas, folder.Path());
+    // Asked at once, the page is there (still decoding or done), not missing.
+    EXPECT_NE(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Missing);
+    textures->WaitUntilLoaded();
+    Log::Unsubscribe(id);
+    EXPECT_EQ(warnedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_TRUE(DrawsThePage(*textures, "Top"));
+    // Ended while its pages may still be starting: it waits for them and leaks nothing.
+    const AtlasTextures ended(renderer.get(), atlas, folder.Path());
 }
 
 TEST_F(AtlasTexturesTest, WithNeitherCacheNorPngTheSpritesAreMissingAndTheLogSaysSo) {
