@@ -1,6 +1,5 @@
 #include "platform/sdl/ShimmerEffect.h"
 
-#include "platform/sdl/FillGeometry.h"
 #include "platform/sdl/ShadedGrid.h"
 
 #include <algorithm>
@@ -31,8 +30,7 @@ float ShimmerEffect::BandLight(float u, float v, float centre) {
 
 void ShimmerEffect::Draw(Painter& painter, const DrawItem& item,
                          const AtlasTextures::Lookup& picture) {
-    painter.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                      item.color);
+    painter.Whole(item, picture, item.color, item.sprite && item.sprite->opaque);
     const float phase = item.material->HasFloat("dt") ? item.material->GetFloat("dt")
                                                       : float(SDL_GetTicks()) * 0.002f;
     const float centre = BandCentre(phase);
