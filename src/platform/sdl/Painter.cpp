@@ -156,6 +156,9 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
 }
 
 void Painter::Fill(const SDL_Rect& rect, SDL_Color color) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
     if (software_ && color.a < 255) {
         shades_.Fill(rect, color);
         return;
