@@ -77,6 +77,35 @@ void Painter::Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, 
     }
 }
 
+void Painter::Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+                     bool opaque) {
+    const bool horizontal = item.fillMethod == Image::FillMethod::Horizontal;
+    if ((!horizontal && item.fillMethod != Image::FillMethod::Vertical) ||
+        picture.state != AtlasTextures::Lookup::State::Ready || !Upright(item.corners)) {
+        Triangles(item, picture, FillGeometry::Triangles(item.fillMethod, item.fillAmount), color);
+        return;
+    }
+    const float amount = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) {
+        return;
+    }
+    // Horizontal fills grow from the picture's left edge, vertical ones from its bottom (the
+    // texture's rows run the other way).
+    std::array<Vector2, 4> corners = item.corners;
+    SDL_FRect source = picture.rect;
+    if (horizontal) {
+        corners[1] = Vector2::Lerp(corners[0], corners[1], amount);
+        corners[2] = Vector2::Lerp(corners[3], corners[2], amount);
+        source.w *= amount;
+    } else {
+        corners[2] = Vector2::Lerp(corners[1], corners[2], amount);
+        corners[3] = Vector2::Lerp(corners[0], corners[3], amount);
+        source.y += source.h * (1.0f - amount);
+        source.h *= amount;
+    }
+    CopyQuad(picture.texture, source, corners, color, opaque, true);
+}
+
 Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
                            bool mirrored) {
     if (!mirrored) {

@@ -33,6 +33,10 @@ public:
     // is unblended when the picture is `opaque` and drawn so.
     void Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                bool opaque);
+    // Draws the part of `item`'s picture its fill shows: a horizontal or vertical fill of an
+    // upright one by a copy of that part, the others as triangles.
+    void Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+                bool opaque);
     // Copies the `source` part (fractions of its size) of a texture onto a quad, the fast way
     // when the quad is upright. The copy may be kept prepared when `lasting` (the texture
     // outlives the frame and its pixels do not change; see ForgetCopies).

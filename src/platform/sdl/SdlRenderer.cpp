@@ -178,8 +178,7 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
         }
     }
     if (item.fillMethod != Image::FillMethod::None) {
-        painter_.Triangles(item, picture, FillGeometry::Triangles(item.fillMethod, item.fillAmount),
-                           item.color);
+        painter_.Filled(item, picture, item.color, item.sprite && item.sprite->opaque);
     } else if (picture.state == State::Ready) {
         painter_.Whole(item, picture, item.color, item.sprite->opaque);
     } else if (Painter::Upright(item.corners)) {
