@@ -1,6 +1,7 @@
 #include "platform/sdl/CopyCache.h"
 
 #include "SoftwareTarget.h"
+#include "support/PixelDifference.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -86,19 +87,6 @@ protected:
         return pixels;
     }
 
-    // The largest difference of any channel between two frames.
-    static int Difference(const std::vector<std::uint32_t>& a,
-                          const std::vector<std::uint32_t>& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                most =
-                    std::max(most, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
-            }
-        }
-        return most;
-    }
-
     LinearScaling linear_;
     testsupport::SoftwareTarget target;
     CopyCache cache;
@@ -122,9 +110,9 @@ TEST_P(CopyCacheChangeTest, AChangedCopyIsNeverDrawnFromTheOneBefore) {
     }
     ASSERT_EQ(cache.Prepared(), 1u);
     const std::vector<std::uint32_t> expected = Frame(change.after, false);
-    EXPECT_EQ(Difference(Frame(change.after, true), expected), 0);
+    EXPECT_EQ(testsupport::PixelDifference(Frame(change.after, true), expected), 0);
     for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_LE(Difference(Frame(change.after, true), expected), 2) << frame;
+        EXPECT_LE(testsupport::PixelDifference(Frame(change.after, true), expected), 2) << frame;
     }
 }
 
@@ -207,7 +195,7 @@ TEST_F(CopyCacheTest, AfterClearTheCopyFollowsTheTexturesNewPixels) {
     const SDL_Rect quad = QUAD;
     ASSERT_EQ(SDL_UpdateTexture(Page0(), &quad, yellow.data(), 16 * 4), 0);
     cache.Clear();
-    EXPECT_EQ(Difference(Frame({}, true, Page0()), Frame({}, false, Page0())), 0);
+    EXPECT_EQ(testsupport::PixelDifference(Frame({}, true, Page0()), Frame({}, false, Page0())), 0);
     EXPECT_EQ(target.Pixel(20, 20), 0xFFFF00u);
 }
 

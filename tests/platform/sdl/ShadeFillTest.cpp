@@ -1,5 +1,7 @@
 #include "platform/sdl/ShadeFill.h"
 
+#include "support/PixelDifference.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,18 +46,6 @@ protected:
         SDL_RenderFillRect(renderer_.get(), &rect);
         return Pixels();
     }
-    static int Difference(const std::vector<std::uint32_t>& a,
-                          const std::vector<std::uint32_t>& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                most =
-                    std::max(most, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
-            }
-        }
-        return most;
-    }
-
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
 };
@@ -75,7 +65,7 @@ TEST_F(ShadeFillTest, EachFillLooksAsSdlBlendsItThroughColourSizeAndAlphaChanges
         const std::vector<std::uint32_t> expected = Blended(fill.rect, fill.color);
         Background();
         ASSERT_TRUE(shades.Fill(fill.rect, fill.color));
-        EXPECT_LE(Difference(Pixels(), expected), 2)
+        EXPECT_LE(testsupport::PixelDifference(Pixels(), expected), 2)
             << fill.rect.w << "x" << fill.rect.h << " alpha " << int(fill.color.a);
         shades.EndFrame();
     }
