@@ -40,9 +40,9 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     const std::int64_t pixels = std::int64_t(to.w) * to.h;
-    if (!entry.prepared && !added && entry.lastUsed >= frame_ - 1 &&
-        pixels_ + pixels <= MAX_PIXELS) {
+    if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
         entry.prepared = Prepare(texture, from, to.w, to.h, tint, flip);
+        preparedThisFrame_ = true;
         if (entry.prepared) {
             pixels_ += pixels;
         }
@@ -77,10 +77,10 @@ SdlTexture CopyCache::Prepare(SDL_Texture* texture, const SDL_Rect& from, int wi
 
 void CopyCache::EndFrame() {
     ++frame_;
+    preparedThisFrame_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
-        // What was only asked for once is forgotten after a frame without it.
-        const std::int64_t keep = entry.prepared ? KEEP_FRAMES : 1;
+        const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
         if (entry.lastUsed < frame_ - keep) {
             if (entry.prepared) {
                 int w = 0, h = 0;

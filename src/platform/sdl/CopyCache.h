@@ -10,13 +10,18 @@
 namespace platform {
 
 // Copies that the software renderer would scale, tint, fade or mirror on every frame, kept
-// ready at the size, colour and orientation they are drawn at, so that from their second
-// frame on they take its one-to-one copy. A copy is prepared once it is asked for in two
-// frames running (or twice in one), so that a picture that grows or fades from frame to frame
-// is drawn as before and makes no texture per frame; one not asked for a while is dropped.
+// ready at the size, colour and orientation they are drawn at, so that they take its
+// one-to-one copy. A copy is prepared when it is asked for again within REMEMBER_FRAMES of
+// the last time (a picture held still, or one that pulses through the same sizes as the
+// enemy does under the taps), so that a picture that grows or fades once is drawn as before
+// and makes no texture per frame; one not asked for a while is dropped. One copy is prepared
+// a frame at most, so that a window opening on many pictures does not make its first frame
+// long.
 class CopyCache {
 public:
-    // A copy unused for this many frames is let go.
+    // A copy asked for once is remembered for this many frames, one prepared is let go after
+    // this many frames unused.
+    static constexpr int REMEMBER_FRAMES = 30;
     static constexpr int KEEP_FRAMES = 90;
     // No more prepared pixels than this are held (some sixteen 540x960 windows).
     static constexpr std::int64_t MAX_PIXELS = 8'500'000;
@@ -61,6 +66,7 @@ private:
     std::map<Key, Entry> entries_;
     std::int64_t frame_ = 0;
     std::int64_t pixels_ = 0;
+    bool preparedThisFrame_ = false;
 };
 
 } // namespace platform

@@ -167,6 +167,38 @@ TEST_F(CopyCacheTest, APictureCopiedOnlyOnceOrAtItsOwnSizeIsNeverPrepared) {
     EXPECT_EQ(cache.Prepared(), 0u);
 }
 
+TEST_F(CopyCacheTest, ASizeAskedForAgainSoonIsPreparedOneAskedForLongAgoIsNot) {
+    // Pulsing through three sizes, as the enemy does under the taps.
+    CopyArgs pulse;
+    for (int frame = 0; frame < 6; ++frame) {
+        pulse.to.w = 30 + 2 * (frame % 3);
+        Frame(pulse, true, Page0());
+    }
+    EXPECT_EQ(cache.Prepared(), 3u);
+    CopyArgs once;
+    once.to.w = 50;
+    Frame(once, true, Page0());
+    for (int frame = 0; frame <= CopyCache::REMEMBER_FRAMES; ++frame) {
+        cache.EndFrame();
+    }
+    Frame(once, true, Page0());
+    EXPECT_EQ(cache.Prepared(), 3u);
+}
+
+TEST_F(CopyCacheTest, OneCopyIsPreparedAFrameAtMost) {
+    const SDL_Rect to{10, 10, 40, 30};
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (const SDL_Rect& from : {QUAD, RAMP, SDL_Rect{0, 0, 12, 16}}) {
+            for (int time = 0; time < 2; ++time) {
+                ASSERT_TRUE(
+                    cache.Copy(Page0(), from, to, WHITE, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND));
+            }
+        }
+        EXPECT_EQ(cache.Prepared(), std::size_t(frame));
+        cache.EndFrame();
+    }
+}
+
 TEST_F(CopyCacheTest, APreparedCopyUnusedForAWhileIsDroppedAndClearDropsAll) {
     for (int frame = 0; frame < 3; ++frame) {
         Frame({}, true, Page0());
