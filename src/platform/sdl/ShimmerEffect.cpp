@@ -1,5 +1,6 @@
 #include "platform/sdl/ShimmerEffect.h"
 
+#include "platform/sdl/FillGeometry.h"
 #include "platform/sdl/ShadedGrid.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ float ShimmerEffect::BandLight(float u, float v, float centre) {
 
 void ShimmerEffect::Draw(Painter& painter, const DrawItem& item,
                          const AtlasTextures::Lookup& picture) {
-    painter.Whole(item, picture, item.color, item.sprite && item.sprite->opaque);
+    // Drawn as triangles like the band over it, so the band lies exactly on the picture's edges.
+    painter.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
+                      item.color);
     const float phase = item.material->HasFloat("dt") ? item.material->GetFloat("dt")
                                                       : float(SDL_GetTicks()) * 0.002f;
     const float centre = BandCentre(phase);
