@@ -300,6 +300,7 @@ std::string AtlasTextures::Unloadable(Page& page, const std::string& why) {
         page.locked = false;
     }
     page.texture.reset();
+    ++generation_;
     page.buffer.reset();
     page.pixels = nullptr;
     page.state = Page::State::Failed;
@@ -416,6 +417,7 @@ void AtlasTextures::Poll() {
         }
         // Pixels taken from the old level stay good: effects read them by their own size.
         pages_[index] = std::move(next_[index]);
+        ++generation_;
         replaced = true;
     }
     if (replaced) {

@@ -75,6 +75,10 @@ public:
     // No page is still being decoded.
     bool Loaded() const;
 
+    // Changes whenever a page's texture is replaced or dropped, so that what was made from the
+    // old one can be let go.
+    unsigned Generation() const { return generation_; }
+
     // The texture and rectangle of a sprite of the atlas; Missing for a sprite it does not
     // have (or whose page could not be loaded), Loading while its page is being decoded.
     Lookup Find(const Sprite& sprite) const;
@@ -126,6 +130,7 @@ private:
     std::vector<std::optional<Level>> unloadable_;
     // The window height asked for last.
     int windowHeight_;
+    unsigned generation_ = 0;
     std::map<std::string, SpritePixels, std::less<>> pixels_;
     // Sprites whose pixels are being decoded, and those that could not be.
     std::set<std::string, std::less<>> wanted_;

@@ -1,6 +1,5 @@
 #include "platform/sdl/DissolveEffect.h"
 
-#include "platform/sdl/FillGeometry.h"
 #include "platform/sdl/ShadedGrid.h"
 
 #include <algorithm>
@@ -40,8 +39,7 @@ void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem
         // Whole, or fading plainly until the noise is in memory.
         Color color = item.color;
         color.a *= std::min(fade, 1.0f);
-        painter.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                          color);
+        painter.Whole(item, picture, color, item.sprite && item.sprite->opaque);
         return;
     }
     const QuadMapping mapping(item.corners, picture.rect);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/DrawItem.h"
-#include "platform/sdl/Mesh.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlTexture.h"
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -10,6 +12,8 @@ namespace platform {
 // layer except a round hole around the highlighted target, with a soft edge. The target's
 // centre comes as "x_fade" and "y_fade" in the overlay's own coordinates and its size as
 // "r_fade" in the same units; the hole is a little wider than the target, so all of it shows.
+// The square around the hole is a picture made once for where the hole is (its pixels carry
+// the soft edge); the rest of the layer is plain fills.
 class HighlightHoleEffect {
 public:
     static constexpr const char* NAME = "highlight_hole";
@@ -18,14 +22,27 @@ public:
     // Width of the soft edge over the radius.
     static constexpr float SOFT_EDGE = 0.3f;
 
-    // The dimmed layer as triangles in window pixels: a ring fading in from the hole's edge,
-    // then a ring reaching past every corner of the layer (clip to the layer to draw it).
-    static void Build(Mesh& mesh, Vector2 centre, float radius, const DrawItem& item);
+    // How much of the dim shows `distance` pixels from the hole's centre: none inside its
+    // radius, rising evenly to all of it across the soft edge.
+    static float Dim(float distance, float radius);
 
     void Draw(Painter& painter, const DrawItem& item);
 
 private:
-    Mesh mesh_;
+    // The picture of the square `box` (window pixels) around a hole, and what it was made for.
+    struct Hole {
+        SDL_Rect box{};
+        Vector2 centre;
+        float radius = 0.0f;
+        SDL_Color color{};
+        SdlTexture texture;
+    };
+
+    // Has hole_ show the hole at `centre` in `box`, making its picture unless it already does.
+    bool MakeHole(SDL_Renderer* renderer, const SDL_Rect& box, Vector2 centre, float radius,
+                  SDL_Color color);
+
+    Hole hole_;
 };
 
 } // namespace platform

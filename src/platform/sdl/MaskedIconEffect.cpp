@@ -1,7 +1,5 @@
 #include "platform/sdl/MaskedIconEffect.h"
 
-#include "platform/sdl/FillGeometry.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -65,8 +63,8 @@ void MaskedIconEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawIt
         drawn.texture = it->second.get();
         drawn.rect = {0.0f, 0.0f, 1.0f, 1.0f};
     }
-    painter.Triangles(item, drawn, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                      item.color);
+    // The icon's picture gains transparent corners: it is never copied unblended.
+    painter.Whole(item, drawn, item.color, false);
 }
 
 } // namespace platform

@@ -1,14 +1,61 @@
 #include "platform/sdl/Painter.h"
 
+#include "platform/sdl/FillGeometry.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+namespace {
+
+// Corners this close to upright count as upright.
+constexpr float UPRIGHT_TOLERANCE = 0.01f;
+// A picture drawn this close to its own size (a pixel, or this fraction of it for large ones)
+// is copied at its own size.
+constexpr float SNAP_PIXELS = 1.0f;
+constexpr float SNAP_FRACTION = 0.015f;
+
+bool NearlyOneToOne(float source, int destination) {
+    return std::abs(source - float(destination)) <= std::max(SNAP_PIXELS, SNAP_FRACTION * source);
+}
+
+// `to` shrunk about its centre to w x h.
+SDL_Rect Shrunk(const SDL_Rect& to, int w, int h) {
+    return {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(IsSoftware(renderer)), copies_(renderer), shades_(renderer) {}
 
 SDL_Color Painter::ToSdl(Color color) {
     const auto channel = [](float value) {
         return Uint8(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+bool Painter::Upright(const std::array<Vector2, 4>& c) {
+    const auto near = [](float a, float b) { return std::abs(a - b) <= UPRIGHT_TOLERANCE; };
+    return near(c[0].y, c[1].y) && near(c[2].y, c[3].y) && near(c[0].x, c[3].x) &&
+           near(c[1].x, c[2].x);
+}
+
+bool Painter::Mirrored(const std::array<Vector2, 4>& c) {
+    return c[1].x < c[0].x || c[3].y > c[0].y;
+}
+
+SDL_Point Painter::OutputSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
 }
 
 void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
@@ -19,6 +66,137 @@ void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& pictu
     mesh_.Clear();
     mesh_.AddPictureTriangles(triangles, QuadMapping(item.corners, picture.rect), ToSdl(color));
     Draw(mesh_, picture, blend);
+}
+
+void Painter::Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+                    bool opaque) {
+    if (picture.state == AtlasTextures::Lookup::State::Ready && Upright(item.corners)) {
+        CopyQuad(picture.texture, picture.rect, item.corners, color, opaque, true);
+    } else {
+        Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f), color);
+    }
+}
+
+void Painter::Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+                     bool opaque) {
+    const bool horizontal = item.fillMethod == Image::FillMethod::Horizontal;
+    if ((!horizontal && item.fillMethod != Image::FillMethod::Vertical) ||
+        picture.state != AtlasTextures::Lookup::State::Ready || !Upright(item.corners)) {
+        Triangles(item, picture, FillGeometry::Triangles(item.fillMethod, item.fillAmount), color);
+        return;
+    }
+    const float amount = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) {
+        return;
+    }
+    // Horizontal fills grow from the picture's left edge, vertical ones from its bottom (the
+    // texture's rows run the other way).
+    std::array<Vector2, 4> corners = item.corners;
+    SDL_FRect source = picture.rect;
+    if (horizontal) {
+        corners[1] = Vector2::Lerp(corners[0], corners[1], amount);
+        corners[2] = Vector2::Lerp(corners[3], corners[2], amount);
+        source.w *= amount;
+    } else {
+        corners[2] = Vector2::Lerp(corners[1], corners[2], amount);
+        corners[3] = Vector2::Lerp(corners[0], corners[3], amount);
+        source.y += source.h * (1.0f - amount);
+        source.h *= amount;
+    }
+    CopyQuad(picture.texture, source, corners, color, opaque, true);
+}
+
+Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
+                           bool mirrored) {
+    if (!mirrored) {
+        // Only what lies in the window is copied, so a picture larger than the window is never
+        // scaled past it.
+        const float left = std::max(to.x, 0.0f), top = std::max(to.y, 0.0f);
+        const float right = std::min(to.x + to.w, float(window.x));
+        const float bottom = std::min(to.y + to.h, float(window.y));
+        if (right <= left || bottom <= top) {
+            return {};
+        }
+        const float sx = from.w / to.w, sy = from.h / to.h;
+        from = {from.x + (left - to.x) * sx, from.y + (top - to.y) * sy, (right - left) * sx,
+                (bottom - top) * sy};
+        to = {left, top, right - left, bottom - top};
+    }
+    const int x0 = int(std::lround(to.x)), y0 = int(std::lround(to.y));
+    const SDL_Rect dst{x0, y0, int(std::lround(to.x + to.w)) - x0,
+                       int(std::lround(to.y + to.h)) - y0};
+    if (!NearlyOneToOne(from.w, dst.w) || !NearlyOneToOne(from.h, dst.h)) {
+        const int u0 = int(std::lround(from.x)), v0 = int(std::lround(from.y));
+        return {{u0, v0, int(std::lround(from.x + from.w)) - u0,
+                 int(std::lround(from.y + from.h)) - v0},
+                dst};
+    }
+    // One to one: the source takes the destination's size about its own centre, as far as the
+    // sprite reaches, and the destination shrinks where the sprite is the smaller.
+    const int w = std::min(dst.w, sprite.w), h = std::min(dst.h, sprite.h);
+    const int u = std::clamp(int(std::lround(from.x + (from.w - float(w)) / 2.0f)), sprite.x,
+                             sprite.x + sprite.w - w);
+    const int v = std::clamp(int(std::lround(from.y + (from.h - float(h)) / 2.0f)), sprite.y,
+                             sprite.y + sprite.h - h);
+    return {{u, v, w, h}, Shrunk(dst, w, h)};
+}
+
+void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
+                       const std::array<Vector2, 4>& corners, Color color, bool opaque,
+                       bool lasting) {
+    const SDL_Color tint = ToSdl(color);
+    if (!Upright(corners)) {
+        mesh_.Clear();
+        mesh_.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
+                                  QuadMapping(corners, source), tint);
+        mesh_.Draw(renderer_, texture);
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_FRect from{source.x * float(width), source.y * float(height), source.w * float(width),
+                         source.h * float(height)};
+    const SDL_Rect sprite{int(std::lround(from.x)), int(std::lround(from.y)),
+                          int(std::lround(from.w)), int(std::lround(from.h))};
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[3].y);
+    const Copy copy = Fit(
+        from,
+        {left, top, std::abs(corners[1].x - corners[0].x), std::abs(corners[0].y - corners[3].y)},
+        sprite, OutputSize(), Mirrored(corners));
+    if (copy.to.w <= 0 || copy.to.h <= 0) {
+        return;
+    }
+    // A quad whose right edge lies left of its left edge is mirrored.
+    int flip = SDL_FLIP_NONE;
+    if (corners[1].x < corners[0].x) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (corners[3].y > corners[0].y) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    // An opaque picture drawn whole replaces what is below: no blending.
+    const SDL_BlendMode blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (software_ && lasting) {
+        copies_.Copy(texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);
+        return;
+    }
+    CopyCache::Direct(renderer_, texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);
+}
+
+void Painter::Fill(const SDL_Rect& rect, SDL_Color color) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    if (software_ && color.a < 255) {
+        shades_.Fill(rect, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::Draw(const Mesh& mesh, const AtlasTextures::Lookup& picture, SDL_BlendMode blend) {
@@ -35,6 +213,15 @@ void Painter::Plain(const Mesh& mesh, SDL_BlendMode blend) {
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     mesh.Draw(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::EndFrame() {
+    copies_.EndFrame();
+    shades_.EndFrame();
+}
+
+void Painter::ForgetCopies() {
+    copies_.Clear();
 }
 
 } // namespace platform

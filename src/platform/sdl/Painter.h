@@ -3,19 +3,24 @@
 #include "platform/Color.h"
 #include "platform/DrawItem.h"
 #include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/CopyCache.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/ShadeFill.h"
 
 #include <SDL.h>
+#include <array>
 #include <vector>
 
 namespace platform {
 
-// Draws parts of one draw item's picture as triangles, the common step of fills and
-// material effects: the part is given in the picture's unit square and lands where the item's
-// corners say, textured by its sprite or, without one, in plain colour.
+// Draws one draw item's picture, or parts of it as triangles, the common step of the renderer
+// and the material effects: a part is given in the picture's unit square and lands where the
+// item's corners say, textured by its sprite or, without one, in plain colour. On the software
+// renderer, copies it would scale, tint or mirror are prepared once at their drawn size (see
+// CopyCache) and translucent fills are drawn as copies (see ShadeFill).
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(SDL_Renderer* renderer);
 
     SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -24,17 +29,59 @@ public:
     void Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
                    const std::vector<Vector2>& triangles, Color color,
                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // Draws the whole of `item`'s picture tinted by `color`: an upright one by a copy, which
+    // is unblended when the picture is `opaque` and drawn so.
+    void Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+               bool opaque);
+    // Draws the part of `item`'s picture its fill shows: a horizontal or vertical fill of an
+    // upright one by a copy of that part, the others as triangles.
+    void Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
+                bool opaque);
+    // Copies the `source` part (fractions of its size) of a texture onto a quad, the fast way
+    // when the quad is upright. The copy may be kept prepared when `lasting` (the texture
+    // outlives the frame and its pixels do not change; see ForgetCopies).
+    void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
+                  const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
+    // A plain upright rectangle, unblended where it is opaque.
+    void Fill(const SDL_Rect& rect, SDL_Color color);
     // Draws a mesh already in window pixels, textured by `picture` when it is Ready and in
     // plain colour otherwise.
     void Draw(const Mesh& mesh, const AtlasTextures::Lookup& picture,
               SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void Plain(const Mesh& mesh, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
+    // Ends a frame; the prepared copies and fills not used lately are dropped.
+    void EndFrame();
+    // Drops the prepared copies: a texture they were made from has gone or changed.
+    void ForgetCopies();
+
     static SDL_Color ToSdl(Color color);
+    // Corners this close to an upright rectangle (mirrored or not) count as one.
+    static bool Upright(const std::array<Vector2, 4>& corners);
+    // A quad whose right edge lies left of its left edge, or whose top lies below its bottom.
+    static bool Mirrored(const std::array<Vector2, 4>& corners);
 
 private:
+    // An upright copy in whole pixels.
+    struct Copy {
+        SDL_Rect from{};
+        SDL_Rect to{};
+    };
+    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to the
+    // window unless mirrored, and made one to one when it nearly is. An empty destination when
+    // nothing of it shows.
+    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
+                    bool mirrored);
+
+    SDL_Point OutputSize() const;
+
     SDL_Renderer* renderer_;
+    // Copies and blends cost next to nothing on a graphics device: only the software renderer
+    // prepares them.
+    bool software_;
     Mesh mesh_;
+    CopyCache copies_;
+    ShadeFill shades_;
 };
 
 } // namespace platform

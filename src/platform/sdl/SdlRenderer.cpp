@@ -12,33 +12,8 @@ namespace {
 
 using State = AtlasTextures::Lookup::State;
 
-// Corners this close to upright count as upright.
-constexpr float UPRIGHT_TOLERANCE = 0.01f;
-// A picture drawn this close to its own size (a pixel, or this fraction of it for large ones)
-// is copied at its own size.
-constexpr float SNAP_PIXELS = 1.0f;
-constexpr float SNAP_FRACTION = 0.015f;
 // Light labels get a dark outline; dark ones stand on light panels and need none.
 constexpr float OUTLINE_LUMINANCE = 0.6f;
-
-bool Upright(const std::array<Vector2, 4>& c) {
-    const auto near = [](float a, float b) { return std::abs(a - b) <= UPRIGHT_TOLERANCE; };
-    return near(c[0].y, c[1].y) && near(c[2].y, c[3].y) && near(c[0].x, c[3].x) &&
-           near(c[1].x, c[2].x);
-}
-
-bool Mirrored(const std::array<Vector2, 4>& c) {
-    return c[1].x < c[0].x || c[3].y > c[0].y;
-}
-
-bool NearlyOneToOne(float source, int destination) {
-    return std::abs(source - float(destination)) <= std::max(SNAP_PIXELS, SNAP_FRACTION * source);
-}
-
-// `to` shrunk about its centre to w x h.
-SDL_Rect Shrunk(const SDL_Rect& to, int w, int h) {
-    return {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
-}
 
 float Luminance(Color color) {
     return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
@@ -47,24 +22,24 @@ float Luminance(Color color) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text)
-    : renderer_(renderer), atlas_(atlas), text_(text), painter_(renderer), maskedIcon_(renderer) {}
-
-SDL_Point SdlRenderer::OutputSize() const {
-    SDL_Point size{0, 0};
-    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-    return size;
-}
+    : renderer_(renderer), atlas_(atlas), text_(text), painter_(renderer), maskedIcon_(renderer),
+      atlasGeneration_(atlas.Generation()) {}
 
 bool SdlRenderer::Replaces(const DrawItem& item) const {
     return item.kind != DrawItem::Kind::Text && item.sprite && item.sprite->opaque &&
            !item.material && item.fillMethod == Image::FillMethod::None && item.color.a >= 1.0f &&
-           !item.clip && Upright(item.corners) && !Mirrored(item.corners) &&
+           !item.clip && Painter::Upright(item.corners) && !Painter::Mirrored(item.corners) &&
            atlas_.Find(*item.sprite).state == State::Ready;
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
     const std::vector<DrawItem>& items = list.Items();
-    const SDL_Point window = OutputSize();
+    SDL_Point window{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &window.x, &window.y);
+    if (atlas_.Generation() != atlasGeneration_) {
+        atlasGeneration_ = atlas_.Generation();
+        painter_.ForgetCopies();
+    }
     // Opaque pictures across the whole width hide what is drawn before them in their rows (a
     // level's picture over its dimmed copy, with the copy showing below it). Going from the
     // top of the list down, hiddenTop to hiddenBottom are the rows hidden so far; an item
@@ -127,6 +102,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     Clip(std::nullopt);
     text_.Sweep();
     labelSizes_.EndFrame();
+    painter_.EndFrame();
 }
 
 void SdlRenderer::Clip(const std::optional<Rect>& clip) {
@@ -154,96 +130,6 @@ void SdlRenderer::DrawOne(const DrawItem& item) {
     } else {
         DrawPicture(item);
     }
-}
-
-SdlRenderer::Copy SdlRenderer::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite,
-                                   SDL_Point window, bool mirrored) {
-    if (!mirrored) {
-        // Only what lies in the window is copied, so a picture larger than the window is never
-        // scaled past it.
-        const float left = std::max(to.x, 0.0f), top = std::max(to.y, 0.0f);
-        const float right = std::min(to.x + to.w, float(window.x));
-        const float bottom = std::min(to.y + to.h, float(window.y));
-        if (right <= left || bottom <= top) {
-            return {};
-        }
-        const float sx = from.w / to.w, sy = from.h / to.h;
-        from = {from.x + (left - to.x) * sx, from.y + (top - to.y) * sy, (right - left) * sx,
-                (bottom - top) * sy};
-        to = {left, top, right - left, bottom - top};
-    }
-    const int x0 = int(std::lround(to.x)), y0 = int(std::lround(to.y));
-    const SDL_Rect dst{x0, y0, int(std::lround(to.x + to.w)) - x0,
-                       int(std::lround(to.y + to.h)) - y0};
-    if (!NearlyOneToOne(from.w, dst.w) || !NearlyOneToOne(from.h, dst.h)) {
-        const int u0 = int(std::lround(from.x)), v0 = int(std::lround(from.y));
-        return {{u0, v0, int(std::lround(from.x + from.w)) - u0,
-                 int(std::lround(from.y + from.h)) - v0},
-                dst};
-    }
-    // One to one: the source takes the destination's size about its own centre, as far as the
-    // sprite reaches, and the destination shrinks where the sprite is the smaller.
-    const int w = std::min(dst.w, sprite.w), h = std::min(dst.h, sprite.h);
-    const int u = std::clamp(int(std::lround(from.x + (from.w - float(w)) / 2.0f)), sprite.x,
-                             sprite.x + sprite.w - w);
-    const int v = std::clamp(int(std::lround(from.y + (from.h - float(h)) / 2.0f)), sprite.y,
-                             sprite.y + sprite.h - h);
-    return {{u, v, w, h}, Shrunk(dst, w, h)};
-}
-
-void SdlRenderer::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
-                           const std::array<Vector2, 4>& corners, Color color, bool opaque) {
-    const SDL_Color tint = Painter::ToSdl(color);
-    if (Upright(corners)) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        const SDL_FRect from{source.x * float(width), source.y * float(height),
-                             source.w * float(width), source.h * float(height)};
-        const SDL_Rect sprite{int(std::lround(from.x)), int(std::lround(from.y)),
-                              int(std::lround(from.w)), int(std::lround(from.h))};
-        const float left = std::min(corners[0].x, corners[1].x);
-        const float top = std::min(corners[0].y, corners[3].y);
-        const Copy copy = Fit(from,
-                              {left, top, std::abs(corners[1].x - corners[0].x),
-                               std::abs(corners[0].y - corners[3].y)},
-                              sprite, OutputSize(), Mirrored(corners));
-        if (copy.to.w <= 0 || copy.to.h <= 0) {
-            return;
-        }
-        // A quad whose right edge lies left of its left edge is mirrored.
-        int flip = SDL_FLIP_NONE;
-        if (corners[1].x < corners[0].x) {
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (corners[3].y > corners[0].y) {
-            flip |= SDL_FLIP_VERTICAL;
-        }
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        // An opaque picture drawn whole replaces what is below: no blending.
-        const bool replaces = opaque && tint.a == 255;
-        if (replaces) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
-        // The software renderer rotates (and so copies through a scratch picture) whatever
-        // goes through the general copy: only mirrored quads take it.
-        if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
-        } else {
-            SDL_RenderCopyEx(renderer_, texture, &copy.from, &copy.to, 0.0, nullptr,
-                             SDL_RendererFlip(flip));
-        }
-        if (replaces) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        return;
-    }
-    Mesh quad;
-    quad.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                             QuadMapping(corners, source), tint);
-    quad.Draw(renderer_, texture);
 }
 
 void SdlRenderer::DrawPicture(const DrawItem& item) {
@@ -282,22 +168,16 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
         }
     }
     if (item.fillMethod != Image::FillMethod::None) {
-        painter_.Triangles(item, picture, FillGeometry::Triangles(item.fillMethod, item.fillAmount),
-                           item.color);
+        painter_.Filled(item, picture, item.color, item.sprite && item.sprite->opaque);
     } else if (picture.state == State::Ready) {
-        CopyQuad(picture.texture, picture.rect, item.corners, item.color, item.sprite->opaque);
-    } else if (Upright(item.corners)) {
+        painter_.Whole(item, picture, item.color, item.sprite->opaque);
+    } else if (Painter::Upright(item.corners)) {
         // A plain upright rectangle is a fill, unblended where it is opaque.
         const Rect bounds = item.Bounds();
         const int left = int(std::lround(bounds.x)), top = int(std::lround(bounds.y));
         const SDL_Rect rect{left, top, int(std::lround(bounds.Max().x)) - left,
                             int(std::lround(bounds.Max().y)) - top};
-        const SDL_Color color = Painter::ToSdl(item.color);
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        painter_.Fill(rect, Painter::ToSdl(item.color));
     } else {
         painter_.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
                            item.color);
@@ -334,6 +214,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
                                                                 : (1.0f - w) / 2.0f;
     const float v0 = (1.0f - h) / 2.0f;
     const QuadMapping box(item.corners, {});
+    // Text pictures are let go as their labels change, so their copies are never kept.
     std::array<Vector2, 4> corners{box.Position(u0, v0), box.Position(u0 + w, v0),
                                    box.Position(u0 + w, v0 + h), box.Position(u0, v0 + h)};
     if (size.scale == 1.0f) {
@@ -344,8 +225,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
             corner += snap;
         }
     }
-    CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
-             {1.0f, 1.0f, 1.0f, item.color.a}, false);
+    painter_.CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
+                      {1.0f, 1.0f, 1.0f, item.color.a}, false, false);
 }
 
 } // namespace platform

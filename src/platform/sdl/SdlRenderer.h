@@ -35,24 +35,8 @@ private:
     void Clip(const std::optional<Rect>& clip);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    // An upright copy in whole pixels.
-    struct Copy {
-        SDL_Rect from{};
-        SDL_Rect to{};
-    };
-    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to the
-    // window unless mirrored, and made one to one when it nearly is. An empty destination when
-    // nothing of it shows.
-    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
-                    bool mirrored);
-
-    SDL_Point OutputSize() const;
     // An opaque sprite drawn whole and upright, which hides everything below it.
     bool Replaces(const DrawItem& item) const;
-    // Copies a whole texture onto the item's quad, the fast way when the quad is upright, and
-    // without blending when the picture is opaque and drawn so.
-    void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
-                  const std::array<Vector2, 4>& corners, Color color, bool opaque);
 
     SDL_Renderer* renderer_;
     AtlasTextures& atlas_;
@@ -64,6 +48,8 @@ private:
     ShimmerEffect shimmer_;
     MaskedIconEffect maskedIcon_;
     std::optional<Rect> clip_;
+    // The atlas's textures the prepared copies were made from.
+    unsigned atlasGeneration_;
     // Each unknown effect and missing sprite is reported once.
     std::set<std::string> reported_;
 };

@@ -31,6 +31,7 @@ float ShimmerEffect::BandLight(float u, float v, float centre) {
 
 void ShimmerEffect::Draw(Painter& painter, const DrawItem& item,
                          const AtlasTextures::Lookup& picture) {
+    // Drawn as triangles like the band over it, so the band lies exactly on the picture's edges.
     painter.Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
                       item.color);
     const float phase = item.material->HasFloat("dt") ? item.material->GetFloat("dt")

@@ -270,11 +270,14 @@ TEST_F(AtlasTexturesTest, ASmallWindowDrawsFromTheHalfPageUntilItGrowsPastIt) {
         EXPECT_EQ(across->At(0, 0), HalfPixel(4, 12));
 
         // Grown past half the page's window: the full page is loaded while the half one draws.
+        const unsigned generation = textures->Generation();
         textures->FitWindow(101);
         EXPECT_FALSE(textures->Loaded());
         EXPECT_EQ(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Ready);
         textures->WaitUntilLoaded();
         EXPECT_EQ(textures->DrawnLevel(0), Level::Full);
+        // What was made from the half page's texture is to be let go.
+        EXPECT_NE(textures->Generation(), generation);
         EXPECT_TRUE(DrawsThePage(*textures, "Across")) << cached;
         textures->FitWindow(100);
         textures->WaitUntilLoaded();

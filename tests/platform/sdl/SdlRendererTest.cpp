@@ -133,6 +133,54 @@ TEST_F(SdlRendererTest, ClipRectanglesAndFillsCutThePicture) {
     EXPECT_EQ(At(30, 56), BACK);
 }
 
+struct FillCase {
+    const char* name;
+    Image::FillMethod method;
+    float amount;
+    Corners corners;
+    // The colours seen near the target's top left, top right, bottom left, bottom right.
+    std::array<std::uint32_t, 4> seen;
+};
+
+class SdlRendererFillTest : public SdlRendererTest, public testing::WithParamInterface<FillCase> {};
+
+// Straight fills of upright pictures are copies of the part shown; drawn again they come from
+// the copy prepared for them, which shows the same part.
+TEST_P(SdlRendererFillTest, AFillShowsThePartOfThePictureItsAmountReaches) {
+    DrawItem item = Sprite("Quad", GetParam().corners);
+    item.fillMethod = GetParam().method;
+    item.fillAmount = GetParam().amount;
+    for (int time = 0; time < 3; ++time) {
+        target.Clear(0x20, 0x20, 0x20);
+        Draw(item);
+        const std::array<std::uint32_t, 4> seen{At(20, 20), At(44, 20), At(20, 44), At(44, 44)};
+        EXPECT_EQ(seen, GetParam().seen) << time;
+    }
+}
+
+const Corners MIRRORED{Vector2{48, 48}, {16, 48}, {16, 16}, {48, 16}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, SdlRendererFillTest,
+    testing::Values(
+        FillCase{"left_half", Image::FillMethod::Horizontal, 0.5f, SQUARE, {RED, BACK, BLUE, BACK}},
+        FillCase{
+            "bottom_half", Image::FillMethod::Vertical, 0.5f, SQUARE, {BACK, BACK, BLUE, WHITE}},
+        FillCase{"bottom_quarter",
+                 Image::FillMethod::Vertical,
+                 0.25f,
+                 SQUARE,
+                 {BACK, BACK, BLUE, WHITE}},
+        FillCase{"full", Image::FillMethod::Horizontal, 1.0f, SQUARE, {RED, GREEN, BLUE, WHITE}},
+        FillCase{"empty", Image::FillMethod::Vertical, 0.0f, SQUARE, {BACK, BACK, BACK, BACK}},
+        // Mirrored, the picture's left half lands on the right.
+        FillCase{"mirrored_left_half",
+                 Image::FillMethod::Horizontal,
+                 0.5f,
+                 MIRRORED,
+                 {BACK, RED, BACK, BLUE}}),
+    [](const auto& fill) { return std::string(fill.param.name); });
+
 TEST_F(SdlRendererTest, ADissolvingSpriteShowsOnlyWhereItsNoiseIsBelowTheFade) {
     DrawItem whole = Sprite("Quad");
     whole.material = Dissolve(1.0f);
