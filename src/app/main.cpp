@@ -6,6 +6,9 @@
 #include "app/StateDump.h"
 #include "app/WindowClosed.h"
 #include "app/WindowHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebPage.h"
+#endif
 #include "content/GameScene.h"
 #include "core/GameAtlas.h"
 #include "core/GameSession.h"
@@ -141,7 +144,11 @@ void Play(const std::optional<ScenarioScript>& script, platform::SdlApplication*
             outcome = ScenarioRunner(host, dump, std::cout).Run(*script);
         }
         if (outcome == ScenarioRunner::Outcome::Finished) {
+#ifdef __EMSCRIPTEN__
+            WebPage::Play(*window, engine, dump);
+#else
             window->Run(engine);
+#endif
         }
     } catch (const WindowClosed&) {
         // The engine heard the window close; nothing is left to do.
