@@ -85,6 +85,8 @@ var Module = {
     () => {
       // The page's canvas is the game's display.
       ENV.SDL_VIDEODRIVER = "emscripten";
+      // WebGL draws; the game would take the missing /dev/dri for a machine without a GPU.
+      ENV.TAPQUEST_RENDERER = "accelerated";
       ENV.LANG = (navigator.language || "en").replace("-", "_");
       FS.mkdir(SAVE_FOLDER);
       FS.mount(IDBFS, {}, SAVE_FOLDER);

@@ -1,0 +1,195 @@
+// The web build played in headless Chromium emulating a phone, as a player would: the game
+// loads into the whole screen, the first touch starts the sound, the enemy is tapped until the
+// first level is won, a coin is swept up and an item bought; a reload keeps the progress, and
+// with the server gone the service worker still starts the game.
+//   node tests/web/phone.test.mjs [BUILD_FOLDER]   (default build/web)
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+import {
+  PHONE,
+  ROOT,
+  centreOf,
+  drawnRect,
+  dump,
+  launch,
+  phonePage,
+  screenshot,
+  serve,
+  sleep,
+  swipeOver,
+  tap,
+  tapObject,
+  waitFor,
+} from "./phone.mjs";
+
+const folder = resolve(process.argv[2] || join(ROOT, "build", "web"));
+const shots = join(folder, "..", "web-test-shots");
+mkdirSync(shots, { recursive: true });
+
+let server;
+let chromium;
+let page;
+
+before(async () => {
+  assert.ok(existsSync(join(folder, "game.wasm")), `no web build in ${folder} (make web)`);
+  server = await serve(folder);
+  chromium = await launch();
+  page = await phonePage(chromium.browser);
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.stop();
+});
+
+const itemLevel = (state, id) => state.items.find((item) => item.id === id).level;
+
+// Ends whatever tutorial is up with its skip button, until none comes for a while.
+async function skipTutorials() {
+  for (let quiet = 0; quiet < 8; ) {
+    const state = await dump(page);
+    if (state.tutorial !== null && (await drawnRect(page, "ButtonSkip")) !== null) {
+      await tapObject(page, "ButtonSkip");
+      quiet = 0;
+    } else {
+      quiet += 1;
+    }
+    await sleep(150);
+  }
+}
+
+// What the reload and the offline start must bring back.
+let progress;
+
+test("the game loads into the whole phone screen and draws the battle", async () => {
+  const response = await page.goto(server.url, { waitUntil: "load" });
+  assert.equal(response.status(), 200);
+  const state = await waitFor(page, "a fresh game's battle", (s) => s.enemy !== null, 30);
+  assert.equal(state.level, 0);
+  assert.equal(state.currencies.coins, 0);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return {
+      css: [c.clientWidth, c.clientHeight],
+      backing: [c.width, c.height],
+      loadingShown: getComputedStyle(document.getElementById("loading")).display !== "none",
+    };
+  });
+  assert.deepEqual(canvas.css, [PHONE.width, PHONE.height]);
+  assert.deepEqual(canvas.backing, [PHONE.width * 2, PHONE.height * 2]);
+  assert.equal(canvas.loadingShown, false, "the loading screen stays up over the game");
+
+  // The enemy stands in the upper middle of the portrait screen, as on the 1080x1920 layout.
+  const enemy = await centreOf(page, "Enemy");
+  assert.ok(Math.abs(enemy.x - PHONE.width / 2) < 40, `enemy at x ${enemy.x}`);
+  assert.ok(enemy.y > PHONE.height * 0.2 && enemy.y < PHONE.height * 0.7, `enemy at y ${enemy.y}`);
+});
+
+test("the first touch starts the sound", async () => {
+  const before = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+  assert.notEqual(before, "none", "the game opened no audio device");
+  assert.notEqual(before, "running", "sound ran before any gesture");
+  // A tap on the sky, clear of any button.
+  await tap(page, { x: 12, y: PHONE.height * 0.3 });
+  await sleep(300);
+  const after = await page.evaluate(() => Module.SDL2.audioContext.state);
+  assert.equal(after, "running");
+});
+
+test("the enemy is tapped by touch until the first level is won", async () => {
+  await waitFor(page, "the daily reward", (s) => s.windows.includes("WindowDailyReward"), 10);
+  await tapObject(page, "ButtonClaim");
+  await waitFor(page, "the reward window", (s) => s.windows.includes("WindowReward"), 5);
+  await sleep(500);
+  await tapObject(page, "ButtonClose");
+  await waitFor(page, "no window", (s) => s.windows.length === 0, 5);
+
+  const deadline = Date.now() + 90_000;
+  let state = await dump(page);
+  while (state.level < 1) {
+    assert.ok(Date.now() < deadline, `level ${state.level} wave ${state.wave} after 90 s of taps`);
+    if (state.tutorial !== null && state.tutorial !== 0 && (await drawnRect(page, "ButtonSkip"))) {
+      await tapObject(page, "ButtonSkip");
+    }
+    const enemy = await drawnRect(page, "Enemy");
+    if (enemy !== null) {
+      for (let i = 0; i < 5; ++i) {
+        await tap(page, { x: enemy.x + enemy.width / 2, y: enemy.y + enemy.height / 2 });
+        await sleep(30);
+      }
+    } else {
+      await sleep(100);
+    }
+    state = await dump(page);
+  }
+  assert.ok(state.stats.stat_taps_on_enemies >= 10, JSON.stringify(state.stats));
+  assert.ok(state.maxLevel >= 1);
+});
+
+test("a coin is swept up by the thumb", async () => {
+  await skipTutorials();
+  let state = await waitFor(page, "a dropped coin", (s) => s.droppedCoins > 0, 1);
+  const coins = state.currencies.coins;
+  const dropped = state.droppedCoins;
+  const coin = await drawnRect(page, "GoldCoin");
+  assert.ok(coin !== null, "no coin drawn though the game has some waiting");
+  await swipeOver(page, { x: coin.x + coin.width / 2, y: coin.y + coin.height / 2 });
+  state = await waitFor(page, "the coin collected", (s) => s.currencies.coins > coins, 5);
+  assert.ok(state.droppedCoins < dropped);
+});
+
+test("an item is bought with the coins", async () => {
+  await skipTutorials();
+  const before = await dump(page);
+  const level = itemLevel(before, 1);
+  await tapObject(page, "ButtonBuy");
+  const after = await waitFor(page, "the first item bought", (s) => itemLevel(s, 1) > level, 5);
+  assert.ok(after.currencies.coins < before.currencies.coins, "the item cost nothing");
+  progress = after;
+});
+
+test("the battle screen is drawn: sky, ground and the enemy", async () => {
+  const enemy = await centreOf(page, "Enemy");
+  const picture = await screenshot(page, join(shots, "battle.png"), [
+    { x: 6, y: PHONE.height * 0.3 },
+    enemy,
+  ]);
+  assert.deepEqual([picture.width, picture.height], [PHONE.width * 2, PHONE.height * 2]);
+  assert.ok(picture.spread > 0.05, `the screen is nearly one colour (spread ${picture.spread})`);
+  const [sky, middle] = picture.colours;
+  assert.ok(sky[2] > 150 && sky[2] >= sky[0], `no sky at the left edge: ${sky}`);
+  assert.notDeepEqual(middle, sky, "the enemy is not drawn over the sky");
+});
+
+test("a reload keeps the progress", async () => {
+  await page.reload({ waitUntil: "load" });
+  const state = await waitFor(page, "the game back after the reload", (s) => s.enemy !== null, 30);
+  assert.ok(state.level >= progress.level, `level ${state.level}, was ${progress.level}`);
+  assert.equal(state.maxLevel, progress.maxLevel);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+  assert.ok(state.stats.stat_taps_on_enemies >= progress.stats.stat_taps_on_enemies);
+  assert.equal(state.currencies.coins, progress.currencies.coins);
+});
+
+test("with the network cut the service worker starts the game", async () => {
+  const controlled = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return navigator.serviceWorker.controller !== null;
+  });
+  assert.ok(controlled, "no service worker controls the page");
+  await server.stop();
+  await page.setOfflineMode(true);
+  const response = await page.reload({ waitUntil: "load" });
+  assert.ok(response.fromServiceWorker(), "the page did not come from the service worker");
+  const state = await waitFor(page, "the game started offline", (s) => s.enemy !== null, 30);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+  await tapObject(page, "Enemy");
+  await waitFor(
+    page,
+    "a tap counted offline",
+    (s) => s.stats.stat_taps_on_enemies > progress.stats.stat_taps_on_enemies,
+    5,
+  );
+});
