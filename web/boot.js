@@ -41,12 +41,34 @@ const saves = {
   },
 };
 
+// A page that goes away has no time for a whole sync, which first reads back what IndexedDB
+// holds: the save folder's own files are written straight into IDBFS's store, in one
+// transaction started before the handler returns, as IDBFS itself would store them. The next
+// whole sync catches up with anything else (the backups, files removed).
+function storeNow() {
+  const db = IDBFS.dbs && IDBFS.dbs[SAVE_FOLDER];
+  if (!db) {
+    return false;
+  }
+  const store = db.transaction([IDBFS.DB_STORE_NAME], "readwrite").objectStore(IDBFS.DB_STORE_NAME);
+  for (const name of FS.readdir(SAVE_FOLDER)) {
+    const path = SAVE_FOLDER + "/" + name;
+    const stat = FS.stat(path);
+    if (FS.isFile(stat.mode)) {
+      store.put({ timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) }, path);
+    }
+  }
+  return true;
+}
+
 // The game's state is in memory until it is written: the page going away or out of sight
 // sends the game to the background (which saves it) and copies the save out at once.
 function pageHidden() {
   if (Module.calledRun) {
     Module.ccall("tapquest_page_visible", null, ["number"], [0]);
-    saves.sync();
+    if (!storeNow()) {
+      saves.sync();
+    }
   }
 }
 

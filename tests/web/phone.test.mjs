@@ -164,6 +164,8 @@ test("the battle screen is drawn: sky, ground and the enemy", async () => {
 });
 
 test("a reload keeps the progress", async () => {
+  // The page keeps the save in IndexedDB every second: a reload loses at most the last one.
+  await sleep(1200);
   await page.reload({ waitUntil: "load" });
   const state = await waitFor(page, "the game back after the reload", (s) => s.enemy !== null, 30);
   assert.ok(state.level >= progress.level, `level ${state.level}, was ${progress.level}`);
