@@ -20,20 +20,21 @@ const PHONE_AGENT =
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// Serves `folder` with the project's own server on a free port; resolves to
-// { url, stop() }.
-export function serve(folder) {
-  const server = spawn(process.execPath, [join(ROOT, "web", "serve.mjs"), folder, "0"], {
+// Serves `folder` with the project's own server on `port` (a free one by default); resolves
+// to { url, port, stop() }.
+export function serve(folder, port = 0) {
+  const server = spawn(process.execPath, [join(ROOT, "web", "serve.mjs"), folder, String(port)], {
     stdio: ["ignore", "pipe", "inherit"],
   });
   return new Promise((resolve, reject) => {
     let out = "";
     server.stdout.on("data", (chunk) => {
       out += chunk;
-      const found = /at (http:\/\/localhost:\d+\/)/.exec(out);
+      const found = /at (http:\/\/localhost:(\d+)\/)/.exec(out);
       if (found) {
         resolve({
           url: found[1],
+          port: Number(found[2]),
           stop: () => new Promise((ended) => (server.exitCode !== null ? ended() : (server.once("exit", ended), server.kill()))),
         });
       }

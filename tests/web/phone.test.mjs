@@ -44,6 +44,37 @@ after(async () => {
   await server?.stop();
 });
 
+// The save as IDBFS keeps it in IndexedDB: the database named after the mount point, one
+// entry per file keyed by its path.
+const SAVE_DB = "/save";
+
+// Runs `change(store)` on IDBFS's object store from a page of the game's origin that does not
+// run the game, and resolves to what it returns.
+async function withSavedFiles(change) {
+  await page.goto(new URL("manifest.webmanifest", server.url).href);
+  return page.evaluate(
+    (name, body) =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open(name);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const db = open.result;
+          const transaction = db.transaction(["FILE_DATA"], "readwrite");
+          const result = new Function("store", "return (" + body + ")(store)")(
+            transaction.objectStore("FILE_DATA"),
+          );
+          transaction.oncomplete = async () => {
+            db.close();
+            resolve(await result);
+          };
+          transaction.onerror = () => reject(transaction.error);
+        };
+      }),
+    SAVE_DB,
+    change.toString(),
+  );
+}
+
 const itemLevel = (state, id) => state.items.find((item) => item.id === id).level;
 
 // Ends whatever tutorial is up with its skip button, until none comes for a while.
@@ -194,4 +225,43 @@ test("with the network cut the service worker starts the game", async () => {
     (s) => s.stats.stat_taps_on_enemies > progress.stats.stat_taps_on_enemies,
     5,
   );
+});
+
+test("a damaged save is kept aside and the game starts afresh", async () => {
+  server = await serve(folder, server.port);
+  await page.setOfflineMode(false);
+  const garbage = await withSavedFiles((store) => {
+    const bytes = new TextEncoder().encode("not a database ".repeat(500));
+    const put = new Promise((done) => {
+      store.get("/save/tapquest.db").onsuccess = (event) => {
+        const entry = event.target.result;
+        store.put({ ...entry, contents: bytes }, "/save/tapquest.db");
+        store.delete("/save/tapquest.db-wal");
+        store.delete("/save/tapquest.db-shm");
+        done(Array.from(bytes.slice(0, 32)));
+      };
+    });
+    return put;
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  const state = await waitFor(page, "a fresh game after the damaged save", (s) => s.enemy !== null, 30);
+  assert.equal(state.level, 0);
+  assert.equal(itemLevel(state, 1), 0);
+  await sleep(1500);
+  const kept = await withSavedFiles(
+    (store) =>
+      new Promise((done) => {
+        store.getAllKeys().onsuccess = (event) => {
+          const name = event.target.result.find((key) => key.startsWith("/save/tapquest.db.damaged-"));
+          if (!name) {
+            done({ keys: event.target.result });
+            return;
+          }
+          store.get(name).onsuccess = (found) =>
+            done({ name, start: Array.from(found.target.result.contents.slice(0, 32)) });
+        };
+      }),
+  );
+  assert.ok(kept.name, `no damaged file kept; the saved files are ${kept.keys}`);
+  assert.deepEqual(kept.start, garbage, "the file kept aside is not the damaged save as it was");
 });
