@@ -100,9 +100,22 @@ for (const type of ["touchend", "mousedown", "keydown"]) {
   document.addEventListener(type, startSound, true);
 }
 
+// The page's address may pick the language (?lang=ru) and, for tests, the seed of the random
+// draws (?seed=7), as the desktop's command line does.
+function gameArguments() {
+  const chosen = ["--data-dir", SAVE_FOLDER];
+  const query = new URLSearchParams(location.search);
+  for (const name of ["lang", "seed"]) {
+    if (query.has(name)) {
+      chosen.push("--" + name, query.get(name));
+    }
+  }
+  return chosen;
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
-  arguments: ["--data-dir", SAVE_FOLDER],
+  arguments: gameArguments(),
   preRun: [
     () => {
       // The page's canvas is the game's display.

@@ -2,7 +2,7 @@
 // headless Chromium emulating a phone, the game's state read through its page hooks, and
 // touches on named objects as a player's thumb makes them.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -151,7 +151,8 @@ export async function swipeOver(page, { x, y }) {
 // Saves the page's picture as the phone shows it to `path` and reads it back: the colours
 // [r, g, b] at `points` (CSS pixels) and the spread of its brightness (0 for one flat colour).
 export async function screenshot(page, path, points) {
-  const png = await page.screenshot({ path, encoding: "base64" });
+  const png = await page.screenshot({ encoding: "base64" });
+  writeFileSync(path, Buffer.from(png, "base64"));
   return page.evaluate(
     async (base64, at, scale) => {
       const image = new Image();

@@ -95,7 +95,8 @@ async function skipTutorials() {
 let progress;
 
 test("the game loads into the whole phone screen and draws the battle", async () => {
-  const response = await page.goto(server.url, { waitUntil: "load" });
+  // A fixed seed makes the first enemy the mushroom whose colours the screenshot checks.
+  const response = await page.goto(server.url + "?seed=7", { waitUntil: "load" });
   assert.equal(response.status(), 200);
   const state = await waitFor(page, "a fresh game's battle", (s) => s.enemy !== null, 30);
   assert.equal(state.level, 0);
@@ -119,24 +120,47 @@ test("the game loads into the whole phone screen and draws the battle", async ()
 });
 
 test("the first touch starts the sound", async () => {
-  const before = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  assert.notEqual(before, "none", "the game opened no audio device");
-  assert.notEqual(before, "running", "sound ran before any gesture");
+  const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+  assert.notEqual(state, "none", "the game opened no audio device");
+  // Browsers hold a page's audio until a gesture (headless Chromium lets it run): held here
+  // as a phone holds it, it must run again after the first touch.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
   // A tap on the sky, clear of any button.
   await tap(page, { x: 12, y: PHONE.height * 0.3 });
   await sleep(300);
-  const after = await page.evaluate(() => Module.SDL2.audioContext.state);
-  assert.equal(after, "running");
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
 });
 
-test("the enemy is tapped by touch until the first level is won", async () => {
+test("the daily reward is claimed by touch and the battle screen is drawn", async () => {
   await waitFor(page, "the daily reward", (s) => s.windows.includes("WindowDailyReward"), 10);
   await tapObject(page, "ButtonClaim");
   await waitFor(page, "the reward window", (s) => s.windows.includes("WindowReward"), 5);
   await sleep(500);
   await tapObject(page, "ButtonClose");
   await waitFor(page, "no window", (s) => s.windows.length === 0, 5);
+  await sleep(500);
 
+  // The first enemy is the red-capped mushroom (seed 7); the sky is above the trees at the left and
+  // the grass below them, all under the attack tutorial's dimming.
+  const enemy = await drawnRect(page, "Enemy");
+  const at = (fx, fy) => ({ x: enemy.x + enemy.width * fx, y: enemy.y + enemy.height * fy });
+  const picture = await screenshot(page, join(shots, "battle.png"), [
+    at(0.5, 0.24),
+    at(0.5, 0.5),
+    { x: PHONE.width * 0.45, y: PHONE.height * 0.27 },
+    { x: PHONE.width * 0.12, y: PHONE.height * 0.57 },
+  ]);
+  assert.deepEqual([picture.width, picture.height], [PHONE.width * 2, PHONE.height * 2]);
+  assert.ok(picture.spread > 0.05, `the screen is nearly one colour (spread ${picture.spread})`);
+  const [cap, face, sky, grass] = picture.colours;
+  assert.ok(cap[0] > cap[1] + 60 && cap[0] > cap[2] + 60, `the cap is not red: ${cap}`);
+  assert.ok(face[0] > face[2] + 40 && face[1] > face[2], `the face is not beige: ${face}`);
+  assert.ok(sky[2] > sky[0] + 15 && sky[2] >= sky[1], `no sky: ${sky}`);
+  assert.ok(grass[1] > grass[0] + 15 && grass[1] > grass[2] + 15, `no grass: ${grass}`);
+});
+
+test("the enemy is tapped by touch until the first level is won", async () => {
   const deadline = Date.now() + 90_000;
   let state = await dump(page);
   while (state.level < 1) {
@@ -179,19 +203,6 @@ test("an item is bought with the coins", async () => {
   const after = await waitFor(page, "the first item bought", (s) => itemLevel(s, 1) > level, 5);
   assert.ok(after.currencies.coins < before.currencies.coins, "the item cost nothing");
   progress = after;
-});
-
-test("the battle screen is drawn: sky, ground and the enemy", async () => {
-  const enemy = await centreOf(page, "Enemy");
-  const picture = await screenshot(page, join(shots, "battle.png"), [
-    { x: 6, y: PHONE.height * 0.3 },
-    enemy,
-  ]);
-  assert.deepEqual([picture.width, picture.height], [PHONE.width * 2, PHONE.height * 2]);
-  assert.ok(picture.spread > 0.05, `the screen is nearly one colour (spread ${picture.spread})`);
-  const [sky, middle] = picture.colours;
-  assert.ok(sky[2] > 150 && sky[2] >= sky[0], `no sky at the left edge: ${sky}`);
-  assert.notDeepEqual(middle, sky, "the enemy is not drawn over the sky");
 });
 
 test("a reload keeps the progress", async () => {
