@@ -127,20 +127,23 @@ async function busyFrames(browser, url) {
     await tapObject(page, "ButtonClose");
   }
   await page.evaluate(() => Module.ccall("tapquest_frame_stats", "string", ["number"], [1]));
-  const end = Date.now() + BUSY_SECONDS * 1000;
+  // Ten taps a second on the enemy, and every second a sweep over the oldest coin.
+  const start = Date.now();
   let taps = 0;
-  while (Date.now() < end) {
-    const enemy = await drawnRect(page, "Enemy");
+  let enemy = null;
+  while (Date.now() - start < BUSY_SECONDS * 1000) {
+    if (taps % 10 === 0) {
+      enemy = await drawnRect(page, "Enemy");
+      const coin = await drawnRect(page, "GoldCoin");
+      if (coin) {
+        await swipeOver(page, { x: coin.x + coin.width / 2, y: coin.y + coin.height / 2 });
+      }
+    }
     if (enemy) {
       await tap(page, { x: enemy.x + enemy.width / 2, y: enemy.y + enemy.height / 2 });
-      taps += 1;
     }
-    const coin = await drawnRect(page, "GoldCoin");
-    if (coin && taps % 5 === 0) {
-      await swipeOver(page, { x: coin.x + coin.width / 2, y: coin.y + coin.height / 2 });
-    } else {
-      await sleep(100);
-    }
+    taps += 1;
+    await sleep(Math.max(0, start + taps * 100 - Date.now()));
   }
   const stats = JSON.parse(await page.evaluate(() => Module.ccall("tapquest_frame_stats", "string", ["number"], [0])));
   const state = await dump(page);
