@@ -1,6 +1,7 @@
 #include "platform/StoreWriter.h"
 
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/portable/Threads.h"
 
 #include <sqlite3.h>
 #include <stdexcept>
@@ -78,7 +79,9 @@ StoreWriter::StoreWriter(Connection db, std::string path, const SaveBackups& bac
         }
     }
     sqlite3_busy_timeout(db_.get(), LOCK_WAIT_MS);
-    thread_ = std::thread(&StoreWriter::Run, this);
+    if constexpr (Threads::AVAILABLE) {
+        thread_ = std::thread(&StoreWriter::Run, this);
+    }
 }
 
 StoreWriter::~StoreWriter() {
@@ -99,6 +102,7 @@ void StoreWriter::Hand(Batch batch) {
         ++handed_;
     }
     wake_.notify_one();
+    RunInline();
 }
 
 void StoreWriter::Retry() {
@@ -107,6 +111,7 @@ void StoreWriter::Retry() {
         retry_ = true;
     }
     wake_.notify_one();
+    RunInline();
 }
 
 void StoreWriter::Flush() {
@@ -122,16 +127,18 @@ void StoreWriter::Backup(const std::string& reason) {
 }
 
 void StoreWriter::WaitFor(std::optional<Job> job) {
-    std::unique_lock lock(mutex_);
     if (job) {
+        const std::lock_guard lock(mutex_);
         job_ = std::move(job);
-        wake_.notify_one();
     }
+    wake_.notify_one();
+    RunInline();
+    std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return waiting_.empty() && !retry_ && !job_ && !busy_; });
 }
 
 void StoreWriter::Close() {
-    if (!thread_.joinable()) {
+    if (Threads::AVAILABLE ? !thread_.joinable() : !db_) {
         return;
     }
     {
@@ -139,7 +146,11 @@ void StoreWriter::Close() {
         closing_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if constexpr (Threads::AVAILABLE) {
+        thread_.join();
+    } else {
+        RunInline();
+    }
 }
 
 KeyValueStore::SaveFault StoreWriter::Fault() const {
@@ -158,43 +169,66 @@ std::vector<std::pair<Log::Level, std::string>> StoreWriter::TakeLogLines() {
 void StoreWriter::Run() {
     std::unique_lock lock(mutex_);
     for (bool closing = false; !closing;) {
-        wake_.wait(lock, [this] { return !waiting_.empty() || retry_ || job_ || closing_; });
-        Batch batch = std::exchange(waiting_, {});
-        const std::uint64_t frame = handed_;
-        retry_ = false;
-        const std::optional<Job> job = job_;
-        closing = closing_;
-        busy_ = true;
-        lock.unlock();
-
-        if (rows_.empty()) {
-            rows_ = std::move(batch);
-        } else {
-            for (auto& [key, value] : batch) {
-                rows_.insert_or_assign(key, std::move(value));
-            }
-        }
-        if (!rows_.empty()) {
-            Commit(frame);
-        }
-        if (job && job->kind == Job::Kind::Checkpoint) {
-            Checkpoint();
-        } else if (job) {
-            std::string failure;
-            backups_.Take(db_.get(), job->reason, failure);
-            if (!failure.empty()) {
-                Say(Log::Level::Warning, failure);
-            }
-        }
-
-        lock.lock();
-        busy_ = false;
-        if (job) {
-            job_.reset();
-        }
-        idle_.notify_all();
+        wake_.wait(lock, [this] { return HasWork(); });
+        closing = RunOnce(lock);
     }
     lock.unlock();
+    Finish();
+}
+
+void StoreWriter::RunInline() {
+    if constexpr (!Threads::AVAILABLE) {
+        std::unique_lock lock(mutex_);
+        if (HasWork() && RunOnce(lock)) {
+            lock.unlock();
+            Finish();
+        }
+    }
+}
+
+bool StoreWriter::HasWork() const {
+    return !waiting_.empty() || retry_ || job_ || closing_;
+}
+
+bool StoreWriter::RunOnce(std::unique_lock<std::mutex>& lock) {
+    Batch batch = std::exchange(waiting_, {});
+    const std::uint64_t frame = handed_;
+    retry_ = false;
+    const std::optional<Job> job = job_;
+    const bool closing = closing_;
+    busy_ = true;
+    lock.unlock();
+
+    if (rows_.empty()) {
+        rows_ = std::move(batch);
+    } else {
+        for (auto& [key, value] : batch) {
+            rows_.insert_or_assign(key, std::move(value));
+        }
+    }
+    if (!rows_.empty()) {
+        Commit(frame);
+    }
+    if (job && job->kind == Job::Kind::Checkpoint) {
+        Checkpoint();
+    } else if (job) {
+        std::string failure;
+        backups_.Take(db_.get(), job->reason, failure);
+        if (!failure.empty()) {
+            Say(Log::Level::Warning, failure);
+        }
+    }
+
+    lock.lock();
+    busy_ = false;
+    if (job) {
+        job_.reset();
+    }
+    idle_.notify_all();
+    return closing;
+}
+
+void StoreWriter::Finish() {
     if (!rows_.empty()) {
         Say(Log::Level::Error, "Key-value store " + path_ + " closes unsaved because " +
                                    FaultName(fault_) + ": " + std::to_string(rows_.size()) +

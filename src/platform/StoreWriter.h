@@ -78,7 +78,16 @@ private:
         std::string reason;
     };
 
+    // The writer thread: waits for work and runs it until closed.
     void Run();
+    // Where there are no threads, does what the thread would do now, on the caller's.
+    void RunInline();
+    bool HasWork() const;
+    // Takes what is waiting, commits it and runs the job asked for; true when it was the
+    // closing step. Called with `lock` held; returns with it held.
+    bool RunOnce(std::unique_lock<std::mutex>& lock);
+    // Reports what closing leaves unsaved and closes the connection.
+    void Finish();
     // Asks for `job` and waits until it is done; without one, waits for the writer to go idle.
     void WaitFor(std::optional<Job> job);
     // Writes the kept rows, with the frame number of the newest among them.

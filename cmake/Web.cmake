@@ -1,0 +1,79 @@
+# The browser build (the "web" preset, emscripten): the game as build/web/game.js and
+# game.wasm, its assets preloaded from game.data, and the bare SDL page of the start-up
+# benchmark beside it. The art and the sounds come from a desktop build's host tools
+# (TAPQUEST_HOST_ASSETS): the browser takes the atlas pages as their LZ4 caches, which need no
+# PNG decoder, the DejaVu fonts as files (no fontconfig there) and the WAV sounds.
+set(TAPQUEST_HOST_ASSETS "" CACHE PATH "The assets folder of a desktop build (build/release/assets)")
+set(TAPQUEST_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
+if(NOT EXISTS "${TAPQUEST_HOST_ASSETS}/atlas.json")
+    message(FATAL_ERROR "TAPQUEST_HOST_ASSETS must name a desktop build's assets folder "
+                        "(found \"${TAPQUEST_HOST_ASSETS}\"); `make web` builds and passes it")
+endif()
+set(TAPQUEST_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf is")
+
+embed_text(${TAPQUEST_HOST_ASSETS}/atlas.json AtlasJson
+           ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
+target_sources(tapquest_game PRIVATE ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
+
+# What the game reads at run time, staged as the folder it finds beside itself (/assets).
+set(WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
+set(WEB_ASSET_FILES)
+set(WEB_ASSET_SOURCES)
+foreach(page atlas atlas1 atlas2)
+    foreach(cache ${page}.pixels ${page}.half.pixels)
+        list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_HOST_ASSETS}/${cache})
+        list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/${cache})
+    endforeach()
+endforeach()
+list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_HOST_ASSETS}/icon.png)
+list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/icon.png)
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_FONT_DIR}/${font})
+    list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/fonts/${font})
+endforeach()
+file(GLOB WEB_SOUNDS ${TAPQUEST_HOST_ASSETS}/sounds/*.wav)
+if(NOT WEB_SOUNDS)
+    message(FATAL_ERROR "No sounds in ${TAPQUEST_HOST_ASSETS}/sounds")
+endif()
+foreach(sound ${WEB_SOUNDS})
+    get_filename_component(name ${sound} NAME)
+    list(APPEND WEB_ASSET_SOURCES ${sound})
+    list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/sounds/${name})
+endforeach()
+# The lists travel to the copying script joined by "|": a ";" would split the argument.
+string(REPLACE ";" "|" WEB_ASSET_SOURCE_ARG "${WEB_ASSET_SOURCES}")
+string(REPLACE ";" "|" WEB_ASSET_FILE_ARG "${WEB_ASSET_FILES}")
+set(WEB_ASSETS_STAMP ${CMAKE_BINARY_DIR}/web-assets.stamp)
+add_custom_command(
+    OUTPUT ${WEB_ASSETS_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSETS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_ASSETS}/fonts ${WEB_ASSETS}/sounds
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${WEB_ASSET_SOURCE_ARG} -DTARGETS=${WEB_ASSET_FILE_ARG}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CopyPairs.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${WEB_ASSETS_STAMP}
+    DEPENDS ${WEB_ASSET_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CopyPairs.cmake
+    COMMENT "Staging the assets the browser preloads"
+    VERBATIM)
+add_custom_target(tapquest_web_assets DEPENDS ${WEB_ASSETS_STAMP})
+
+set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864)
+# A JavaScript file, not emscripten's page: its page minifier fails at -O1 and above, and the
+# game has its own page.
+set_target_properties(tapquest PROPERTIES OUTPUT_NAME game SUFFIX ".js"
+                                          RUNTIME_OUTPUT_DIRECTORY ${TAPQUEST_WEB_OUTPUT}
+                                          LINK_DEPENDS ${WEB_ASSETS_STAMP})
+add_dependencies(tapquest tapquest_web_assets)
+target_link_options(tapquest PRIVATE ${WEB_LINK_OPTIONS} --preload-file ${WEB_ASSETS}@/assets)
+
+# The bare SDL page the start-up benchmark compares the game with, linked the same way.
+add_executable(tapquest_baresdl tools/baresdl/main.cpp)
+target_link_libraries(tapquest_baresdl PRIVATE PkgConfig::SDL_LIBS tapquest_warnings)
+set_target_properties(tapquest_baresdl PROPERTIES OUTPUT_NAME baresdl SUFFIX ".js"
+                                                  RUNTIME_OUTPUT_DIRECTORY ${TAPQUEST_WEB_OUTPUT})
+target_link_options(tapquest_baresdl PRIVATE ${WEB_LINK_OPTIONS})
+
+# Pages that load each, until the game's own page is built from web/.
+foreach(page index baresdl)
+    configure_file(${CMAKE_SOURCE_DIR}/scripts/web/${page}.html ${TAPQUEST_WEB_OUTPUT}/${page}.html
+                   COPYONLY)
+endforeach()
