@@ -56,7 +56,13 @@ add_custom_command(
     VERBATIM)
 add_custom_target(tapquest_web_assets DEPENDS ${WEB_ASSETS_STAMP})
 
-set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864)
+# SDL's sound calls two of emscripten's JavaScript helpers from inline JavaScript, which the
+# linker cannot see; emscripten's own SDL port asks for them the same way. Their names start
+# with "$", which no quoting carries through CMake, Ninja and the shell: they go in a file.
+set(WEB_LIBRARY_FUNCTIONS ${CMAKE_BINARY_DIR}/web-library-functions.json)
+file(WRITE ${WEB_LIBRARY_FUNCTIONS} [=[["$autoResumeAudioContext", "$dynCall"]]=])
+set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+                     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS})
 # A JavaScript file, not emscripten's page: its page minifier fails at -O1 and above, and the
 # game has its own page.
 set_target_properties(tapquest PROPERTIES OUTPUT_NAME game SUFFIX ".js"
