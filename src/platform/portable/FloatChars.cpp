@@ -56,14 +56,18 @@ void ShortestDigits(Float value, int mostDigits, ReadBack readBack, std::string&
     }
 }
 
-// The digits as fixed or as scientific notation, whichever is shorter (fixed on a tie).
-std::string ShortestText(bool negative, const std::string& digits, int exponent) {
+// The digits of `value` as fixed or as scientific notation, whichever is shorter (fixed on a
+// tie). A whole number in fixed notation shows its exact digits, as std::to_chars does, not
+// the shortest ones padded with zeros: the length is the same.
+std::string ShortestText(double value, const std::string& digits, int exponent) {
     std::string fixed;
     const int count = int(digits.size());
     if (exponent < 0) {
         fixed = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
     } else if (count <= exponent + 1) {
-        fixed = digits + std::string(std::size_t(exponent + 1 - count), '0');
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+        fixed = whole;
     } else {
         fixed = digits.substr(0, std::size_t(exponent + 1)) + "." +
                 digits.substr(std::size_t(exponent + 1));
@@ -75,7 +79,7 @@ std::string ShortestText(bool negative, const std::string& digits, int exponent)
     char power[16];
     std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += power;
-    const std::string sign = negative ? "-" : "";
+    const std::string sign = std::signbit(value) ? "-" : "";
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
@@ -89,7 +93,7 @@ std::to_chars_result Shortest(char* first, char* last, Float value, int mostDigi
         std::string digits;
         int exponent = 0;
         ShortestDigits(std::fabs(value), mostDigits, readBack, digits, exponent);
-        text = ShortestText(std::signbit(value), digits, exponent);
+        text = ShortestText(double(value), digits, exponent);
     }
     return Copy(first, last, text);
 }
@@ -123,8 +127,23 @@ const char* NumberEnd(const char* first, const char* last, std::chars_format for
     if (StartsWithWord(c, last, "infinity")) {
         return c + 8;
     }
-    if (StartsWithWord(c, last, "inf") || StartsWithWord(c, last, "nan")) {
+    if (StartsWithWord(c, last, "inf")) {
         return c + 3;
+    }
+    if (StartsWithWord(c, last, "nan")) {
+        // "nan(chars)" is one word when the parenthesis closes.
+        const char* end = c + 3;
+        if (end != last && *end == '(') {
+            const char* close = end + 1;
+            while (close != last && (IsDigit(*close) || *close == '_' ||
+                                     ((*close | 0x20) >= 'a' && (*close | 0x20) <= 'z'))) {
+                ++close;
+            }
+            if (close != last && *close == ')') {
+                return close + 1;
+            }
+        }
+        return end;
     }
     bool digit = false;
     for (; c != last && IsDigit(*c); ++c) {
