@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <type_traits>
 
 namespace platform {
 
@@ -11,15 +12,12 @@ namespace platform {
 // locale is the only one there). Only the fixed, scientific and general formats are offered.
 class FloatChars {
 public:
-    // The shortest text that reads back as `value`, as std::to_chars writes it.
-    static std::to_chars_result ToChars(char* first, char* last, double value) {
-#if defined(__cpp_lib_to_chars)
-        return std::to_chars(first, last, value);
-#else
-        return PrintfShortest(first, last, value);
-#endif
-    }
-    static std::to_chars_result ToChars(char* first, char* last, float value) {
+    // The shortest text that reads back as `value` (a float or a double), as std::to_chars
+    // writes it.
+    template <typename Float>
+    requires(std::is_same_v<Float, float> ||
+             std::is_same_v<Float, double>) static std::to_chars_result
+        ToChars(char* first, char* last, Float value) {
 #if defined(__cpp_lib_to_chars)
         return std::to_chars(first, last, value);
 #else
