@@ -41,7 +41,8 @@ function filesUnder(folder) {
 
 const files = filesUnder(output)
   .map((path) => relative(output, path).split("\\").join("/"))
-  .filter((file) => file !== "sw.js")
+  // The bare SDL page of the start-up benchmark is no part of the game.
+  .filter((file) => file !== "sw.js" && !file.startsWith("baresdl."))
   .sort();
 const hash = createHash("sha256");
 for (const file of files) {

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
+#include "platform/portable/Threads.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -35,11 +36,7 @@ class StoreWriter {
 public:
     enum class Mode { Thread, Inline };
     // Threads where the build has them.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr Mode DEFAULT_MODE = Mode::Inline;
-#else
-    static constexpr Mode DEFAULT_MODE = Mode::Thread;
-#endif
+    static constexpr Mode DEFAULT_MODE = Threads::AVAILABLE ? Mode::Thread : Mode::Inline;
 
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     // Changed keys with their values as they were handed over.

@@ -1,8 +1,8 @@
 // The web build's figures, measured in headless Chromium emulating a phone:
-//   node tests/web/bench.mjs [BUILD_FOLDER] [BARE_FOLDER]
+//   node tests/web/bench.mjs [BUILD_FOLDER]
 // the download (every file the service worker caches, gzip- and brotli-compressed), the time
 // from navigation to the first drawn frame of the battle screen (medians of fresh starts and of
-// reloads, against the bare SDL page in BARE_FOLDER when there is one), and the frame time of
+// reloads, against the bare SDL page built beside the game), and the frame time of
 // busy play (ten taps a second on the enemy and sweeps over its coins) from the game's own
 // frame statistics.
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
@@ -11,7 +11,8 @@ import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { PHONE, ROOT, drawnRect, dump, launch, phonePage, serve, sleep, swipeOver, tap, tapObject, waitFor } from "./phone.mjs";
 
 const folder = resolve(process.argv[2] || join(ROOT, "build", "web"));
-const bare = resolve(process.argv[3] || join(folder, "baresdl"));
+// The bare SDL program's page, built beside the game.
+const BARE_PAGE = "baresdl.html";
 const RUNS = Number(process.env.RUNS || 5);
 const BUSY_SECONDS = Number(process.env.BUSY_SECONDS || 10);
 
@@ -44,7 +45,7 @@ function downloadSize() {
   }
   const unlisted = filesUnder(folder)
     .map((path) => relative(folder, path))
-    .filter((file) => !listed.includes(file) && file !== "sw.js" && !file.startsWith("baresdl/"));
+    .filter((file) => !listed.includes(file) && file !== "sw.js" && !file.startsWith("baresdl."));
   return { files: listed.length + 1, raw, gzip, brotli, unlisted };
 }
 
@@ -168,16 +169,15 @@ try {
     `first battle frame: median ${ms(game.fresh)} from a fresh start, ${ms(game.again)} on a reload ` +
       `(${RUNS} runs; target <= 1500 ms)`,
   );
-  if (existsSync(join(bare, "index.html"))) {
-    // The bare page is served from its folder inside the build.
-    const bareUrl = new URL(relative(folder, bare) + "/", server.url).href;
+  if (existsSync(join(folder, BARE_PAGE))) {
+    const bareUrl = new URL(BARE_PAGE, server.url).href;
     const baseline = await timeStart(chromium.browser, bareUrl, { battle: false, reloads: false });
     console.log(
       `bare SDL page first frame: median ${ms(baseline.fresh)}; the game takes ` +
         `${(game.fresh / baseline.fresh).toFixed(2)}x (target <= 3x)`,
     );
   } else {
-    console.log(`bare SDL page: none in ${bare} (built by make web), no ratio`);
+    console.log(`bare SDL page: no ${BARE_PAGE} in ${folder} (make web builds it), no ratio`);
   }
   const busy = await busyFrames(chromium.browser, server.url);
   console.log(
