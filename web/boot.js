@@ -118,10 +118,9 @@ var Module = {
   arguments: gameArguments(),
   preRun: [
     () => {
-      // The page's canvas is the game's display.
-      ENV.SDL_VIDEODRIVER = "emscripten";
       // WebGL draws; the game would take the missing /dev/dri for a machine without a GPU.
       ENV.TAPQUEST_RENDERER = "accelerated";
+      // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
       FS.mkdir(SAVE_FOLDER);
       FS.mount(IDBFS, {}, SAVE_FOLDER);
