@@ -118,8 +118,6 @@ var Module = {
   arguments: gameArguments(),
   preRun: [
     () => {
-      // WebGL draws; the game would take the missing /dev/dri for a machine without a GPU.
-      ENV.TAPQUEST_RENDERER = "accelerated";
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
       FS.mkdir(SAVE_FOLDER);
