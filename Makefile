@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-play play test build-dev build-release build-release-tools bench format clean
+.PHONY: deps deps-play deps-web web play test build-dev build-release build-release-tools bench format clean
 
 # Everything the tests, the benchmarks and the tools need; deps-play only what playing needs.
 deps:
@@ -9,6 +9,28 @@ deps:
 
 deps-play:
 	@scripts/install-deps.sh play
+
+deps-web:
+	@scripts/install-deps.sh web
+
+# The game for the browser into build/web/: the page, game.js, game.wasm and the preloaded
+# game.data, with the bare SDL page (baresdl.*) of the start-up benchmark. The libraries are
+# built from Debian's source packages once, into build/web-deps/.
+web: deps-web
+	JOBS=$(JOBS) scripts/web/build.sh
+
+# The web build served on http://localhost:$(PORT)/; the phone test (a ctest entry, skipped
+# without build/web) plays it in headless Chromium, so `make test` builds it first.
+.PHONY: web-serve bench-web
+PORT ?= 8080
+web-serve: web
+	node web/serve.mjs build/web $(PORT)
+
+test: web
+
+# The web build's download, start-up and busy-play frame times in headless Chromium.
+bench-web: web
+	scripts/bench-web.sh build/web
 
 build-dev: deps
 	cmake --preset dev

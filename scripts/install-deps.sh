@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs: `play` what building and playing need, `all`
-# (the default) also what the tests, the benchmarks and the fuzzers need. Does nothing when all
-# are present.
+# (the default) also what the tests, the benchmarks and the fuzzers need, `web` what the browser
+# build needs besides playing's (its host tools draw the art and the sounds). Does nothing when
+# all are present.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,14 @@ packages=(
 )
 case "${1:-all}" in
 play) ;;
+web)
+    # emscripten compiles; the libraries come from Debian's source packages, unpacked by
+    # dpkg-source and checked against the archive's keyring; SQLite's tree needs tclsh to
+    # make its single-file source.
+    packages+=(emscripten dpkg-dev debian-archive-keyring tcl)
+    # The web tests and benchmarks drive the build in a headless browser.
+    packages+=(chromium-headless-shell)
+    ;;
 all)
     packages+=(
         clang-format

@@ -3,6 +3,7 @@
 #include "app/ScenarioError.h"
 #include "platform/BoundedInput.h"
 #include "platform/PrintableText.h"
+#include "platform/portable/FloatChars.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 std::optional<double> Seconds(std::string_view word, double limit) {
     double value = 0.0;
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    const auto [stop, error] = platform::FloatChars::FromChars(word.data(), end, value);
     if (word.empty() || word.front() == '-' || error != std::errc() || stop != end ||
         !(value <= limit)) {
         return std::nullopt;

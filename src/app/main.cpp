@@ -6,6 +6,9 @@
 #include "app/StateDump.h"
 #include "app/WindowClosed.h"
 #include "app/WindowHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebPage.h"
+#endif
 #include "content/GameScene.h"
 #include "core/GameAtlas.h"
 #include "core/GameSession.h"
@@ -152,31 +155,45 @@ void Play(const std::optional<ScenarioScript>& script, platform::SdlApplication*
     window->Quit(engine);
 }
 
+// Everything a run of the game holds, in the order it is made and the reverse of its release.
+// It lives on the heap: in the browser main() leaves while the page's frames go on using it.
+struct Game {
+    // The window outlives the engine, so the game's sounds and pictures are released while
+    // SDL still runs.
+    std::unique_ptr<platform::SdlApplication> window;
+    platform::ServiceSettings settings;
+    std::unique_ptr<platform::SqliteKeyValueStore> store;
+    // The session outlives the engine, so components that reach it while the scene is torn
+    // down still find it; it is made once the engine's clocks exist.
+    std::optional<GameSession> session;
+    std::optional<platform::Engine> engine;
+    StateDump dump;
+};
+
 int Run(const LaunchOptions& options) {
     // The whole script is read before anything is created, so a bad line changes nothing.
     std::optional<ScenarioScript> script;
     if (options.script) {
         script = ScenarioScript::Load(*options.script, std::cin);
     }
+    auto game = std::make_unique<Game>();
     // The window opens first: it is what the player waits for, and a window that cannot open
-    // leaves the data folder untouched. It outlives the engine, so the game's sounds and
-    // pictures are released while SDL still runs.
-    const std::unique_ptr<platform::SdlApplication> window = OpenWindow(options);
+    // leaves the data folder untouched.
+    game->window = OpenWindow(options);
+    platform::SdlApplication* window = game->window.get();
     OpenDataFolder(options.dataDir);
     if (window) {
         platform::Log::Write(window->Describe());
     }
 
-    const platform::ServiceSettings settings = LoadServiceSettings();
-    const auto store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
+    game->settings = LoadServiceSettings();
+    game->store = platform::SqliteKeyValueStore::Open(SavePath(options).string());
+    platform::SqliteKeyValueStore& store = *game->store;
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     platform::Log::Write("Seed " + std::to_string(seed));
 
-    // The session outlives the engine, so components that reach it while the scene is torn
-    // down still find it; it is made once the engine's clocks exist.
-    std::optional<GameSession> session;
-    platform::Engine engine;
-    engine.SetStore(store.get());
+    platform::Engine& engine = game->engine.emplace();
+    engine.SetStore(&store);
     engine.SetDataFolder(options.dataDir);
     engine.GetScreen().Resize(options.windowWidth, options.windowHeight);
     if (window) {
@@ -186,18 +203,25 @@ int Run(const LaunchOptions& options) {
     engine.SetAnalytics(std::make_unique<platform::JsonLinesAnalyticsService>(
         options.dataDir / platform::JsonLinesAnalyticsService::FILE_NAME, engine.Wall()));
     engine.SetReview(std::make_unique<platform::LoggingReviewService>(engine.Callbacks()));
-    InstallCloudSave(options, settings, *store, engine);
-    session.emplace(*store, engine.Wall(), engine.Clock(), seed);
-    WebApi::Configure(settings);
+    InstallCloudSave(options, game->settings, store, engine);
+    game->session.emplace(store, engine.Wall(), engine.Clock(), seed);
+    WebApi::Configure(game->settings);
     // The game controller picks the string table's column from this at start-up.
     WebApi::SetLanguage(options.language == LaunchOptions::Language::Russian ? "ru" : "en");
 
-    StateDump dump;
-    GameStateDump::AddTo(dump);
+    GameStateDump::AddTo(game->dump);
     GameScene::Register(engine);
     engine.LoadScene(GameScene::BOOT_SCENE);
 
-    Play(script, window.get(), engine, dump);
+#ifdef __EMSCRIPTEN__
+    // The page's frames play the game for the rest of the page's life, which ends without
+    // main(): the game is theirs for good.
+    if (window != nullptr && !script) {
+        const Game& played = *game.release();
+        WebPage::Play(*played.window, engine, played.dump);
+    }
+#endif
+    Play(script, window, engine, game->dump);
     return 0;
 }
 

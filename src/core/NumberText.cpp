@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 
 #include "core/Vocab.h"
+#include "platform/portable/FloatChars.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,8 @@ struct Decimal {
 
     static Decimal Of(double value) {
         std::array<char, 40> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+        const auto result =
+            platform::FloatChars::ToChars(buffer.data(), buffer.data() + buffer.size(), value,
                                           std::chars_format::scientific, kDisplayDigits - 1);
         Decimal d;
         const char* c = buffer.data();

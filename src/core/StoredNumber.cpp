@@ -1,5 +1,7 @@
 #include "core/StoredNumber.h"
 
+#include "platform/portable/FloatChars.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -41,8 +43,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 std::string FormatWithDigits(double value, int digits) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, digits);
+    const auto result = platform::FloatChars::ToChars(buffer.data(), buffer.data() + buffer.size(),
+                                                      value, std::chars_format::general, digits);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text) {
         if (c == 'e') {
@@ -130,8 +132,8 @@ std::optional<double> StoredNumber::TryParse(std::string_view text) {
         return std::nullopt;
     }
     double value = 0.0;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                        std::chars_format::general);
+    const auto result = platform::FloatChars::FromChars(ascii.data(), ascii.data() + ascii.size(),
+                                                        value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) {
         return std::nullopt;
     }

@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/TweenService.h"
+#include "platform/portable/FloatChars.h"
 #include "player/PlayerAbilities.h"
 #include "player/PlayerData.h"
 #include "player/StorageProcessor.h"
@@ -41,7 +42,7 @@ namespace {
 // A float as the log shows it: the shortest text that reads back as the same value.
 std::string FloatText(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = platform::FloatChars::ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
@@ -313,8 +314,8 @@ void Logic::UpdateBossTimer() {
 
 std::string Logic::FormatBossTimer() const {
     char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, bossTimer_, std::chars_format::fixed, 2);
+    const auto result = platform::FloatChars::ToChars(buffer, buffer + sizeof buffer, bossTimer_,
+                                                      std::chars_format::fixed, 2);
     std::string seconds(buffer, result.ptr);
     for (char& c : seconds) {
         if (c == '.') {

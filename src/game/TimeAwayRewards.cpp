@@ -6,6 +6,7 @@
 #include "economy/PlayerItem.h"
 #include "meta/WindowDailyReward.h"
 #include "platform/Log.h"
+#include "platform/portable/FloatChars.h"
 #include "player/PlayerData.h"
 #include "ui/WindowGui.h"
 
@@ -22,7 +23,7 @@ namespace {
 // A double with every significant digit: the shortest text that reads back as the same value.
 std::string FullText(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = platform::FloatChars::ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

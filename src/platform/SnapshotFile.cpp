@@ -1,5 +1,7 @@
 #include "platform/SnapshotFile.h"
 
+#include "platform/portable/FloatChars.h"
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -37,7 +39,7 @@ void Hash(std::uint64_t& hash, std::string_view text) {
 bool IsFiniteNumber(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = FloatChars::FromChars(text.data(), end, value);
     return !text.empty() && error == std::errc() && stop == end && std::isfinite(value);
 }
 

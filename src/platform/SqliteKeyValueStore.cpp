@@ -130,7 +130,8 @@ std::string ColumnString(sqlite3_stmt* statement, int column) {
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
     : path_(std::move(path)), backups_(path_), db_(nullptr, sqlite3_close_v2) {}
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path,
+                                                               StoreWriter::Mode mode) {
     CreateParentFolders(path);
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path));
     std::string error;
@@ -156,7 +157,8 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     if (result != OpenResult::Ok) {
         throw std::runtime_error("Cannot open the key-value store " + path + ": " + error);
     }
-    store->writer_ = std::make_unique<StoreWriter>(std::move(store->db_), path, store->backups_);
+    store->writer_ =
+        std::make_unique<StoreWriter>(std::move(store->db_), path, store->backups_, mode);
     // A fresh store holds nothing worth a copy, and must not rotate a good one away.
     if (store->values_.Size() > 0) {
         store->Backup("at start");

@@ -28,8 +28,9 @@ public:
     // name, reported in the log with the newest backup, and replaced by a fresh store. A
     // write-ahead log that is not the file's own (another database's, or one that damages a
     // sound file) is moved aside alone and the file is kept. Throws std::runtime_error naming
-    // the path when no store can be opened there.
-    static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& path);
+    // the path when no store can be opened there. `mode` says whether the writer has a thread.
+    static std::unique_ptr<SqliteKeyValueStore>
+    Open(const std::string& path, StoreWriter::Mode mode = StoreWriter::DEFAULT_MODE);
 
     // Commits what is still pending and waits for it, so an orderly shutdown loses nothing;
     // when that fails the log says how many changed keys are lost.

@@ -51,8 +51,8 @@ void BindRow(sqlite3_stmt* statement, int row, const std::string& key,
 
 } // namespace
 
-StoreWriter::StoreWriter(Connection db, std::string path, const SaveBackups& backups)
-    : path_(std::move(path)), backups_(backups), db_(std::move(db)),
+StoreWriter::StoreWriter(Connection db, std::string path, const SaveBackups& backups, Mode mode)
+    : path_(std::move(path)), backups_(backups), mode_(mode), db_(std::move(db)),
       begin_(nullptr, sqlite3_finalize), commit_(nullptr, sqlite3_finalize),
       rollback_(nullptr, sqlite3_finalize), upsertOne_(nullptr, sqlite3_finalize),
       upsertMany_(nullptr, sqlite3_finalize) {
@@ -78,7 +78,9 @@ StoreWriter::StoreWriter(Connection db, std::string path, const SaveBackups& bac
         }
     }
     sqlite3_busy_timeout(db_.get(), LOCK_WAIT_MS);
-    thread_ = std::thread(&StoreWriter::Run, this);
+    if (mode_ == Mode::Thread) {
+        thread_ = std::thread(&StoreWriter::Run, this);
+    }
 }
 
 StoreWriter::~StoreWriter() {
@@ -99,6 +101,7 @@ void StoreWriter::Hand(Batch batch) {
         ++handed_;
     }
     wake_.notify_one();
+    TurnInline();
 }
 
 void StoreWriter::Retry() {
@@ -107,6 +110,7 @@ void StoreWriter::Retry() {
         retry_ = true;
     }
     wake_.notify_one();
+    TurnInline();
 }
 
 void StoreWriter::Flush() {
@@ -127,10 +131,26 @@ void StoreWriter::WaitFor(std::optional<Job> job) {
         job_ = std::move(job);
         wake_.notify_one();
     }
+    if (mode_ == Mode::Inline) {
+        if (job_ || retry_ || !waiting_.empty()) {
+            Turn(lock);
+        }
+        return;
+    }
     idle_.wait(lock, [this] { return waiting_.empty() && !retry_ && !job_ && !busy_; });
 }
 
 void StoreWriter::Close() {
+    if (mode_ == Mode::Inline) {
+        if (!finished_) {
+            std::unique_lock lock(mutex_);
+            closing_ = true;
+            Turn(lock);
+            lock.unlock();
+            Finish();
+        }
+        return;
+    }
     if (!thread_.joinable()) {
         return;
     }
@@ -140,6 +160,13 @@ void StoreWriter::Close() {
     }
     wake_.notify_one();
     thread_.join();
+}
+
+void StoreWriter::TurnInline() {
+    if (mode_ == Mode::Inline) {
+        std::unique_lock lock(mutex_);
+        Turn(lock);
+    }
 }
 
 KeyValueStore::SaveFault StoreWriter::Fault() const {
@@ -159,42 +186,52 @@ void StoreWriter::Run() {
     std::unique_lock lock(mutex_);
     for (bool closing = false; !closing;) {
         wake_.wait(lock, [this] { return !waiting_.empty() || retry_ || job_ || closing_; });
-        Batch batch = std::exchange(waiting_, {});
-        const std::uint64_t frame = handed_;
-        retry_ = false;
-        const std::optional<Job> job = job_;
-        closing = closing_;
-        busy_ = true;
-        lock.unlock();
-
-        if (rows_.empty()) {
-            rows_ = std::move(batch);
-        } else {
-            for (auto& [key, value] : batch) {
-                rows_.insert_or_assign(key, std::move(value));
-            }
-        }
-        if (!rows_.empty()) {
-            Commit(frame);
-        }
-        if (job && job->kind == Job::Kind::Checkpoint) {
-            Checkpoint();
-        } else if (job) {
-            std::string failure;
-            backups_.Take(db_.get(), job->reason, failure);
-            if (!failure.empty()) {
-                Say(Log::Level::Warning, failure);
-            }
-        }
-
-        lock.lock();
-        busy_ = false;
-        if (job) {
-            job_.reset();
-        }
-        idle_.notify_all();
+        closing = Turn(lock);
     }
     lock.unlock();
+    Finish();
+}
+
+bool StoreWriter::Turn(std::unique_lock<std::mutex>& lock) {
+    Batch batch = std::exchange(waiting_, {});
+    const std::uint64_t frame = handed_;
+    retry_ = false;
+    const std::optional<Job> job = job_;
+    const bool closing = closing_;
+    busy_ = true;
+    lock.unlock();
+
+    if (rows_.empty()) {
+        rows_ = std::move(batch);
+    } else {
+        for (auto& [key, value] : batch) {
+            rows_.insert_or_assign(key, std::move(value));
+        }
+    }
+    if (!rows_.empty()) {
+        Commit(frame);
+    }
+    if (job && job->kind == Job::Kind::Checkpoint) {
+        Checkpoint();
+    } else if (job) {
+        std::string failure;
+        backups_.Take(db_.get(), job->reason, failure);
+        if (!failure.empty()) {
+            Say(Log::Level::Warning, failure);
+        }
+    }
+
+    lock.lock();
+    busy_ = false;
+    if (job) {
+        job_.reset();
+    }
+    idle_.notify_all();
+    return closing;
+}
+
+void StoreWriter::Finish() {
+    finished_ = true;
     if (!rows_.empty()) {
         Say(Log::Level::Error, "Key-value store " + path_ + " closes unsaved because " +
                                    FaultName(fault_) + ": " + std::to_string(rows_.size()) +

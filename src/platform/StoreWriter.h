@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveBackups.h"
+#include "platform/portable/Threads.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -29,8 +30,14 @@ namespace platform {
 // handing over never blocks, at most one batch waits and, however far the disk falls behind,
 // the waiting batch holds each changed key once. A commit that fails keeps its rows and tries
 // them again with the next batch or retry. Every call but the waits is the main thread's.
+// Where the program has no threads (the browser build), the same work runs inline: each call
+// does at once what the thread would do next, so a handed batch is committed before it returns.
 class StoreWriter {
 public:
+    enum class Mode { Thread, Inline };
+    // Threads where the build has them.
+    static constexpr Mode DEFAULT_MODE = Threads::AVAILABLE ? Mode::Thread : Mode::Inline;
+
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     // Changed keys with their values as they were handed over.
     using Batch = std::unordered_map<std::string, MemoryKeyValueStore::Value>;
@@ -39,9 +46,10 @@ public:
     // only the writer thread waits, and only Save() and closing wait for it.
     static constexpr int LOCK_WAIT_MS = 1000;
 
-    // Takes over `db`, the open store at `path`, and starts the thread. Throws
-    // std::runtime_error naming the path when the store's statements cannot be prepared.
-    StoreWriter(Connection db, std::string path, const SaveBackups& backups);
+    // Takes over `db`, the open store at `path`, and starts the thread (in Mode::Thread).
+    // Throws std::runtime_error naming the path when the store's statements cannot be prepared.
+    StoreWriter(Connection db, std::string path, const SaveBackups& backups,
+                Mode mode = DEFAULT_MODE);
     ~StoreWriter();
 
     StoreWriter(const StoreWriter&) = delete;
@@ -79,6 +87,13 @@ private:
     };
 
     void Run();
+    // One turn of the writer: takes what waits, commits it, runs the job asked for and tells
+    // the waiters. Returns whether closing was asked for. Called with `lock` held.
+    bool Turn(std::unique_lock<std::mutex>& lock);
+    // Without a thread, takes the writer's turn at once.
+    void TurnInline();
+    // Reports rows left unsaved and closes the connection.
+    void Finish();
     // Asks for `job` and waits until it is done; without one, waits for the writer to go idle.
     void WaitFor(std::optional<Job> job);
     // Writes the kept rows, with the frame number of the newest among them.
@@ -92,6 +107,8 @@ private:
 
     const std::string path_;
     const SaveBackups& backups_;
+    const Mode mode_;
+    bool finished_ = false;
     Connection db_;
     // Kept prepared for the life of the connection; declared after it so they finalize first.
     Statement begin_;

@@ -2,8 +2,8 @@
 
 #include "platform/Affine.h"
 #include "platform/Vector2.h"
+#include "platform/portable/BitCast.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace platform {
@@ -67,8 +67,8 @@ protected:
     void Invalidate() const { stamp_ = 0; }
     // A field's bits, for the input checks: equal bits give equal results (NaN included), and
     // comparing them takes no branch per number.
-    static std::uint64_t Bits(Vector2 v) { return std::bit_cast<std::uint64_t>(v); }
-    static std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+    static std::uint64_t Bits(Vector2 v) { return BitCast::Of<std::uint64_t>(v); }
+    static std::uint64_t Bits(float f) { return BitCast::Of<std::uint32_t>(f); }
 
 private:
     GameObject& owner_;

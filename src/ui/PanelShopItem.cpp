@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "platform/portable/FloatChars.h"
 #include "player/Currency.h"
 #include "player/PlayerData.h"
 #include "ui/ButtonShopAbilityScript.h"
@@ -40,7 +41,7 @@ constexpr float BAND_TOP = 0.5f;
 
 std::string FloatText(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = platform::FloatChars::ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

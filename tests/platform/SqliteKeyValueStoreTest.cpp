@@ -396,6 +396,42 @@ TEST_F(SqliteKeyValueStoreTest, AFailingCommitIsRetriedEachFrameReportsItsFaultA
     }
 }
 
+// Without a thread (the browser build) every call does the writer's work before it returns:
+// a frame is on the disk with no Flush, a fault shows in the same frame and its rows are kept
+// for the next, and Save leaves everything in the database file.
+TEST_F(SqliteKeyValueStoreTest, WithoutAThreadEachFrameIsCommittedBeforeCommitFrameReturns) {
+    using Fault = KeyValueStore::SaveFault;
+    auto store = SqliteKeyValueStore::Open(path_, StoreWriter::Mode::Inline);
+    const DiskView disk(path_);
+    store->SetInt("level", 1);
+    store->CommitFrame();
+    EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"level", "int 1"}}));
+    EXPECT_EQ(store->UncommittedFrames(), 0u);
+
+    std::optional<FileSizeLimit> limit(std::in_place, 64 * 1024);
+    store->SetString("big", std::string(200000, 'x'));
+    store->SetInt("level", 2);
+    store->CommitFrame();
+    EXPECT_EQ(store->Fault(), Fault::DiskFull);
+    EXPECT_EQ(store->UncommittedFrames(), 1u);
+    limit.reset();
+    EXPECT_EQ(disk.Rows(), (std::map<std::string, std::string>{{"level", "int 1"}}));
+    // The next frame changes nothing of its own and still writes what the failed one kept.
+    store->CommitFrame();
+    EXPECT_EQ(store->Fault(), Fault::None);
+    EXPECT_EQ(disk.Rows().at("level"), "int 2");
+    EXPECT_EQ(disk.Rows().at("big").size(), 200005u);
+
+    store->SetInt("level", 3);
+    store->Save();
+    const std::string copy = dir_ + "/copy.db";
+    fs::copy_file(path_, copy);
+    EXPECT_EQ(DiskView(copy).Rows().at("level"), "int 3") << "Save left the frame in the log";
+    store->SetInt("level", 4);
+    store.reset();
+    EXPECT_EQ(SqliteKeyValueStore::Open(path_, StoreWriter::Mode::Inline)->GetInt("level"), 4);
+}
+
 // Another program holds the write lock for a while, so each commit waits for it on the
 // writer thread: the frames go on at once, and what waits is only the call that must.
 TEST_F(SqliteKeyValueStoreTest, CommitFrameNeverWaitsForTheDiskButSaveAndBackupWaitForAll) {

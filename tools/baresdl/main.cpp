@@ -1,6 +1,7 @@
 // The least an SDL program does before its first frame: a window and a renderer like the
 // game's, one clear and one present. Start-up timings of the game are measured against it.
 #include <SDL.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -26,6 +27,11 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(drawer, 40, 40, 60, 255);
     SDL_RenderClear(drawer);
     SDL_RenderPresent(drawer);
+#ifdef __EMSCRIPTEN__
+    // The browser shows the frame once main returns; the page, and the window in it, stay.
+    std::puts("baresdl: first frame presented");
+    return 0;
+#endif
     // The same signal the game gives once its first frame is on screen.
     if (const char* fd = std::getenv("TAPQUEST_READY_FD")) {
         const char byte = '1';

@@ -46,6 +46,19 @@ double FramePacer::WaitForNextFrame(const std::function<bool()>& stopWaiting) {
     }
     while (!stopped && (now = Now()) < deadline_) {
     }
+    return Elapsed(now);
+}
+
+double FramePacer::TakeFrame() {
+    const double now = Now();
+    if (lastFrame_ < 0.0) {
+        lastFrame_ = now;
+        return period_;
+    }
+    return Elapsed(now);
+}
+
+double FramePacer::Elapsed(double now) {
     const double dt = now - lastFrame_;
     lastFrame_ = now;
     return std::min(dt, MAX_FRAME_SECONDS);

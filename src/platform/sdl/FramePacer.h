@@ -21,6 +21,9 @@ public:
     // sleeps it asks `stopWaiting` every couple of milliseconds and returns at once when that
     // says so (the window was closed: a quit waits for no frame).
     double WaitForNextFrame(const std::function<bool()>& stopWaiting = {});
+    // The same without waiting, for a loop that something else paces (the browser's frame
+    // callback): the seconds since the previous frame began, clamped, one period at first.
+    double TakeFrame();
 
     // When the frame after one due at `deadline` is due, given the time now: one period
     // later, or now when the loop has fallen more than a period behind (no burst to catch up).
@@ -28,6 +31,8 @@ public:
 
 private:
     double Now() const;
+    // The seconds from the previous frame's start to `now`, clamped; `now` starts this frame.
+    double Elapsed(double now);
 
     double period_;
     double frequency_;

@@ -19,18 +19,32 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // A minimised window looks for events this often (milliseconds).
 constexpr int MINIMISED_WAIT_MS = 100;
+#endif
 
 double Milliseconds(Uint64 from, Uint64 to) {
     return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
 
 void SignalFirstFrame() {
+#ifdef __EMSCRIPTEN__
+    // The page takes down its loading screen and start-up timing reads the moment.
+    EM_ASM({
+        if (Module["onFirstFrame"]) {
+            Module["onFirstFrame"]();
+        }
+    });
+#endif
     const char* fd = std::getenv(SdlApplication::READY_FD_VARIABLE);
     if (fd == nullptr) {
         return;
@@ -78,6 +92,8 @@ struct SdlApplication::Parts {
     FrameStats stats;
     DrawList drawn;
     bool presented = false;
+    // The browser calls each frame when it is due, so the pacer only measures.
+    bool browserPaces = false;
 };
 
 SdlApplication::SdlApplication(const WindowOptions& options, const SpriteAtlas& atlas,
@@ -139,6 +155,23 @@ std::optional<Rect> SdlApplication::DrawnRect(std::string_view name) const {
 }
 
 void SdlApplication::Run(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    parts_->browserPaces = true;
+    static std::pair<SdlApplication*, Engine*> loop;
+    loop = {this, &engine};
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            auto [app, game] = *static_cast<std::pair<SdlApplication*, Engine*>*>(arg);
+            if (app->Closed()) {
+                emscripten_cancel_main_loop();
+            } else if (app->parts_->input.Minimised()) {
+                app->parts_->TakeEvents(*game);
+            } else {
+                app->RunFrame(*game, [](Input&) {});
+            }
+        },
+        &loop, 0, 1);
+#else
     while (!Closed()) {
         if (parts_->input.Minimised()) {
             // Nothing is drawn and the game stands still, like an app sent to the background.
@@ -150,6 +183,21 @@ void SdlApplication::Run(Engine& engine) {
         }
         RunFrame(engine, [](Input&) {});
     }
+#endif
+}
+
+void SdlApplication::SendToBackground(Engine& engine, bool background) {
+    SDL_Event event{};
+    event.type = background ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    parts_->input.Translate(event, engine);
+}
+
+const FrameStats& SdlApplication::Stats() const {
+    return parts_->stats;
+}
+
+void SdlApplication::RestartStats() {
+    parts_->stats = FrameStats{};
 }
 
 void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& input)>& feed) {
@@ -158,7 +206,7 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
         return;
     }
     // A closed window (or a quit sent to the program) ends the wait for the next frame.
-    const double dt = p.pacer.WaitForNextFrame([] {
+    const double dt = p.browserPaces ? p.pacer.TakeFrame() : p.pacer.WaitForNextFrame([] {
         SDL_PumpEvents();
         return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
     });

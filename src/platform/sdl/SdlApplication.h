@@ -16,6 +16,7 @@
 namespace platform {
 
 class Engine;
+class FrameStats;
 
 // The game in a window: the main loop that paces frames to 60 a second, feeds SDL's events to
 // the engine, steps it, draws what it shows and presents it. Made before the engine and gone
@@ -40,7 +41,12 @@ public:
     std::unique_ptr<AudioDevice> CreateAudio() const;
 
     // Plays until the window is closed; a minimised window waits without stepping the game.
+    // In the browser the frames are the page's frame callbacks and this never returns: what
+    // the caller made stays alive for them, as the page has no end but its closing.
     void Run(Engine& engine);
+    // Sends the game to the background (which saves) or brings it back, as minimising and
+    // restoring the window do; for a browser page, whose frames stop while it is hidden.
+    void SendToBackground(Engine& engine, bool background);
     // One frame: waits for its turn, takes the window's events, lets `feed` add input, steps
     // the engine, draws and presents. Does nothing once the window has been closed.
     void RunFrame(Engine& engine, const std::function<void(Input& input)>& feed);
@@ -57,6 +63,10 @@ public:
     // Saves the last frame as a PNG file (drawn again, as presenting loses it). Throws
     // std::runtime_error when it cannot.
     void Screenshot(const std::string& path);
+
+    // How long the frames took so far; Restart forgets them, to time a stretch of play.
+    const FrameStats& Stats() const;
+    void RestartStats();
 
     // The window's size and renderer, for the log.
     std::string Describe() const;

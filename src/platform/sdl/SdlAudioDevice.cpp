@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include "platform/Log.h"
+#include "platform/portable/Threads.h"
 #include "platform/sdl/SdlAudioSource.h"
 
 #include <cmath>
@@ -100,8 +101,14 @@ void SdlAudioDevice::BeginClosing() {
     }
     music_.clear();
     clips_.clear();
-    // Nothing is heard any more; only SDL's wait for its sound thread is left.
-    closing_ = std::thread([] { Mix_CloseAudio(); });
+    // Nothing is heard any more; only SDL's wait for its sound thread is left. Without threads
+    // there is no sound thread to wait for, and the device closes at once.
+    if constexpr (Threads::AVAILABLE) {
+        closing_ = std::thread([] { Mix_CloseAudio(); });
+    } else {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource() {

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlLibrary.h"
 
+#include "platform/portable/Browser.h"
 #include "platform/sdl/SdlError.h"
 
 #include <SDL_image.h>
@@ -40,8 +41,9 @@ SdlLibrary::SdlLibrary(bool softwareRenderer) {
         return value != nullptr && *value != '\0';
     };
     const bool chosen = set("SDL_VIDEODRIVER");
-    // Asked first, so that no display library prints its own complaint before ours.
-    if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    // Asked first, so that no display library prints its own complaint before ours. The
+    // browser's canvas is always there.
+    if (!Browser::BUILD && !chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         RefuseWithoutDisplay();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

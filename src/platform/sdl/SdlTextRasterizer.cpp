@@ -3,8 +3,11 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlSurface.h"
 
-#include <algorithm>
+#ifdef TAPQUEST_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
+
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -57,6 +60,11 @@ SdlTextRasterizer::FontCandidates(const std::filesystem::path& assets, bool bold
 }
 
 std::optional<std::filesystem::path> SdlTextRasterizer::MatchFont(bool bold) {
+#ifndef TAPQUEST_FONTCONFIG
+    // No fontconfig (the browser build): the font comes with the assets.
+    static_cast<void>(bold);
+    return std::nullopt;
+#else
     // DejaVu Sans by preference; whatever fontconfig offers instead must cover both languages.
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
     if (pattern == nullptr) {
@@ -82,6 +90,7 @@ std::optional<std::filesystem::path> SdlTextRasterizer::MatchFont(bool bold) {
     }
     FcPatternDestroy(match);
     return found;
+#endif
 }
 
 SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,

@@ -1,11 +1,16 @@
 #include "platform/sdl/WorkerPool.h"
 
+#include "platform/portable/Threads.h"
+
 #include <SDL.h>
 #include <algorithm>
 
 namespace platform {
 
 WorkerPool::WorkerPool(int threads) {
+    if constexpr (!Threads::AVAILABLE) {
+        return;
+    }
     for (int i = 0; i < std::max(threads, 1); ++i) {
         threads_.emplace_back([this] { Work(); });
     }
@@ -24,6 +29,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Post(std::function<void()> job) {
+    if constexpr (!Threads::AVAILABLE) {
+        job();
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -32,7 +41,7 @@ void WorkerPool::Post(std::function<void()> job) {
 }
 
 int WorkerPool::Threads(int most) {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, most);
+    return Threads::AVAILABLE ? std::clamp(int(std::thread::hardware_concurrency()), 1, most) : 1;
 }
 
 void WorkerPool::Work() {

@@ -11,7 +11,8 @@ namespace platform {
 
 // A few threads that run small jobs in the order they were posted. Ending the pool drops the
 // jobs not yet begun and waits only for those running, so a job kept small (a strip of a
-// page, not the page) never holds up the exit.
+// page, not the page) never holds up the exit. Where there are no threads, a job runs as it
+// is posted.
 class WorkerPool {
 public:
     // Starts `threads` threads (at least one).

@@ -42,5 +42,22 @@ TEST(FramePacerTest, AWaitEndsAtOnceWhenToldToStop) {
     EXPECT_LT(elapsed, 0.1);
 }
 
+// A loop that the browser paces: no wait, each frame told the real time since the last,
+// and a stall told as at most the longest frame.
+TEST(FramePacerTest, TakingAFrameNeverWaitsAndTellsTheTimeSinceTheLast) {
+    FramePacer pacer(100.0);
+    EXPECT_DOUBLE_EQ(pacer.TakeFrame(), 0.01);
+    SDL_Delay(30);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double dt = pacer.TakeFrame();
+    const double took =
+        double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    EXPECT_NEAR(dt, 0.03, 0.015);
+    EXPECT_LT(took, 0.005);
+    EXPECT_LT(pacer.TakeFrame(), 0.005) << "frames back to back";
+    SDL_Delay(300);
+    EXPECT_DOUBLE_EQ(pacer.TakeFrame(), FramePacer::MAX_FRAME_SECONDS);
+}
+
 } // namespace
 } // namespace platform

@@ -1,0 +1,278 @@
+// The web build played in headless Chromium emulating a phone, as a player would: the game
+// loads into the whole screen, the first touch starts the sound, the enemy is tapped until the
+// first level is won, a coin is swept up and an item bought; a reload keeps the progress, and
+// with the server gone the service worker still starts the game.
+//   node tests/web/phone.test.mjs [BUILD_FOLDER]   (default build/web)
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+import {
+  PHONE,
+  ROOT,
+  centreOf,
+  drawnRect,
+  dump,
+  launch,
+  phonePage,
+  screenshot,
+  serve,
+  sleep,
+  swipeOver,
+  tap,
+  tapObject,
+  waitFor,
+} from "./phone.mjs";
+
+const folder = resolve(process.argv[2] || join(ROOT, "build", "web"));
+const shots = join(folder, "..", "web-test-shots");
+mkdirSync(shots, { recursive: true });
+
+let server;
+let chromium;
+let page;
+
+before(async () => {
+  assert.ok(existsSync(join(folder, "game.wasm")), `no web build in ${folder} (make web)`);
+  server = await serve(folder);
+  chromium = await launch();
+  page = await phonePage(chromium.browser);
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.stop();
+});
+
+// The save as IDBFS keeps it in IndexedDB: the database named after the mount point, one
+// entry per file keyed by its path.
+const SAVE_DB = "/save";
+
+// Runs `change(store)` on IDBFS's object store from a page of the game's origin that does not
+// run the game, and resolves to what it returns.
+async function withSavedFiles(change) {
+  await page.goto(new URL("manifest.webmanifest", server.url).href);
+  return page.evaluate(
+    (name, body) =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open(name);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const db = open.result;
+          const transaction = db.transaction(["FILE_DATA"], "readwrite");
+          const result = new Function("store", "return (" + body + ")(store)")(
+            transaction.objectStore("FILE_DATA"),
+          );
+          transaction.oncomplete = async () => {
+            db.close();
+            resolve(await result);
+          };
+          transaction.onerror = () => reject(transaction.error);
+        };
+      }),
+    SAVE_DB,
+    change.toString(),
+  );
+}
+
+const itemLevel = (state, id) => state.items.find((item) => item.id === id).level;
+
+// Ends whatever tutorial is up with its skip button, until none comes for a while.
+async function skipTutorials() {
+  for (let quiet = 0; quiet < 8; ) {
+    const state = await dump(page);
+    if (state.tutorial !== null && (await drawnRect(page, "ButtonSkip")) !== null) {
+      await tapObject(page, "ButtonSkip");
+      quiet = 0;
+    } else {
+      quiet += 1;
+    }
+    await sleep(150);
+  }
+}
+
+// What the reload and the offline start must bring back.
+let progress;
+
+test("the game loads into the whole phone screen and draws the battle", async () => {
+  // A fixed seed makes the first enemy the mushroom whose colours the screenshot checks.
+  const response = await page.goto(server.url + "?seed=7", { waitUntil: "load" });
+  assert.equal(response.status(), 200);
+  const state = await waitFor(page, "a fresh game's battle", (s) => s.enemy !== null, 30);
+  assert.equal(state.level, 0);
+  assert.equal(state.currencies.coins, 0);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return {
+      css: [c.clientWidth, c.clientHeight],
+      backing: [c.width, c.height],
+      loadingShown: getComputedStyle(document.getElementById("loading")).display !== "none",
+    };
+  });
+  assert.deepEqual(canvas.css, [PHONE.width, PHONE.height]);
+  assert.deepEqual(canvas.backing, [PHONE.width * 2, PHONE.height * 2]);
+  assert.equal(canvas.loadingShown, false, "the loading screen stays up over the game");
+
+  // The enemy stands in the upper middle of the portrait screen, as on the 1080x1920 layout.
+  const enemy = await centreOf(page, "Enemy");
+  assert.ok(Math.abs(enemy.x - PHONE.width / 2) < 40, `enemy at x ${enemy.x}`);
+  assert.ok(enemy.y > PHONE.height * 0.2 && enemy.y < PHONE.height * 0.7, `enemy at y ${enemy.y}`);
+});
+
+test("the first touch starts the sound", async () => {
+  const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+  assert.notEqual(state, "none", "the game opened no audio device");
+  // Browsers hold a page's audio until a gesture (headless Chromium lets it run): held here
+  // as a phone holds it, it must run again after the first touch.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
+  // A tap on the sky, clear of any button.
+  await tap(page, { x: 12, y: PHONE.height * 0.3 });
+  await sleep(300);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
+});
+
+test("the daily reward is claimed by touch and the battle screen is drawn", async () => {
+  await waitFor(page, "the daily reward", (s) => s.windows.includes("WindowDailyReward"), 10);
+  await tapObject(page, "ButtonClaim");
+  await waitFor(page, "the reward window", (s) => s.windows.includes("WindowReward"), 5);
+  await sleep(500);
+  await tapObject(page, "ButtonClose");
+  await waitFor(page, "no window", (s) => s.windows.length === 0, 5);
+  await sleep(500);
+
+  // The first enemy is the red-capped mushroom (seed 7); the sky is above the trees at the left and
+  // the grass below them, all under the attack tutorial's dimming.
+  const enemy = await drawnRect(page, "Enemy");
+  const at = (fx, fy) => ({ x: enemy.x + enemy.width * fx, y: enemy.y + enemy.height * fy });
+  const picture = await screenshot(page, join(shots, "battle.png"), [
+    at(0.5, 0.24),
+    at(0.5, 0.5),
+    { x: PHONE.width * 0.45, y: PHONE.height * 0.27 },
+    { x: PHONE.width * 0.12, y: PHONE.height * 0.57 },
+  ]);
+  assert.deepEqual([picture.width, picture.height], [PHONE.width * 2, PHONE.height * 2]);
+  assert.ok(picture.spread > 0.05, `the screen is nearly one colour (spread ${picture.spread})`);
+  const [cap, face, sky, grass] = picture.colours;
+  assert.ok(cap[0] > cap[1] + 60 && cap[0] > cap[2] + 60, `the cap is not red: ${cap}`);
+  assert.ok(face[0] > face[2] + 40 && face[1] > face[2], `the face is not beige: ${face}`);
+  assert.ok(sky[2] > sky[0] + 15 && sky[2] >= sky[1], `no sky: ${sky}`);
+  assert.ok(grass[1] > grass[0] + 15 && grass[1] > grass[2] + 15, `no grass: ${grass}`);
+});
+
+test("the enemy is tapped by touch until the first level is won", async () => {
+  const deadline = Date.now() + 90_000;
+  let state = await dump(page);
+  while (state.level < 1) {
+    assert.ok(Date.now() < deadline, `level ${state.level} wave ${state.wave} after 90 s of taps`);
+    if (state.tutorial !== null && state.tutorial !== 0 && (await drawnRect(page, "ButtonSkip"))) {
+      await tapObject(page, "ButtonSkip");
+    }
+    const enemy = await drawnRect(page, "Enemy");
+    if (enemy !== null) {
+      for (let i = 0; i < 5; ++i) {
+        await tap(page, { x: enemy.x + enemy.width / 2, y: enemy.y + enemy.height / 2 });
+        await sleep(30);
+      }
+    } else {
+      await sleep(100);
+    }
+    state = await dump(page);
+  }
+  assert.ok(state.stats.stat_taps_on_enemies >= 10, JSON.stringify(state.stats));
+  assert.ok(state.maxLevel >= 1);
+});
+
+test("a coin is swept up by the thumb", async () => {
+  await skipTutorials();
+  let state = await waitFor(page, "a dropped coin", (s) => s.droppedCoins > 0, 1);
+  const coins = state.currencies.coins;
+  const dropped = state.droppedCoins;
+  const coin = await drawnRect(page, "GoldCoin");
+  assert.ok(coin !== null, "no coin drawn though the game has some waiting");
+  await swipeOver(page, { x: coin.x + coin.width / 2, y: coin.y + coin.height / 2 });
+  state = await waitFor(page, "the coin collected", (s) => s.currencies.coins > coins, 5);
+  assert.ok(state.droppedCoins < dropped);
+});
+
+test("an item is bought with the coins", async () => {
+  await skipTutorials();
+  const before = await dump(page);
+  const level = itemLevel(before, 1);
+  await tapObject(page, "ButtonBuy");
+  const after = await waitFor(page, "the first item bought", (s) => itemLevel(s, 1) > level, 5);
+  assert.ok(after.currencies.coins < before.currencies.coins, "the item cost nothing");
+  progress = after;
+});
+
+test("a reload keeps the progress", async () => {
+  // The page keeps the save in IndexedDB every second: a reload loses at most the last one.
+  await sleep(1200);
+  await page.reload({ waitUntil: "load" });
+  const state = await waitFor(page, "the game back after the reload", (s) => s.enemy !== null, 30);
+  assert.ok(state.level >= progress.level, `level ${state.level}, was ${progress.level}`);
+  assert.equal(state.maxLevel, progress.maxLevel);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+  assert.ok(state.stats.stat_taps_on_enemies >= progress.stats.stat_taps_on_enemies);
+  assert.equal(state.currencies.coins, progress.currencies.coins);
+});
+
+test("with the network cut the service worker starts the game", async () => {
+  const controlled = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return navigator.serviceWorker.controller !== null;
+  });
+  assert.ok(controlled, "no service worker controls the page");
+  await server.stop();
+  await page.setOfflineMode(true);
+  const response = await page.reload({ waitUntil: "load" });
+  assert.ok(response.fromServiceWorker(), "the page did not come from the service worker");
+  const state = await waitFor(page, "the game started offline", (s) => s.enemy !== null, 30);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+  await tapObject(page, "Enemy");
+  await waitFor(
+    page,
+    "a tap counted offline",
+    (s) => s.stats.stat_taps_on_enemies > progress.stats.stat_taps_on_enemies,
+    5,
+  );
+});
+
+test("a damaged save is kept aside and the game starts afresh", async () => {
+  server = await serve(folder, server.port);
+  await page.setOfflineMode(false);
+  const garbage = await withSavedFiles((store) => {
+    const bytes = new TextEncoder().encode("not a database ".repeat(500));
+    const put = new Promise((done) => {
+      store.get("/save/tapquest.db").onsuccess = (event) => {
+        const entry = event.target.result;
+        store.put({ ...entry, contents: bytes }, "/save/tapquest.db");
+        store.delete("/save/tapquest.db-wal");
+        store.delete("/save/tapquest.db-shm");
+        done(Array.from(bytes.slice(0, 32)));
+      };
+    });
+    return put;
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  const state = await waitFor(page, "a fresh game after the damaged save", (s) => s.enemy !== null, 30);
+  assert.equal(state.level, 0);
+  assert.equal(itemLevel(state, 1), 0);
+  await sleep(1500);
+  const kept = await withSavedFiles(
+    (store) =>
+      new Promise((done) => {
+        store.getAllKeys().onsuccess = (event) => {
+          const name = event.target.result.find((key) => key.startsWith("/save/tapquest.db.damaged-"));
+          if (!name) {
+            done({ keys: event.target.result });
+            return;
+          }
+          store.get(name).onsuccess = (found) =>
+            done({ name, start: Array.from(found.target.result.contents.slice(0, 32)) });
+        };
+      }),
+  );
+  assert.ok(kept.name, `no damaged file kept; the saved files are ${kept.keys}`);
+  assert.deepEqual(kept.start, garbage, "the file kept aside is not the damaged save as it was");
+});

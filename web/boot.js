@@ -1,0 +1,172 @@
+// The page around the game: the loading screen, the save folder kept in IndexedDB, the sound
+// started by the first touch, and the service worker that lets the game start offline.
+"use strict";
+
+// Where the save lives in the game's file system; IDBFS keeps it in IndexedDB.
+const SAVE_FOLDER = "/save";
+// A closed tab or a reload loses at most this much play.
+const SYNC_MS = 1000;
+
+const loading = document.getElementById("loading");
+const statusLine = document.getElementById("status");
+const bar = document.querySelector("#bar > div");
+
+function fail(text) {
+  loading.classList.remove("gone");
+  statusLine.textContent = text;
+  statusLine.classList.add("failed");
+}
+
+// Copies the save folder to IndexedDB. A copy asked for while one runs is made after it, so
+// the last state always gets there and two copies never overlap.
+const saves = {
+  running: false,
+  again: false,
+  sync() {
+    if (this.running) {
+      this.again = true;
+      return;
+    }
+    this.running = true;
+    FS.syncfs(false, (error) => {
+      this.running = false;
+      if (error) {
+        console.error("Cannot keep the save in IndexedDB:", error);
+      }
+      if (this.again) {
+        this.again = false;
+        this.sync();
+      }
+    });
+  },
+};
+
+// A page that goes away has no time for a whole sync, which first reads back what IndexedDB
+// holds: the save folder's own files are written straight into IDBFS's store, in one
+// transaction started before the handler returns, as IDBFS itself would store them. The next
+// whole sync catches up with anything else (the backups, files removed).
+function storeNow() {
+  const db = IDBFS.dbs && IDBFS.dbs[SAVE_FOLDER];
+  if (!db) {
+    return false;
+  }
+  const store = db.transaction([IDBFS.DB_STORE_NAME], "readwrite").objectStore(IDBFS.DB_STORE_NAME);
+  for (const name of FS.readdir(SAVE_FOLDER)) {
+    const path = SAVE_FOLDER + "/" + name;
+    const stat = FS.stat(path);
+    if (FS.isFile(stat.mode)) {
+      store.put({ timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) }, path);
+    }
+  }
+  return true;
+}
+
+// The game's state is in memory until it is written: the page going away or out of sight
+// sends the game to the background (which saves it) and copies the save out at once.
+function pageHidden() {
+  if (Module.calledRun) {
+    Module.ccall("tapquest_page_visible", null, ["number"], [0]);
+    if (!storeNow()) {
+      saves.sync();
+    }
+  }
+}
+
+function pageShown() {
+  if (Module.calledRun) {
+    Module.ccall("tapquest_page_visible", null, ["number"], [1]);
+  }
+}
+
+document.addEventListener("visibilitychange", () => {
+  document.visibilityState === "hidden" ? pageHidden() : pageShown();
+});
+window.addEventListener("pagehide", pageHidden);
+
+// Browsers start sound only after a gesture: the first touch, click or key resumes SDL's
+// audio context.
+function startSound() {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state !== "running") {
+    context.resume();
+  }
+  if (context && context.state === "running") {
+    for (const type of ["touchend", "mousedown", "keydown"]) {
+      document.removeEventListener(type, startSound, true);
+    }
+  }
+}
+for (const type of ["touchend", "mousedown", "keydown"]) {
+  document.addEventListener(type, startSound, true);
+}
+
+// The page's address may pick the language (?lang=ru) and, for tests, the seed of the random
+// draws (?seed=7), as the desktop's command line does.
+function gameArguments() {
+  const chosen = ["--data-dir", SAVE_FOLDER];
+  const query = new URLSearchParams(location.search);
+  for (const name of ["lang", "seed"]) {
+    if (query.has(name)) {
+      chosen.push("--" + name, query.get(name));
+    }
+  }
+  return chosen;
+}
+
+var Module = {
+  canvas: document.getElementById("canvas"),
+  arguments: gameArguments(),
+  preRun: [
+    () => {
+      // The game speaks the phone's language, as it follows the desktop's locale.
+      ENV.LANG = (navigator.language || "en").replace("-", "_");
+      FS.mkdir(SAVE_FOLDER);
+      FS.mount(IDBFS, {}, SAVE_FOLDER);
+      // The game opens its save only once the copy kept in IndexedDB is back.
+      addRunDependency("save-folder");
+      FS.syncfs(true, (error) => {
+        if (error) {
+          console.error("Cannot read the save from IndexedDB:", error);
+        }
+        removeRunDependency("save-folder");
+      });
+    },
+  ],
+  setStatus(text) {
+    const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+    if (progress) {
+      bar.style.width = (100 * Number(progress[1])) / Number(progress[2]) + "%";
+    }
+  },
+  onRuntimeInitialized() {
+    setInterval(() => saves.sync(), SYNC_MS);
+  },
+  onFirstFrame() {
+    loading.classList.add("gone");
+    bar.style.width = "100%";
+  },
+  onExit(code) {
+    fail("The game stopped (exit code " + code + ").");
+  },
+  onAbort(what) {
+    fail("The game stopped: " + what);
+  },
+  print(text) {
+    console.log(text);
+  },
+  printErr(text) {
+    console.warn(text);
+  },
+};
+
+window.addEventListener("error", (event) => {
+  if (!Module.calledRun) {
+    fail("The game could not start: " + event.message);
+  }
+});
+
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch((error) => {
+    console.warn("No offline copy:", error);
+  });
+}

@@ -1,0 +1,56 @@
+// Puts the page beside the built game: node web/stamp.mjs OUTPUT_FOLDER ICONGEN
+// Copies the page, its script and the manifest into OUTPUT_FOLDER, draws the manifest's icons
+// with the icon tool, and writes the service worker with the list of every file there and a
+// version that is the hash of their contents, so each new build gets a cache of its own.
+import { createHash } from "node:crypto";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [output, icongen] = process.argv.slice(2);
+if (!output || !icongen) {
+  console.error("usage: node web/stamp.mjs OUTPUT_FOLDER ICONGEN");
+  process.exit(2);
+}
+
+for (const file of ["index.html", "boot.js", "manifest.webmanifest"]) {
+  copyFileSync(join(here, file), join(output, file));
+}
+
+// The manifest's sizes, drawn by the same tool as the desktop's icons.
+const manifest = JSON.parse(readFileSync(join(here, "manifest.webmanifest"), "utf8"));
+const sizes = manifest.icons.map((icon) => icon.sizes.split("x")[0]);
+const drawn = join(output, "icons-drawn");
+execFileSync(icongen, [join(here, "..", "assets", "desktop", "tapquest.svg"), drawn, ...sizes], {
+  stdio: "inherit",
+});
+mkdirSync(join(output, "icons"), { recursive: true });
+for (const size of sizes) {
+  renameSync(join(drawn, `${size}x${size}`, "apps", "tapquest.png"), join(output, "icons", `${size}.png`));
+}
+rmSync(drawn, { recursive: true });
+
+function filesUnder(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+
+const files = filesUnder(output)
+  .map((path) => relative(output, path).split("\\").join("/"))
+  // The bare SDL page of the start-up benchmark is no part of the game.
+  .filter((file) => file !== "sw.js" && !file.startsWith("baresdl."))
+  .sort();
+const hash = createHash("sha256");
+for (const file of files) {
+  hash.update(file).update("\0").update(readFileSync(join(output, file)));
+}
+const version = hash.digest("hex").slice(0, 16);
+const worker = readFileSync(join(here, "sw.js"), "utf8")
+  .replace("@VERSION@", version)
+  .replace("@FILES@", ["./", ...files].join(" "));
+writeFileSync(join(output, "sw.js"), worker);
+console.log(`web page: ${files.length} files cached as version ${version}`);
