@@ -3,6 +3,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/portable/HeapTrim.h"
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameStats.h"
@@ -16,7 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -249,7 +249,7 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
         Log::Write(line);
         // The pages' decoding is over: what its threads freed goes back to the system rather
         // than waiting in their heaps for allocations that do not come.
-        malloc_trim(0);
+        HeapTrim::Now();
     }
 }
 
