@@ -3,8 +3,8 @@
 # software renderer, no sound card) taps the enemy ten times a second for 20 seconds and sweeps
 # the pointer through the coins at its feet between the taps, then quits. Each run reads the
 # frame line the game logs at exit (the whole frame, from its first event poll to the end of
-# present); the script prints every run's median, 95th and 99th percentile and the medians of
-# those over the runs.
+# present, and the part of it outside present); the script prints every run's median, 95th and
+# 99th percentile of both and the medians of those over the runs.
 #
 #   scripts/bench-busy-frame.sh [BUILD_DIR] [RUNS]      (default build/release, 5 runs)
 #
@@ -33,7 +33,7 @@ export TAPQUEST_RENDERER=${TAPQUEST_RENDERER:-software}
     printf 'dump\nquit\n'
 } >"$work/busy.tq"
 
-medians=() p95s=() p99s=()
+medians=() p95s=() p99s=() outside50s=() outside95s=() outside99s=()
 for run in $(seq "$runs"); do
     data="$work/data-$run"
     "$game" --data-dir "$data" --lang en --seed 7 --window 540x960 --script "$work/busy.tq" \
@@ -41,13 +41,19 @@ for run in $(seq "$runs"); do
     grep -m 1 '^{' "$work/out.txt" | grep -q '"windows":\[\]' ||
         { echo "run $run: a window stayed open over the battle: $(grep -m 1 '^{' "$work/out.txt" | cut -c1-200)" >&2; exit 1; }
     line=$(grep -h 'Frames:' "$data/tapquest.log" | tail -n 1)
-    read -r median p95 p99 < <(sed -E 's/.*median ([0-9.]+) ms, 95% ([0-9.]+) ms, 99% ([0-9.]+) ms;.*/\1 \2 \3/' <<<"$line")
+    read -r median p95 p99 < <(sed -E 's/.*whole frame[^;]* median ([0-9.]+) ms, 95% ([0-9.]+) ms, 99% ([0-9.]+) ms;.*/\1 \2 \3/' <<<"$line")
+    # An older build's line has no part outside present.
+    out50=n/a out95=n/a out99=n/a
+    [[ "$line" != *"outside present"* ]] ||
+        read -r out50 out95 out99 < <(sed -E 's/.*outside present median ([0-9.]+) ms, 95% ([0-9.]+) ms, 99% ([0-9.]+) ms.*/\1 \2 \3/' <<<"$line")
     played=$(grep '^{' "$work/out.txt" | tail -n 1 | grep -o '"stat_destroyed_enemies":[0-9.]*\|"tutorial":[a-z0-9]*' | tr '\n' ' ')
     echo "run $run: whole frame median $median ms, 95% $p95 ms, 99% $p99 ms  (${line##*Frames: }; at the end $played)"
     medians+=("$median") p95s+=("$p95") p99s+=("$p99")
+    outside50s+=("$out50") outside95s+=("$out95") outside99s+=("$out99")
 done
 
-median_of() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median_of() { [[ " $* " != *" n/a "* ]] || { echo n/a; return; }; printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "== busy play, $runs runs, renderer $TAPQUEST_RENDERER: medians of the runs:" \
     "frame median $(median_of "${medians[@]}") ms, 95% $(median_of "${p95s[@]}") ms," \
-    "99% $(median_of "${p99s[@]}") ms"
+    "99% $(median_of "${p99s[@]}") ms; outside present median $(median_of "${outside50s[@]}") ms," \
+    "95% $(median_of "${outside95s[@]}") ms, 99% $(median_of "${outside99s[@]}") ms"

@@ -35,8 +35,10 @@ void RectTransform::Recompute(const Transform* parent) const {
 }
 
 Vector2 RectTransform::Size() const {
-    Refresh();
-    return size_;
+    // The size hangs on the anchors and sizes up the chain alone, so it is worked out here,
+    // the same sums as the kept one, without checking the placements the kept map also needs.
+    const RectTransform* parent = ParentRect();
+    return parent == nullptr ? sizeDelta : parent->Size().Scale(anchorMax - anchorMin) + sizeDelta;
 }
 
 Rect RectTransform::KeptLocalRect() const {

@@ -121,6 +121,9 @@ TEST_F(RectTransformTest, KeptPlacementsFollowEveryChangeAboveThem) {
         EXPECT_EQ(keptLeaf.Size(), freshLeaf.Size());
         EXPECT_EQ(keptLeaf.ScreenRect(), freshLeaf.ScreenRect());
         EXPECT_EQ(kept.inner->GetRectTransform()->Size(), fresh.inner->GetRectTransform()->Size());
+        // The size is summed up the chain on asking; the kept rectangle has its own copy.
+        EXPECT_EQ(kept.inner->GetRectTransform()->LocalRect().Size(),
+                  kept.inner->GetRectTransform()->Size());
         EXPECT_NE(keptLeaf.ScreenRect(), before) << "every case moves or resizes the leaf";
         scene.Destroy(*kept.canvas);
         scene.Destroy(*fresh.canvas);

@@ -15,6 +15,7 @@ void FrameStats::Add(double frameMs, double presentMs) {
     ++frames_;
     Count(frame_, frameMs);
     Count(present_, presentMs);
+    Count(outsidePresent_, frameMs - presentMs);
 }
 
 double FrameStats::Percentile(const Histogram& histogram, double fraction) const {
@@ -34,12 +35,15 @@ double FrameStats::Percentile(const Histogram& histogram, double fraction) const
 }
 
 std::string FrameStats::Summary() const {
-    char line[200];
+    char line[320];
     std::snprintf(line, sizeof line,
                   "Frames: %lld; whole frame (events to the end of present) median %.2f ms, "
-                  "95%% %.2f ms, 99%% %.2f ms; present alone median %.2f ms, 99%% %.2f ms",
+                  "95%% %.2f ms, 99%% %.2f ms; present alone median %.2f ms, 99%% %.2f ms; "
+                  "outside present median %.2f ms, 95%% %.2f ms, 99%% %.2f ms",
                   static_cast<long long>(frames_), FramePercentile(0.5), FramePercentile(0.95),
-                  FramePercentile(0.99), PresentPercentile(0.5), PresentPercentile(0.99));
+                  FramePercentile(0.99), PresentPercentile(0.5), PresentPercentile(0.99),
+                  OutsidePresentPercentile(0.5), OutsidePresentPercentile(0.95),
+                  OutsidePresentPercentile(0.99));
     return line;
 }
 
