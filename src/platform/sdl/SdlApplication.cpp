@@ -247,9 +247,12 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
                       "First frame on screen %.1f ms after the window was asked for",
                       Milliseconds(p.made, presented));
         Log::Write(line);
+#ifndef __EMSCRIPTEN__
         // The pages' decoding is over: what its threads freed goes back to the system rather
-        // than waiting in their heaps for allocations that do not come.
+        // than waiting in their heaps for allocations that do not come. The browser's heap
+        // only grows, and its allocator has no such call.
         malloc_trim(0);
+#endif
     }
 }
 
