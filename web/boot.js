@@ -113,10 +113,65 @@ function gameArguments() {
   return chosen;
 }
 
+// The atlas pages ship as WebP pictures in atlas/ (the build writes their names here). The
+// browser's own decoder reads them, off the main thread, while the game's script and data
+// download and compile; the game finds their pixels as raw pages (/assets/NAME.argb, ARGB8888)
+// when it starts.
+const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
+
+async function decodePicture(name) {
+  const response = await fetch("atlas/" + name);
+  if (!response.ok) {
+    throw new Error("atlas/" + name + ": " + response.status + " " + response.statusText);
+  }
+  const bitmap = await createImageBitmap(await response.blob(), {
+    premultiplyAlpha: "none",
+    colorSpaceConversion: "none",
+  });
+  const { width, height } = bitmap;
+  // A canvas in memory (willReadFrequently) reads back without a trip through the GPU. It
+  // keeps colours premultiplied, which changes only pixels almost transparent, and those by
+  // less than one step once blended.
+  const context = new OffscreenCanvas(width, height).getContext("2d", { willReadFrequently: true });
+  context.drawImage(bitmap, 0, 0);
+  bitmap.close();
+  const pixels = context.getImageData(0, 0, width, height).data;
+  // RGBA bytes become ARGB8888 words (B, G, R, A in memory): red and blue swap.
+  const words = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.byteLength / 4);
+  for (let i = 0; i < words.length; ++i) {
+    const p = words[i];
+    words[i] = (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >>> 16) & 0xff);
+  }
+  performance.mark("atlas-decoded:" + name);
+  return { file: name.replace(/\.webp$/, ".argb"), bytes: new Uint8Array(pixels.buffer) };
+}
+
+const atlasPages = Promise.all(ATLAS_PICTURES.map(decodePicture));
+
+// Writes the decoded pages where the game reads its art; the file system takes the buffers as
+// they are (canOwn), with no copy. A page that could not be had is left out: the game draws
+// its sprites as plain shapes and its log says which page is missing.
+function handOverAtlas() {
+  addRunDependency("atlas");
+  atlasPages
+    .then((pages) => {
+      FS.mkdirTree("/assets");
+      for (const { file, bytes } of pages) {
+        const stream = FS.open("/assets/" + file, "w");
+        FS.write(stream, bytes, 0, bytes.length, 0, true);
+        FS.close(stream);
+      }
+      performance.mark("atlas-handed-over");
+    })
+    .catch((error) => console.error("Cannot decode the atlas:", error))
+    .finally(() => removeRunDependency("atlas"));
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
   preRun: [
+    handOverAtlas,
     () => {
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");

@@ -130,6 +130,12 @@ test("the first touch starts the sound", async () => {
   await tap(page, { x: 12, y: PHONE.height * 0.3 });
   await sleep(300);
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
+  // The art came from the pictures the page decoded and the music from its compressed file:
+  // the game's log says when a page or a sound cannot be had.
+  const complaints = page.consoleLines.filter((line) =>
+    /Cannot (load the atlas page|load the sound|decode the atlas)/.test(line),
+  );
+  assert.deepEqual(complaints, []);
 });
 
 test("the daily reward is claimed by touch and the battle screen is drawn", async () => {
