@@ -114,36 +114,29 @@ function gameArguments() {
 }
 
 // The atlas pages ship as WebP pictures in atlas/ (the build writes their names here). The
-// browser's own decoder reads them, off the main thread, while the game's script and data
-// download and compile; the game finds their pixels as raw pages (/assets/NAME.argb, ARGB8888)
-// when it starts.
+// browser's own decoder reads them in workers (atlas-worker.js) while the game's script and
+// data download and compile; the game finds their pixels as raw pages (/assets/NAME.argb,
+// ARGB8888) when it starts.
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
 
-async function decodePicture(name) {
-  const response = await fetch("atlas/" + name);
-  if (!response.ok) {
-    throw new Error("atlas/" + name + ": " + response.status + " " + response.statusText);
-  }
-  const bitmap = await createImageBitmap(await response.blob(), {
-    premultiplyAlpha: "none",
-    colorSpaceConversion: "none",
+function decodePicture(name) {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker("atlas-worker.js");
+    worker.onmessage = ({ data }) => {
+      worker.terminate();
+      if (data.error) {
+        reject(new Error(data.error));
+        return;
+      }
+      performance.mark("atlas-decoded:" + name);
+      resolve({ file: name.replace(/\.webp$/, ".argb"), bytes: new Uint8Array(data.pixels) });
+    };
+    worker.onerror = (event) => {
+      worker.terminate();
+      reject(new Error("atlas/" + name + ": " + event.message));
+    };
+    worker.postMessage("atlas/" + name);
   });
-  const { width, height } = bitmap;
-  // A canvas in memory (willReadFrequently) reads back without a trip through the GPU. It
-  // keeps colours premultiplied, which changes only pixels almost transparent, and those by
-  // less than one step once blended.
-  const context = new OffscreenCanvas(width, height).getContext("2d", { willReadFrequently: true });
-  context.drawImage(bitmap, 0, 0);
-  bitmap.close();
-  const pixels = context.getImageData(0, 0, width, height).data;
-  // RGBA bytes become ARGB8888 words (B, G, R, A in memory): red and blue swap.
-  const words = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.byteLength / 4);
-  for (let i = 0; i < words.length; ++i) {
-    const p = words[i];
-    words[i] = (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >>> 16) & 0xff);
-  }
-  performance.mark("atlas-decoded:" + name);
-  return { file: name.replace(/\.webp$/, ".argb"), bytes: new Uint8Array(pixels.buffer) };
 }
 
 const atlasPages = Promise.all(ATLAS_PICTURES.map(decodePicture));
@@ -194,9 +187,12 @@ var Module = {
     }
   },
   onRuntimeInitialized() {
+    // The game's main starts next: what follows is the game's own start-up.
+    performance.mark("runtime-initialized");
     setInterval(() => saves.sync(), SYNC_MS);
   },
   onFirstFrame() {
+    performance.mark("first-frame");
     loading.classList.add("gone");
     bar.style.width = "100%";
   },

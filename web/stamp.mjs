@@ -16,7 +16,7 @@ if (!output || !icongen) {
   process.exit(2);
 }
 
-for (const file of ["index.html", "manifest.webmanifest"]) {
+for (const file of ["index.html", "manifest.webmanifest", "atlas-worker.js"]) {
   copyFileSync(join(here, file), join(output, file));
 }
 // The page decodes the atlas pictures the build put in atlas/ (none when the atlas ships in the
