@@ -209,6 +209,10 @@ test("an item is bought with the coins", async () => {
   const after = await waitFor(page, "the first item bought", (s) => itemLevel(s, 1) > level, 5);
   assert.ok(after.currencies.coins < before.currencies.coins, "the item cost nothing");
   progress = after;
+  // The shop's list, drawn: its art on the panel is far from one flat colour.
+  await sleep(300);
+  const shop = await screenshot(page, join(shots, "shop.png"), []);
+  assert.ok(shop.spread > 0.05, `the shop is nearly one colour (spread ${shop.spread})`);
 });
 
 test("a reload keeps the progress", async () => {
