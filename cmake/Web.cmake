@@ -1,8 +1,9 @@
 # The browser build (the "web" preset, emscripten): the game as build/web/game.js and
 # game.wasm, its assets preloaded from game.data, and the bare SDL page of the start-up
 # benchmark beside it. The art and the sounds come from a desktop build's host tools
-# (TAPQUEST_HOST_ASSETS): the browser takes the atlas pages as their LZ4 caches, which need no
-# PNG decoder, the DejaVu fonts as files (no fontconfig there) and the WAV sounds.
+# (TAPQUEST_HOST_ASSETS): the browser takes the atlas pages as WebP pictures beside the page
+# (see below), the DejaVu fonts as files (no fontconfig there), the music as Ogg Vorbis and
+# the effects as WAV.
 set(TAPQUEST_HOST_ASSETS "" CACHE PATH "The assets folder of a desktop build (build/release/assets)")
 set(TAPQUEST_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
 if(NOT EXISTS "${TAPQUEST_HOST_ASSETS}/atlas.json")
@@ -19,18 +20,41 @@ target_sources(tapquest_game PRIVATE ${CMAKE_BINARY_DIR}/generated/content/Atlas
 set(WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
 set(WEB_ASSET_FILES)
 set(WEB_ASSET_SOURCES)
-# The atlas as its caches at both sizes (ready pixels, the faster start, 14.7 MB compressed)
-# or as its PNG pages (8.9 MB, decoded and halved as needed when the game starts): the game
-# needs one or the other for the size it draws at.
-set(TAPQUEST_WEB_ATLAS caches CACHE STRING "How the atlas pages ship: caches or png")
-set_property(CACHE TAPQUEST_WEB_ATLAS PROPERTY STRINGS caches png)
-if(TAPQUEST_WEB_ATLAS STREQUAL "caches")
-    set(WEB_ATLAS_FILES atlas.pixels atlas.half.pixels atlas1.pixels atlas1.half.pixels
-                        atlas2.pixels atlas2.half.pixels)
+# The atlas as lossy WebP pictures beside the page (2.8 MB: the page decodes them with the
+# browser's own image decoder, off the main thread, and hands the game their pixels), as its
+# caches at both sizes (ready pixels, 14.7 MB compressed) or as its PNG pages (8.9 MB, decoded
+# and halved as needed when the game starts). A phone at twice its CSS pixels draws the pages
+# at full size; smaller windows halve them when they start.
+set(TAPQUEST_WEB_ATLAS webp CACHE STRING "How the atlas pages ship: webp, caches or png")
+set_property(CACHE TAPQUEST_WEB_ATLAS PROPERTY STRINGS webp caches png)
+file(GLOB WEB_ATLAS_PAGES RELATIVE ${TAPQUEST_HOST_ASSETS} ${TAPQUEST_HOST_ASSETS}/atlas*.png)
+set(WEB_ATLAS_FILES)
+set(WEB_PICTURES)
+if(TAPQUEST_WEB_ATLAS STREQUAL "webp")
+    find_program(CWEBP cwebp REQUIRED)
+    foreach(png ${WEB_ATLAS_PAGES})
+        string(REGEX REPLACE "\\.png$" ".webp" webp ${png})
+        # Alpha kept exact (lossless), the colours at a quality whose edges and gradients show
+        # no artefacts at a phone's scale; sharp_yuv keeps thin coloured edges from bleeding.
+        add_custom_command(
+            OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
+            COMMAND ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100 ${TAPQUEST_HOST_ASSETS}/${png}
+                    -o ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+            DEPENDS ${TAPQUEST_HOST_ASSETS}/${png}
+            COMMENT "Encoding ${png} as WebP"
+            VERBATIM)
+        list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
+    endforeach()
+elseif(TAPQUEST_WEB_ATLAS STREQUAL "caches")
+    foreach(png ${WEB_ATLAS_PAGES})
+        string(REGEX REPLACE "\\.png$" "" stem ${png})
+        list(APPEND WEB_ATLAS_FILES ${stem}.pixels ${stem}.half.pixels)
+    endforeach()
 elseif(TAPQUEST_WEB_ATLAS STREQUAL "png")
-    set(WEB_ATLAS_FILES atlas.png atlas1.png atlas2.png)
+    set(WEB_ATLAS_FILES ${WEB_ATLAS_PAGES})
 else()
-    message(FATAL_ERROR "TAPQUEST_WEB_ATLAS is caches or png, not \"${TAPQUEST_WEB_ATLAS}\"")
+    message(FATAL_ERROR "TAPQUEST_WEB_ATLAS is webp, caches or png, not \"${TAPQUEST_WEB_ATLAS}\"")
 endif()
 foreach(file ${WEB_ATLAS_FILES})
     list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_HOST_ASSETS}/${file})
@@ -46,11 +70,34 @@ file(GLOB WEB_SOUNDS ${TAPQUEST_HOST_ASSETS}/sounds/*.wav)
 if(NOT WEB_SOUNDS)
     message(FATAL_ERROR "No sounds in ${TAPQUEST_HOST_ASSETS}/sounds")
 endif()
+# The music loop, the one long sound, ships as Ogg Vorbis (a tenth of its WAV); the short
+# effects stay WAV, ready to play without decoding.
+find_program(OGGENC oggenc REQUIRED)
+set(WEB_MUSIC music_loop)
+set(WEB_ENCODED)
 foreach(sound ${WEB_SOUNDS})
     get_filename_component(name ${sound} NAME)
-    list(APPEND WEB_ASSET_SOURCES ${sound})
-    list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/sounds/${name})
+    get_filename_component(stem ${sound} NAME_WE)
+    if(stem STREQUAL WEB_MUSIC)
+        set(ogg ${CMAKE_BINARY_DIR}/web-encoded/${stem}.ogg)
+        add_custom_command(
+            OUTPUT ${ogg}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-encoded
+            COMMAND ${OGGENC} --quiet -q 4 -o ${ogg} ${sound}
+            DEPENDS ${sound}
+            COMMENT "Encoding ${name} as Ogg Vorbis"
+            VERBATIM)
+        list(APPEND WEB_ENCODED ${ogg})
+        list(APPEND WEB_ASSET_SOURCES ${ogg})
+        list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/sounds/${stem}.ogg)
+    else()
+        list(APPEND WEB_ASSET_SOURCES ${sound})
+        list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/sounds/${name})
+    endif()
 endforeach()
+if(NOT WEB_ENCODED)
+    message(FATAL_ERROR "No ${WEB_MUSIC}.wav in ${TAPQUEST_HOST_ASSETS}/sounds")
+endif()
 # The lists travel to the copying script joined by "|": a ";" would split the argument.
 string(REPLACE ";" "|" WEB_ASSET_SOURCE_ARG "${WEB_ASSET_SOURCES}")
 string(REPLACE ";" "|" WEB_ASSET_FILE_ARG "${WEB_ASSET_FILES}")
@@ -65,7 +112,7 @@ add_custom_command(
     DEPENDS ${WEB_ASSET_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CopyPairs.cmake
     COMMENT "Staging the assets the browser preloads"
     VERBATIM)
-add_custom_target(tapquest_web_assets DEPENDS ${WEB_ASSETS_STAMP})
+add_custom_target(tapquest_web_assets DEPENDS ${WEB_ASSETS_STAMP} ${WEB_PICTURES})
 
 # SDL's sound calls two of emscripten's JavaScript helpers from inline JavaScript, which the
 # linker cannot see; emscripten's own SDL port asks for them the same way. Their names start

@@ -19,6 +19,8 @@ web)
     # dpkg-source and checked against the archive's keyring; SQLite's tree needs tclsh to
     # make its single-file source.
     packages+=(emscripten dpkg-dev debian-archive-keyring tcl)
+    # The art ships as lossy WebP (cwebp) and the music as Ogg Vorbis (oggenc).
+    packages+=(webp vorbis-tools)
     # The web tests and benchmarks drive the build in a headless browser.
     packages+=(chromium-headless-shell)
     ;;

@@ -113,10 +113,58 @@ function gameArguments() {
   return chosen;
 }
 
+// The atlas pages ship as WebP pictures in atlas/ (the build writes their names here). The
+// browser's own decoder reads them in workers (atlas-worker.js) while the game's script and
+// data download and compile; the game finds their pixels as raw pages (/assets/NAME.argb,
+// ARGB8888) when it starts.
+const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
+
+function decodePicture(name) {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker("atlas-worker.js");
+    worker.onmessage = ({ data }) => {
+      worker.terminate();
+      if (data.error) {
+        reject(new Error(data.error));
+        return;
+      }
+      performance.mark("atlas-decoded:" + name);
+      resolve({ file: name.replace(/\.webp$/, ".argb"), bytes: new Uint8Array(data.pixels) });
+    };
+    worker.onerror = (event) => {
+      worker.terminate();
+      reject(new Error("atlas/" + name + ": " + event.message));
+    };
+    worker.postMessage("atlas/" + name);
+  });
+}
+
+const atlasPages = Promise.all(ATLAS_PICTURES.map(decodePicture));
+
+// Writes the decoded pages where the game reads its art; the file system takes the buffers as
+// they are (canOwn), with no copy. A page that could not be had is left out: the game draws
+// its sprites as plain shapes and its log says which page is missing.
+function handOverAtlas() {
+  addRunDependency("atlas");
+  atlasPages
+    .then((pages) => {
+      FS.mkdirTree("/assets");
+      for (const { file, bytes } of pages) {
+        const stream = FS.open("/assets/" + file, "w");
+        FS.write(stream, bytes, 0, bytes.length, 0, true);
+        FS.close(stream);
+      }
+      performance.mark("atlas-handed-over");
+    })
+    .catch((error) => console.error("Cannot decode the atlas:", error))
+    .finally(() => removeRunDependency("atlas"));
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
   preRun: [
+    handOverAtlas,
     () => {
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
@@ -139,9 +187,12 @@ var Module = {
     }
   },
   onRuntimeInitialized() {
+    // The game's main starts next: what follows is the game's own start-up.
+    performance.mark("runtime-initialized");
     setInterval(() => saves.sync(), SYNC_MS);
   },
   onFirstFrame() {
+    performance.mark("first-frame");
     loading.classList.add("gone");
     bar.style.width = "100%";
   },

@@ -1,10 +1,11 @@
 // Puts the page beside the built game: node web/stamp.mjs OUTPUT_FOLDER ICONGEN
-// Copies the page, its script and the manifest into OUTPUT_FOLDER, draws the manifest's icons
+// Copies the page, its script (told the atlas pictures to decode) and the manifest into
+// OUTPUT_FOLDER, draws the manifest's icons
 // with the icon tool, and writes the service worker with the list of every file there and a
 // version that is the hash of their contents, so each new build gets a cache of its own.
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -15,9 +16,14 @@ if (!output || !icongen) {
   process.exit(2);
 }
 
-for (const file of ["index.html", "boot.js", "manifest.webmanifest"]) {
+for (const file of ["index.html", "manifest.webmanifest", "atlas-worker.js"]) {
   copyFileSync(join(here, file), join(output, file));
 }
+// The page decodes the atlas pictures the build put in atlas/ (none when the atlas ships in the
+// game's data instead).
+const atlasFolder = join(output, "atlas");
+const pictures = existsSync(atlasFolder) ? readdirSync(atlasFolder).filter((name) => name.endsWith(".webp")).sort() : [];
+writeFileSync(join(output, "boot.js"), readFileSync(join(here, "boot.js"), "utf8").replace("@ATLAS_PAGES@", pictures.join(" ")));
 
 // The manifest's sizes, drawn by the same tool as the desktop's icons.
 const manifest = JSON.parse(readFileSync(join(here, "manifest.webmanifest"), "utf8"));

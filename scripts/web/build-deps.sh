@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the C libraries the game links, for the browser, from Debian's source packages:
 # SDL2, SDL2_ttf over FreeType, SDL2_image (its own stb decoder and miniz encoder: PNG without
-# libpng or zlib), SDL2_mixer (WAV only: no codec library), SQLite and LZ4. Emscripten's ports
-# download their sources at build time and cannot work offline, so none is used.
+# libpng or zlib), SDL2_mixer (WAV, and Ogg Vorbis through its bundled stb_vorbis: no codec
+# library), SQLite and LZ4. Emscripten's ports download their sources at build time and cannot
+# work offline, so none is used.
 #
 #   scripts/web/build-deps.sh BUILD_ROOT      (BUILD_ROOT is usually build/web-deps)
 #
@@ -104,7 +105,7 @@ cmake_package libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
 
 cmake_package libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_WAVE=ON
 
 # SQLite's single-file amalgamation is generated from its tree by host tools (tclsh and a few

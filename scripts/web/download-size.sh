@@ -5,11 +5,11 @@ set -euo pipefail
 folder=${1:-build/web}
 limit=$((8 * 1024 * 1024))
 total=0
-printf '%-14s %12s %12s\n' file bytes gzip-9
-for file in index.html game.js game.wasm game.data; do
+printf '%-18s %12s %12s\n' file bytes gzip-9
+for file in index.html boot.js game.js game.wasm game.data $(cd "$folder" && ls atlas/*.webp 2>/dev/null); do
     raw=$(stat -c %s "$folder/$file")
     packed=$(gzip -9 -c "$folder/$file" | wc -c)
     total=$((total + packed))
-    printf '%-14s %12d %12d\n' "$file" "$raw" "$packed"
+    printf '%-18s %12d %12d\n' "$file" "$raw" "$packed"
 done
-printf '%-14s %12s %12d (limit %d)\n' total "" "$total" "$limit"
+printf '%-18s %12s %12d (limit %d)\n' total "" "$total" "$limit"

@@ -130,6 +130,12 @@ test("the first touch starts the sound", async () => {
   await tap(page, { x: 12, y: PHONE.height * 0.3 });
   await sleep(300);
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
+  // The art came from the pictures the page decoded and the music from its compressed file:
+  // the game's log says when a page or a sound cannot be had.
+  const complaints = page.consoleLines.filter((line) =>
+    /Cannot (load the atlas page|load the sound|decode the atlas)/.test(line),
+  );
+  assert.deepEqual(complaints, []);
 });
 
 test("the daily reward is claimed by touch and the battle screen is drawn", async () => {
@@ -203,6 +209,10 @@ test("an item is bought with the coins", async () => {
   const after = await waitFor(page, "the first item bought", (s) => itemLevel(s, 1) > level, 5);
   assert.ok(after.currencies.coins < before.currencies.coins, "the item cost nothing");
   progress = after;
+  // The shop's list, drawn: its art on the panel is far from one flat colour.
+  await sleep(300);
+  const shop = await screenshot(page, join(shots, "shop.png"), []);
+  assert.ok(shop.spread > 0.05, `the shop is nearly one colour (spread ${shop.spread})`);
 });
 
 test("a reload keeps the progress", async () => {

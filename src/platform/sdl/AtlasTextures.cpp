@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
+#include "platform/sdl/RawPage.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,10 +35,14 @@ std::vector<std::uint32_t> CopyRect(const std::uint8_t* rows, int pitch, int x0,
     return argb;
 }
 
-// A page's PNG decoded and checked against the size the atlas gives it.
-SdlSurface DecodePng(const std::filesystem::path& file, const SpriteAtlas::Page& meta) {
+// A page's pixels from its raw file when the page handed one over, else from its PNG, checked
+// against the size the atlas gives it.
+SdlSurface DecodePicture(const std::filesystem::path& png, const SpriteAtlas::Page& meta) {
     std::string error;
-    SdlSurface surface = PngPage::Decode(file, error);
+    const std::filesystem::path raw = RawPage::FileFor(png);
+    SdlSurface surface = std::filesystem::exists(raw)
+                             ? RawPage::Read(raw, meta.width, meta.height, error)
+                             : PngPage::Decode(png, error);
     if (!surface) {
         throw std::runtime_error(error);
     }
@@ -164,14 +169,19 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
     made->replacing = replacing;
     Page& page = *made;
     const int width = page.width, height = page.height;
+    // A page handed over as raw pixels with no cache beside it is read from them, unwarned.
+    const std::filesystem::path cacheFile = AtlasPageCache::FileFor(page.png, page.level);
+    const bool rawOnly =
+        !std::filesystem::exists(cacheFile) && std::filesystem::exists(RawPage::FileFor(page.png));
     try {
         // Without its PNG beside it the cache is all there is, and is taken as it is.
         const bool hasPng = std::filesystem::exists(page.png);
         const AtlasPageCache::Stamp stamp =
             hasPng ? AtlasPageCache::Stamp::Of(page.png) : AtlasPageCache::Stamp{};
-        page.cache =
-            std::make_shared<const AtlasPageCache>(AtlasPageCache::FileFor(page.png, page.level),
-                                                   width, height, hasPng ? &stamp : nullptr);
+        if (!rawOnly) {
+            page.cache = std::make_shared<const AtlasPageCache>(cacheFile, width, height,
+                                                                hasPng ? &stamp : nullptr);
+        }
     } catch (const std::exception& e) {
         warnings.push_back(std::string(e.what()) + "; decoding its PNG instead");
     }
@@ -236,7 +246,7 @@ void AtlasTextures::PostDecoding(Page& page) {
     workers_.Post([&page, done] {
         std::string fault;
         try {
-            const SdlSurface surface = DecodePng(page.png, page.meta);
+            const SdlSurface surface = DecodePicture(page.png, page.meta);
             const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
             if (page.level == Level::Half) {
                 HalfPage::Shrink(rows, surface->w, surface->h, surface->pitch, page.pixels,
@@ -350,7 +360,7 @@ void AtlasTextures::PostPixels(const std::string& name) {
                 argb = CopyRect(band.data() + std::ptrdiff_t(r.y - top) * rowBytes, rowBytes, r.x,
                                 r.w, r.h);
             } else {
-                const SdlSurface surface = DecodePng(png, meta);
+                const SdlSurface surface = DecodePicture(png, meta);
                 const int w = int(full.width), h = int(full.height);
                 argb = CopyRect(static_cast<const std::uint8_t*>(surface->pixels) +
                                     std::ptrdiff_t(full.y) * surface->pitch,

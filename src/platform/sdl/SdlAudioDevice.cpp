@@ -23,7 +23,12 @@ Sound* LoadOnce(std::map<std::string, Sound*>& loaded, const std::filesystem::pa
     if (const auto it = loaded.find(name); it != loaded.end()) {
         return it->second;
     }
-    const std::filesystem::path file = folder / (name + ".wav");
+    // A build may ship a sound as Ogg Vorbis instead (the browser's, where WAV is too large).
+    std::filesystem::path file = folder / (name + ".wav");
+    if (const std::filesystem::path ogg = folder / (name + ".ogg");
+        !std::filesystem::exists(file) && std::filesystem::exists(ogg)) {
+        file = ogg;
+    }
     Sound* sound = load(file.string().c_str());
     if (sound == nullptr) {
         Log::Warn("Cannot load the sound " + file.string() + ": " + Mix_GetError());

@@ -14,8 +14,8 @@
 
 namespace platform {
 
-// The sound card through SDL_mixer: clips are WAV files named after them in the sounds
-// folder, each loaded once on first play; sources mix their one-shots over each other on the
+// The sound card through SDL_mixer: clips are WAV (or Ogg Vorbis) files named after them in the
+// sounds folder, each loaded once on first play; sources mix their one-shots over each other on the
 // mixer's channels. One loop at a time, the music, is streamed from its file instead of being
 // loaded whole. Without a sound device (a server, CI) it plays silence and says so once.
 class SdlAudioDevice : public AudioDevice {

@@ -1,6 +1,7 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/sdl/HalfPage.h"
+#include "platform/sdl/RawPage.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -240,6 +241,48 @@ TEST_F(AtlasTexturesTest, SpritePixelsComeFromThePagesDecodingOrFromTheStripsUnd
     EXPECT_TRUE(MatchesThePage(*across, atlas.Get("Across").atlasRect));
     textures->Forget(atlas.Get("Across"));
     EXPECT_EQ(textures->Pixels(atlas.Get("Across")), nullptr);
+}
+
+TEST_F(AtlasTexturesTest, APageHandedOverAsRawPixelsDrawsAtEitherLevelAndGivesSpritePixels) {
+    // Neither cache nor PNG: what is drawn can only have come from the raw page.
+    std::filesystem::remove(png);
+    std::filesystem::remove(cache);
+    std::string raw;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const std::uint32_t p = PagePixel(x, y);
+            raw.append(reinterpret_cast<const char*>(&p), 4);
+        }
+    }
+    TempFolder::Write(RawPage::FileFor(png), raw);
+    for (const int windowHeight : {0, 100}) {
+        SCOPED_TRACE(windowHeight);
+        AtlasTextures textures(renderer.get(), atlas, folder.Path(), windowHeight);
+        textures.WaitUntilLoaded();
+        EXPECT_EQ(textures.DrawnLevel(0),
+                  windowHeight == 0 ? AtlasTextures::Level::Full : AtlasTextures::Level::Half);
+        EXPECT_TRUE(DrawsThePage(textures, "Top"));
+        EXPECT_TRUE(DrawsThePage(textures, "Across"));
+        EXPECT_EQ(textures.Pixels(atlas.Get("Across")), nullptr);
+        textures.WaitUntilLoaded();
+        const SpritePixels* across = textures.Pixels(atlas.Get("Across"));
+        ASSERT_NE(across, nullptr);
+        if (windowHeight == 0) {
+            EXPECT_TRUE(MatchesThePage(*across, atlas.Get("Across").atlasRect));
+        } else {
+            EXPECT_EQ(across->Width(), 8);
+        }
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST_F(AtlasTexturesTest, ARawPageOfAnotherSizeIsRefusedAndTheLogSaysWhy) {
+    std::filesystem::remove(png);
+    std::filesystem::remove(cache);
+    TempFolder::Write(RawPage::FileFor(png), std::string(WIDTH * 4 * (HEIGHT - 1), '\xFF'));
+    const auto textures = Load();
+    EXPECT_EQ(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Missing);
+    EXPECT_TRUE(log.Contains("holds 10112 bytes, not the 10240 of 32x80 pixels"));
 }
 
 TEST_F(AtlasTexturesTest, ASmallWindowDrawsFromTheHalfPageUntilItGrowsPastIt) {

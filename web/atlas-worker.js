@@ -1,0 +1,63 @@
+// Decodes one atlas picture (the page sends its address) into the pixels the game reads:
+// ARGB8888 words, B, G, R, A in memory. Each page gets a worker of its own, so the pages
+// decode side by side and the page's main thread stays free for the game's start.
+"use strict";
+
+// Where the browser has an image decoder of its own (WebCodecs), its frame is copied out as
+// BGRA with no canvas between: nothing premultiplied, no bytes swapped in script. The frame
+// may be in YUV; the copy converts it. Null when the browser cannot do that.
+async function decodeWithImageDecoder(blob) {
+  if (typeof ImageDecoder === "undefined") {
+    return null;
+  }
+  const decoder = new ImageDecoder({ data: blob.stream(), type: blob.type || "image/webp" });
+  try {
+    const { image: frame } = await decoder.decode();
+    try {
+      const options = { format: "BGRA" };
+      const pixels = new Uint8Array(frame.allocationSize(options));
+      await frame.copyTo(pixels, options);
+      return pixels.byteLength === frame.displayWidth * frame.displayHeight * 4 ? pixels.buffer : null;
+    } finally {
+      frame.close();
+    }
+  } catch {
+    return null;
+  } finally {
+    decoder.close();
+  }
+}
+
+// Through a canvas: drawn from the decoded bitmap and read back as RGBA.
+async function decodeWithCanvas(blob) {
+  const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+  const { width, height } = bitmap;
+  // A canvas in memory (willReadFrequently) reads back without a trip through the GPU. It
+  // keeps colours premultiplied, which changes only pixels almost transparent, and those by
+  // less than one step once blended.
+  const context = new OffscreenCanvas(width, height).getContext("2d", { willReadFrequently: true });
+  context.drawImage(bitmap, 0, 0);
+  bitmap.close();
+  const pixels = context.getImageData(0, 0, width, height).data;
+  // RGBA bytes become ARGB8888 words: red and blue swap.
+  const words = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.byteLength / 4);
+  for (let i = 0; i < words.length; ++i) {
+    const p = words[i];
+    words[i] = (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >>> 16) & 0xff);
+  }
+  return pixels.buffer;
+}
+
+onmessage = async ({ data: address }) => {
+  try {
+    const response = await fetch(address);
+    if (!response.ok) {
+      throw new Error(address + ": " + response.status + " " + response.statusText);
+    }
+    const blob = await response.blob();
+    const pixels = (await decodeWithImageDecoder(blob)) || (await decodeWithCanvas(blob));
+    postMessage({ pixels }, [pixels]);
+  } catch (error) {
+    postMessage({ error: String(error) });
+  }
+};
