@@ -119,8 +119,12 @@ add_custom_target(tapquest_web_assets DEPENDS ${WEB_ASSETS_STAMP} ${WEB_PICTURES
 # with "$", which no quoting carries through CMake, Ninja and the shell: they go in a file.
 set(WEB_LIBRARY_FUNCTIONS ${CMAKE_BINARY_DIR}/web-library-functions.json)
 file(WRITE ${WEB_LIBRARY_FUNCTIONS} [=[["$autoResumeAudioContext", "$dynCall"]]=])
+# SDL's renderer uses no WebGL extension, and turning on every one the browser has (which
+# emscripten does by default as the context is made) takes some 50-100 ms of the start in
+# headless Chromium.
 set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-                     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS})
+                     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS}
+                     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 # A JavaScript file, not emscripten's page: its page minifier fails at -O1 and above, and the
 # game has its own page.
 set_target_properties(tapquest PROPERTIES OUTPUT_NAME game SUFFIX ".js"

@@ -5,12 +5,19 @@
 
 // Where the browser has an image decoder of its own (WebCodecs), its frame is copied out as
 // BGRA with no canvas between: nothing premultiplied, no bytes swapped in script. The frame
-// may be in YUV; the copy converts it. Null when the browser cannot do that.
+// may be in YUV; the copy converts it. Null when the browser cannot do that. The type is the
+// picture's own, not the response's: a server that labels it as bytes (application/octet-
+// stream) would otherwise send every page down the canvas's path, half as fast again.
 async function decodeWithImageDecoder(blob) {
-  if (typeof ImageDecoder === "undefined") {
+  if (typeof ImageDecoder === "undefined" || !(await ImageDecoder.isTypeSupported("image/webp"))) {
     return null;
   }
-  const decoder = new ImageDecoder({ data: blob.stream(), type: blob.type || "image/webp" });
+  const decoder = new ImageDecoder({
+    data: blob.stream(),
+    type: "image/webp",
+    premultiplyAlpha: "none",
+    colorSpaceConversion: "none",
+  });
   try {
     const { image: frame } = await decoder.decode();
     try {
@@ -55,8 +62,13 @@ onmessage = async ({ data: address }) => {
       throw new Error(address + ": " + response.status + " " + response.statusText);
     }
     const blob = await response.blob();
-    const pixels = (await decodeWithImageDecoder(blob)) || (await decodeWithCanvas(blob));
-    postMessage({ pixels }, [pixels]);
+    let decoder = "ImageDecoder";
+    let pixels = await decodeWithImageDecoder(blob);
+    if (!pixels) {
+      decoder = "canvas";
+      pixels = await decodeWithCanvas(blob);
+    }
+    postMessage({ pixels, decoder }, [pixels]);
   } catch (error) {
     postMessage({ error: String(error) });
   }

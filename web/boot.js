@@ -115,8 +115,10 @@ function gameArguments() {
 
 // The atlas pages ship as WebP pictures in atlas/ (the build writes their names here). The
 // browser's own decoder reads them in workers (atlas-worker.js) while the game's script and
-// data download and compile; the game finds their pixels as raw pages (/assets/NAME.argb,
-// ARGB8888) when it starts.
+// data download and compile, and the game starts without waiting for them: each page has a
+// marker beside its raw file (/assets/NAME.argb.pending) until its pixels are written there
+// (ARGB8888), and the game takes the page in at its next frame, showing its first frame once
+// it has every page.
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
 
 function decodePicture(name) {
@@ -128,8 +130,8 @@ function decodePicture(name) {
         reject(new Error(data.error));
         return;
       }
-      performance.mark("atlas-decoded:" + name);
-      resolve({ file: name.replace(/\.webp$/, ".argb"), bytes: new Uint8Array(data.pixels) });
+      performance.mark("atlas-decoded:" + name, { detail: data.decoder });
+      resolve(new Uint8Array(data.pixels));
     };
     worker.onerror = (event) => {
       worker.terminate();
@@ -139,25 +141,29 @@ function decodePicture(name) {
   });
 }
 
-const atlasPages = Promise.all(ATLAS_PICTURES.map(decodePicture));
+const atlasPages = ATLAS_PICTURES.map((name) => ({ name, pixels: decodePicture(name) }));
 
-// Writes the decoded pages where the game reads its art; the file system takes the buffers as
-// they are (canOwn), with no copy. A page that could not be had is left out: the game draws
-// its sprites as plain shapes and its log says which page is missing.
+// Writes each decoded page where the game reads its art, then takes its marker away; the file
+// system takes the buffer as it is (canOwn), with no copy. A page that could not be had only
+// loses its marker: the game draws its sprites as plain shapes and its log says which page is
+// missing.
 function handOverAtlas() {
-  addRunDependency("atlas");
-  atlasPages
-    .then((pages) => {
-      FS.mkdirTree("/assets");
-      for (const { file, bytes } of pages) {
-        const stream = FS.open("/assets/" + file, "w");
+  FS.mkdirTree("/assets");
+  for (const { name, pixels } of atlasPages) {
+    const file = "/assets/" + name.replace(/\.webp$/, ".argb");
+    FS.writeFile(file + ".pending", "");
+    pixels
+      .then((bytes) => {
+        const stream = FS.open(file, "w");
         FS.write(stream, bytes, 0, bytes.length, 0, true);
         FS.close(stream);
-      }
-      performance.mark("atlas-handed-over");
-    })
-    .catch((error) => console.error("Cannot decode the atlas:", error))
-    .finally(() => removeRunDependency("atlas"));
+      })
+      .catch((error) => console.error("Cannot decode the atlas:", error))
+      .finally(() => {
+        FS.unlink(file + ".pending");
+        performance.mark("atlas-handed-over:" + name);
+      });
+  }
 }
 
 var Module = {

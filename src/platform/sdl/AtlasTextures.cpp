@@ -94,6 +94,9 @@ struct AtlasTextures::Page {
     bool locked = false;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
+    // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
+    // they are there, and nothing waits for it before.
+    bool awaited = false;
     State state = State::Decoding;
     // Under the atlas's mutex: jobs still to finish, and the first fault one met.
     int remaining = 0;
@@ -169,10 +172,12 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
     made->replacing = replacing;
     Page& page = *made;
     const int width = page.width, height = page.height;
-    // A page handed over as raw pixels with no cache beside it is read from them, unwarned.
+    // A page handed over as raw pixels (or on its way as such) with no cache beside it is read
+    // from them, unwarned.
     const std::filesystem::path cacheFile = AtlasPageCache::FileFor(page.png, page.level);
-    const bool rawOnly =
-        !std::filesystem::exists(cacheFile) && std::filesystem::exists(RawPage::FileFor(page.png));
+    const bool pending = RawPage::Pending(page.png);
+    const bool rawOnly = !std::filesystem::exists(cacheFile) &&
+                         (pending || std::filesystem::exists(RawPage::FileFor(page.png)));
     try {
         // Without its PNG beside it the cache is all there is, and is taken as it is.
         const bool hasPng = std::filesystem::exists(page.png);
@@ -205,7 +210,10 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         page.pixels = reinterpret_cast<std::uint8_t*>(page.buffer.get());
         page.pitch = width * 4;
     }
-    PostDecoding(page);
+    page.awaited = rawOnly && pending;
+    if (!page.awaited) {
+        PostDecoding(page);
+    }
     return made;
 }
 
@@ -246,6 +254,13 @@ void AtlasTextures::PostDecoding(Page& page) {
     workers_.Post([&page, done] {
         std::string fault;
         try {
+            const std::filesystem::path raw = RawPage::FileFor(page.png);
+            if (page.level == Level::Full && std::filesystem::exists(raw)) {
+                // Straight into where the texture's pixels go, with no page-sized copy between.
+                RawPage::ReadInto(raw, page.width, page.height, page.pixels, page.pitch, fault);
+                done(fault);
+                return;
+            }
             const SdlSurface surface = DecodePicture(page.png, page.meta);
             const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
             if (page.level == Level::Half) {
@@ -404,7 +419,7 @@ bool AtlasTextures::TakeFinished(Page& page) {
     bool finished = false;
     {
         const std::lock_guard lock(mutex_);
-        finished = page.state == Page::State::Decoding && page.remaining == 0;
+        finished = page.state == Page::State::Decoding && !page.awaited && page.remaining == 0;
     }
     if (finished) {
         FinishPage(page);
@@ -414,6 +429,14 @@ bool AtlasTextures::TakeFinished(Page& page) {
 
 void AtlasTextures::Poll() {
     Started();
+    for (Pages* pages : {&pages_, &next_}) {
+        for (const std::unique_ptr<Page>& page : *pages) {
+            if (page && page->awaited && !RawPage::Pending(page->png)) {
+                page->awaited = false;
+                PostDecoding(*page);
+            }
+        }
+    }
     bool replaced = false;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         TakeFinished(*pages_[index]);
@@ -454,14 +477,23 @@ void AtlasTextures::Poll() {
 
 bool AtlasTextures::Busy() const {
     JoinStart();
-    return !Loaded() || !wanted_.empty();
+    // What waits for a page still awaited arrives with it, at a later Poll.
+    const auto waitedFor = [](const auto& page) { return page && !page->awaited; };
+    const auto decoding = [&waitedFor](const auto& page) {
+        return waitedFor(page) && page->state == Page::State::Decoding;
+    };
+    return std::any_of(pages_.begin(), pages_.end(), decoding) ||
+           std::any_of(next_.begin(), next_.end(), waitedFor) ||
+           std::any_of(wanted_.begin(), wanted_.end(), [this, &waitedFor](const std::string& name) {
+               return waitedFor(pages_[std::size_t(atlas_.Find(name).page)]);
+           });
 }
 
 void AtlasTextures::WaitUntilLoaded() {
     for (Poll(); Busy(); Poll()) {
         std::unique_lock lock(mutex_);
         const auto done = [](const auto& page) {
-            return page->state == Page::State::Decoding && page->remaining == 0;
+            return page->state == Page::State::Decoding && !page->awaited && page->remaining == 0;
         };
         progress_.wait(lock, [this, &done] {
             return !arrived_.empty() || !failedPixels_.empty() ||

@@ -10,15 +10,27 @@ namespace platform {
 // An atlas page handed to the game as its bare pixels: ARGB8888 rows from the top, nothing
 // else, so the file is exactly width x height x 4 bytes. The browser's page writes these from
 // pictures its own decoder read, which ships the art far smaller than a cache or a PNG.
+//
+// While a picture is still decoding the page leaves an empty marker beside its raw file
+// (atlas.argb.pending), so the game can start without it: the page is awaited, not missing,
+// and is taken in once the marker is gone, the raw file then written whole (or, where the
+// picture could not be decoded, not at all).
 class RawPage {
 public:
     // The raw file of the page `png`, beside it: atlas.png -> atlas.argb.
     static std::filesystem::path FileFor(const std::filesystem::path& png);
+    // The marker of the page `png` whose raw file is still on its way: atlas.argb.pending.
+    static std::filesystem::path PendingFor(const std::filesystem::path& png);
+    static bool Pending(const std::filesystem::path& png);
 
     // The page of `width` x `height` pixels in `file`, or null with `error` saying why (missing,
     // unreadable, or of another size than the atlas says).
     static SdlSurface Read(const std::filesystem::path& file, int width, int height,
                            std::string& error);
+    // The same, read straight into `rows` (`height` rows `pitch` bytes apart); false with
+    // `error` saying why, `rows` then holding part of the page.
+    static bool ReadInto(const std::filesystem::path& file, int width, int height, void* rows,
+                         int pitch, std::string& error);
 };
 
 } // namespace platform

@@ -91,6 +91,7 @@ struct SdlApplication::Parts {
     FramePacer pacer;
     FrameStats stats;
     DrawList drawn;
+    // The first frame with all the art is on screen.
     bool presented = false;
     // The browser calls each frame when it is due, so the pacer only measures.
     bool browserPaces = false;
@@ -224,7 +225,9 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
         p.textures.Poll();
     } else {
         // The first frame on screen is the whole picture; the pages have been decoding since
-        // the window opened and are all but done by now.
+        // the window opened and are all but done by now. Pages the browser's page is still
+        // decoding are not waited for: the frames go on, behind its loading screen, until they
+        // are in.
         p.textures.WaitUntilLoaded();
     }
     engine.Step(dt);
@@ -239,7 +242,7 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     SDL_RenderPresent(p.window.Renderer());
     const Uint64 presented = SDL_GetPerformanceCounter();
     p.stats.Add(Milliseconds(start, presented), Milliseconds(drawn, presented));
-    if (!p.presented) {
+    if (!p.presented && p.textures.Loaded()) {
         p.presented = true;
         SignalFirstFrame();
         char line[100];

@@ -123,6 +123,18 @@ protected:
         return half[std::size_t(y * HalfPage::Side(WIDTH) + x)];
     }
 
+    // The page as the browser's page hands it over: its bare ARGB8888 pixels.
+    static std::string RawPixels() {
+        std::string raw;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const std::uint32_t p = PagePixel(x, y);
+                raw.append(reinterpret_cast<const char*>(&p), 4);
+            }
+        }
+        return raw;
+    }
+
     static bool MatchesThePage(const SpritePixels& pixels, const Rect& r) {
         for (int y = 0; y < pixels.Height(); ++y) {
             for (int x = 0; x < pixels.Width(); ++x) {
@@ -247,14 +259,7 @@ TEST_F(AtlasTexturesTest, APageHandedOverAsRawPixelsDrawsAtEitherLevelAndGivesSp
     // Neither cache nor PNG: what is drawn can only have come from the raw page.
     std::filesystem::remove(png);
     std::filesystem::remove(cache);
-    std::string raw;
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            const std::uint32_t p = PagePixel(x, y);
-            raw.append(reinterpret_cast<const char*>(&p), 4);
-        }
-    }
-    TempFolder::Write(RawPage::FileFor(png), raw);
+    TempFolder::Write(RawPage::FileFor(png), RawPixels());
     for (const int windowHeight : {0, 100}) {
         SCOPED_TRACE(windowHeight);
         AtlasTextures textures(renderer.get(), atlas, folder.Path(), windowHeight);
@@ -274,6 +279,50 @@ TEST_F(AtlasTexturesTest, APageHandedOverAsRawPixelsDrawsAtEitherLevelAndGivesSp
         }
     }
     EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST_F(AtlasTexturesTest, APageStillOnItsWayIsNotWaitedForAndJoinsOnceItsMarkerGoes) {
+    std::filesystem::remove(png);
+    std::filesystem::remove(cache);
+    const std::filesystem::path raw = RawPage::FileFor(png), marker = RawPage::PendingFor(png);
+    struct Case {
+        const char* what;
+        bool arrives;
+    };
+    for (const Case& c :
+         {Case{"its pixels are written", true}, Case{"its picture could not be decoded", false}}) {
+        SCOPED_TRACE(c.what);
+        log.lines.clear();
+        TempFolder::Write(marker, "");
+        AtlasTextures textures(renderer.get(), atlas, folder.Path());
+        textures.WaitUntilLoaded();
+        EXPECT_FALSE(textures.Loaded());
+        EXPECT_EQ(textures.Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Loading);
+        EXPECT_EQ(textures.Pixels(atlas.Get("Across")), nullptr);
+        textures.Poll();
+        EXPECT_FALSE(textures.Loaded());
+        EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+
+        if (c.arrives) {
+            TempFolder::Write(raw, RawPixels());
+        }
+        std::filesystem::remove(marker);
+        textures.WaitUntilLoaded();
+        EXPECT_TRUE(textures.Loaded());
+        // The pixels asked for while it was on its way come with it.
+        const SpritePixels* across = textures.Pixels(atlas.Get("Across"));
+        if (c.arrives) {
+            EXPECT_TRUE(DrawsThePage(textures, "Top"));
+            ASSERT_NE(across, nullptr);
+            EXPECT_TRUE(MatchesThePage(*across, atlas.Get("Across").atlasRect));
+            EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+        } else {
+            EXPECT_EQ(textures.Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Missing);
+            EXPECT_EQ(across, nullptr);
+            EXPECT_TRUE(log.Contains("Cannot load the atlas page"));
+        }
+        std::filesystem::remove(raw);
+    }
 }
 
 TEST_F(AtlasTexturesTest, ARawPageOfAnotherSizeIsRefusedAndTheLogSaysWhy) {
