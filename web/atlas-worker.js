@@ -59,7 +59,7 @@ onmessage = async ({ data: address }) => {
   try {
     const response = await fetch(address);
     if (!response.ok) {
-      throw new Error(address + ": " + response.status + " " + response.statusText);
+      throw new Error(response.status + " " + response.statusText);
     }
     const blob = await response.blob();
     let decoder = "ImageDecoder";
@@ -68,8 +68,10 @@ onmessage = async ({ data: address }) => {
       decoder = "canvas";
       pixels = await decodeWithCanvas(blob);
     }
-    postMessage({ pixels, decoder }, [pixels]);
+    // When, on the page's clock: the page may take the message much later, after a long task.
+    const decodedAt = performance.timeOrigin + performance.now();
+    postMessage({ pixels, decoder, decodedAt }, [pixels]);
   } catch (error) {
-    postMessage({ error: String(error) });
+    postMessage({ error: address + ": " + (error.message || error) });
   }
 };

@@ -130,7 +130,10 @@ function decodePicture(name) {
         reject(new Error(data.error));
         return;
       }
-      performance.mark("atlas-decoded:" + name, { detail: data.decoder });
+      performance.mark("atlas-decoded:" + name, {
+        startTime: data.decodedAt - performance.timeOrigin,
+        detail: data.decoder,
+      });
       resolve(new Uint8Array(data.pixels));
     };
     worker.onerror = (event) => {
@@ -158,7 +161,7 @@ function handOverAtlas() {
         FS.write(stream, bytes, 0, bytes.length, 0, true);
         FS.close(stream);
       })
-      .catch((error) => console.error("Cannot decode the atlas:", error))
+      .catch((error) => console.error("Cannot decode the atlas: " + error.message))
       .finally(() => {
         FS.unlink(file + ".pending");
         performance.mark("atlas-handed-over:" + name);
@@ -197,6 +200,8 @@ var Module = {
     performance.mark("runtime-initialized");
     setInterval(() => saves.sync(), SYNC_MS);
   },
+  // main has made the game and left it to the page's frames, which take the atlas in.
+  postRun: [() => performance.mark("main-returned")],
   onFirstFrame() {
     performance.mark("first-frame");
     loading.classList.add("gone");

@@ -4,7 +4,8 @@
 // with the server gone the service worker still starts the game.
 //   node tests/web/phone.test.mjs [BUILD_FOLDER]   (default build/web)
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, truncateSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import {
@@ -112,6 +113,24 @@ test("the game loads into the whole phone screen and draws the battle", async ()
   assert.deepEqual(canvas.css, [PHONE.width, PHONE.height]);
   assert.deepEqual(canvas.backing, [PHONE.width * 2, PHONE.height * 2]);
   assert.equal(canvas.loadingShown, false, "the loading screen stays up over the game");
+
+  // Every atlas picture went through the browser's own image decoder (not the canvas, which
+  // takes half as long again), and the first frame shown came once every page was in.
+  const marks = await page.evaluate(() =>
+    performance.getEntriesByType("mark").map(({ name, startTime, detail }) => ({ name, startTime, detail })),
+  );
+  const decoded = marks.filter((mark) => mark.name.startsWith("atlas-decoded:"));
+  const handedOver = marks.filter((mark) => mark.name.startsWith("atlas-handed-over:"));
+  const firstFrame = marks.find((mark) => mark.name === "first-frame");
+  assert.ok(decoded.length > 0 && handedOver.length === decoded.length, JSON.stringify(marks));
+  assert.deepEqual(
+    decoded.filter((mark) => mark.detail !== "ImageDecoder").map((mark) => [mark.name, mark.detail]),
+    [],
+  );
+  assert.ok(firstFrame, "no first-frame mark");
+  for (const mark of handedOver) {
+    assert.ok(mark.startTime <= firstFrame.startTime, `${mark.name} came after the first frame`);
+  }
 
   // The enemy stands in the upper middle of the portrait screen, as on the 1080x1920 layout.
   const enemy = await centreOf(page, "Enemy");
@@ -285,4 +304,32 @@ test("a damaged save is kept aside and the game starts afresh", async () => {
   );
   assert.ok(kept.name, `no damaged file kept; the saved files are ${kept.keys}`);
   assert.deepEqual(kept.start, garbage, "the file kept aside is not the damaged save as it was");
+});
+
+test("a damaged atlas picture leaves its sprites plain, says so, and the game still starts", async () => {
+  // A copy of the build, served apart (its own origin: no offline copy, no save), whose
+  // largest picture is cut short.
+  const copy = mkdtempSync(join(tmpdir(), "tapquest-web-"));
+  cpSync(folder, copy, { recursive: true });
+  const damaged = join(copy, "atlas", "atlas1.webp");
+  truncateSync(damaged, 2000);
+  const other = await serve(copy);
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const broken = await phonePage(context);
+    await broken.goto(other.url, { waitUntil: "load" });
+    await waitFor(broken, "the game without one page", (s) => s.enemy !== null, 30);
+    assert.equal(
+      await broken.evaluate(() => getComputedStyle(document.getElementById("loading")).display),
+      "none",
+    );
+    const lines = broken.consoleLines.join("\n");
+    assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
+    assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
+    assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
+  } finally {
+    await context.close();
+    await other.stop();
+    rmSync(copy, { recursive: true, force: true });
+  }
 });

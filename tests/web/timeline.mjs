@@ -1,7 +1,7 @@
 // Where a fresh start's time goes, in headless Chromium emulating a phone: when each file
-// finished downloading, the page's own marks (the atlas pictures decoded and handed over) and
-// every line the game logged, all on the clock of the navigation's start, up to the first
-// drawn frame. RUNS=N starts (default 3); prints each start's timeline.
+// finished downloading, the page's own marks (the runtime ready, main returned, each atlas
+// picture decoded in its worker and handed over to the game) and every line the game logged,
+// all on the clock of the navigation's start, up to the first frame shown. RUNS=N starts (default 3); prints each start's timeline.
 //   node tests/web/timeline.mjs [BUILD_FOLDER]   (default build/web)
 import { join, resolve } from "node:path";
 import { ROOT, launch, phonePage, serve, sleep } from "./phone.mjs";
