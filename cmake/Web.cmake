@@ -12,9 +12,6 @@ if(NOT EXISTS "${TAPQUEST_HOST_ASSETS}/atlas.json")
 endif()
 set(TAPQUEST_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf is")
 
-embed_text(${TAPQUEST_HOST_ASSETS}/atlas.json AtlasJson
-           ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
-target_sources(tapquest_game PRIVATE ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
 
 # What the game reads at run time, staged as the folder it finds beside itself (/assets).
 set(WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
@@ -23,15 +20,34 @@ set(WEB_ASSET_SOURCES)
 # The atlas as lossy WebP pictures beside the page (2.8 MB: the page decodes them with the
 # browser's own image decoder, off the main thread, and hands the game their pixels), as its
 # caches at both sizes (ready pixels, 14.7 MB compressed) or as its PNG pages (8.9 MB, decoded
-# and halved as needed when the game starts). A phone at twice its CSS pixels draws the pages
-# at full size; smaller windows halve them when they start.
+# and halved as needed when the game starts). The pictures are shipped at a phone's scale
+# (below); smaller windows halve them when they start.
 set(TAPQUEST_WEB_ATLAS webp CACHE STRING "How the atlas pages ship: webp, caches or png")
 set_property(CACHE TAPQUEST_WEB_ATLAS PROPERTY STRINGS webp caches png)
 file(GLOB WEB_ATLAS_PAGES RELATIVE ${TAPQUEST_HOST_ASSETS} ${TAPQUEST_HOST_ASSETS}/atlas*.png)
 set(WEB_ATLAS_FILES)
 set(WEB_PICTURES)
+set(WEB_ATLAS_JSON ${TAPQUEST_HOST_ASSETS}/atlas.json)
+# The window height the pictures are shipped for: a phone 412 CSS pixels wide at twice its
+# CSS pixels (824 pixels) lays the interface's 3:4 column out on 824/1080 of the 1920-pixel
+# reference, so pages drawn one to one at 1920 are shipped at 0.76 of their size, with 42 % fewer
+# pixels to decode and upload (pages whose pictures are drawn larger than that stay whole).
+# Windows laid out taller draw those pages a little enlarged; 1920 ships every page whole.
+set(TAPQUEST_WEB_ATLAS_HEIGHT 1465 CACHE STRING
+    "The interface height the WebP atlas pictures are shipped at their own size for")
+set(SCALE_ATLAS ${CMAKE_SOURCE_DIR}/scripts/web/scale-atlas.mjs)
 if(TAPQUEST_WEB_ATLAS STREQUAL "webp")
     find_program(CWEBP cwebp REQUIRED)
+    find_program(NODE node REQUIRED)
+    set(WEB_ATLAS_JSON ${CMAKE_BINARY_DIR}/web-atlas/atlas.json)
+    add_custom_command(
+        OUTPUT ${WEB_ATLAS_JSON}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-atlas
+        COMMAND ${NODE} ${SCALE_ATLAS} json ${TAPQUEST_HOST_ASSETS}/atlas.json ${WEB_ATLAS_JSON}
+                ${TAPQUEST_WEB_ATLAS_HEIGHT}
+        DEPENDS ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
+        COMMENT "Scaling the atlas metadata to the pictures shipped"
+        VERBATIM)
     foreach(png ${WEB_ATLAS_PAGES})
         string(REGEX REPLACE "\\.png$" ".webp" webp ${png})
         # Alpha kept exact (lossless), the colours at a quality whose edges and gradients show
@@ -39,9 +55,10 @@ if(TAPQUEST_WEB_ATLAS STREQUAL "webp")
         add_custom_command(
             OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
-            COMMAND ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100 ${TAPQUEST_HOST_ASSETS}/${png}
-                    -o ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
-            DEPENDS ${TAPQUEST_HOST_ASSETS}/${png}
+            COMMAND ${NODE} ${SCALE_ATLAS} encode ${TAPQUEST_HOST_ASSETS}/atlas.json
+                    ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+                    ${TAPQUEST_WEB_ATLAS_HEIGHT} ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100
+            DEPENDS ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
             COMMENT "Encoding ${png} as WebP"
             VERBATIM)
         list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
@@ -56,6 +73,8 @@ elseif(TAPQUEST_WEB_ATLAS STREQUAL "png")
 else()
     message(FATAL_ERROR "TAPQUEST_WEB_ATLAS is webp, caches or png, not \"${TAPQUEST_WEB_ATLAS}\"")
 endif()
+embed_text(${WEB_ATLAS_JSON} AtlasJson ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
+target_sources(tapquest_game PRIVATE ${CMAKE_BINARY_DIR}/generated/content/AtlasJson.cpp)
 foreach(file ${WEB_ATLAS_FILES})
     list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_HOST_ASSETS}/${file})
     list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/${file})
