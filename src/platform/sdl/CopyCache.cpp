@@ -1,5 +1,11 @@
 #include "platform/sdl/CopyCache.h"
 
+#include "platform/sdl/FillGeometry.h"
+#include "platform/sdl/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -27,7 +33,20 @@ bool CopyCache::Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_R
     return result == 0;
 }
 
-CopyCache::CopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+bool CopyCache::DirectQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
+                           const std::array<Vector2, 4>& corners, SDL_Color tint,
+                           SDL_BlendMode blend) {
+    Mesh mesh;
+    mesh.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
+                             QuadMapping(corners, source), tint);
+    SDL_SetTextureBlendMode(texture, blend);
+    const bool drawn = mesh.Draw(renderer, texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return drawn;
+}
+
+CopyCache::CopyCache(SDL_Renderer* renderer, Uint32 windowFormat)
+    : renderer_(renderer), windowFormat_(windowFormat) {}
 
 bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
                      SDL_RendererFlip flip, SDL_BlendMode blend) {
@@ -36,30 +55,93 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
     if (plain || to.w <= 0 || to.h <= 0) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }
-    const Key key{texture, from.x, from.y, from.w, from.h, to.w, to.h, Packed(tint), int(flip)};
+    const Key key{texture, from.x, from.y,       from.w,    from.h,
+                  to.w,    to.h,   Packed(tint), int(flip), blend};
+    // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
+    // renderer would blend them onto the window; an opaque one needs no alpha.
+    SDL_Texture* const prepared = PreparedFor(key, [&] {
+        const Uint32 format =
+            blend == SDL_BLENDMODE_NONE ? windowFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+        return Render(format, to.w, to.h, [&] {
+            const SDL_Rect whole{0, 0, to.w, to.h};
+            return Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
+        });
+    });
+    if (!prepared) {
+        return Direct(renderer_, texture, from, to, tint, flip, blend);
+    }
+    SDL_SetTextureBlendMode(prepared, blend);
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    return SDL_RenderCopy(renderer_, prepared, &whole, &to) == 0;
+}
+
+bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
+                         const std::array<Vector2, 4>& corners, SDL_Color tint) {
+    float left = corners[0].x, top = corners[0].y, right = left, bottom = top;
+    for (const Vector2& corner : corners) {
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+    }
+    const SDL_Rect to{int(std::floor(left)), int(std::floor(top)),
+                      int(std::ceil(right)) - int(std::floor(left)),
+                      int(std::ceil(bottom)) - int(std::floor(top))};
+    if (to.w <= 0 || to.h <= 0) {
+        return true;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto steps = [](float value) { return int(std::lround(value * QUAD_STEPS)); };
+    Key key{texture,
+            steps(source.x * float(textureWidth)),
+            steps(source.y * float(textureHeight)),
+            steps(source.w * float(textureWidth)),
+            steps(source.h * float(textureHeight)),
+            to.w,
+            to.h,
+            Packed(tint),
+            SDL_FLIP_NONE,
+            SDL_BLENDMODE_BLEND};
+    // The quad as the key has it, in the prepared copy's own pixels.
+    std::array<Vector2, 4> inCopy{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        key.corners[2 * i] = steps(corners[i].x - float(to.x));
+        key.corners[2 * i + 1] = steps(corners[i].y - float(to.y));
+        inCopy[i] = {float(key.corners[2 * i]) / QUAD_STEPS,
+                     float(key.corners[2 * i + 1]) / QUAD_STEPS};
+    }
+    SDL_Texture* const prepared = PreparedFor(key, [&] {
+        return Render(SDL_PIXELFORMAT_ARGB8888, to.w, to.h, [&] {
+            return DirectQuad(renderer_, texture, source, inCopy, tint, SDL_BLENDMODE_NONE);
+        });
+    });
+    if (!prepared) {
+        return DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_BLEND);
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    return SDL_RenderCopy(renderer_, prepared, &whole, &to) == 0;
+}
+
+template <typename Prepare>
+SDL_Texture* CopyCache::PreparedFor(const Key& key, const Prepare& prepare) {
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
-    const std::int64_t pixels = std::int64_t(to.w) * to.h;
+    const std::int64_t pixels = std::int64_t(key.width) * key.height;
     if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
-        entry.prepared = Prepare(texture, from, to.w, to.h, tint, flip);
+        entry.prepared = prepare();
         preparedThisFrame_ = true;
         if (entry.prepared) {
             pixels_ += pixels;
         }
     }
     entry.lastUsed = frame_;
-    if (!entry.prepared) {
-        return Direct(renderer_, texture, from, to, tint, flip, blend);
-    }
-    SDL_SetTextureBlendMode(entry.prepared.get(), blend);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    return SDL_RenderCopy(renderer_, entry.prepared.get(), &whole, &to) == 0;
+    return entry.prepared.get();
 }
 
-SdlTexture CopyCache::Prepare(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
-                              SDL_Color tint, SDL_RendererFlip flip) {
-    SdlTexture prepared(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, width, height));
+template <typename Draw>
+SdlTexture CopyCache::Render(Uint32 format, int width, int height, const Draw& draw) {
+    SdlTexture prepared(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!prepared) {
         return {};
     }
@@ -67,12 +149,15 @@ SdlTexture CopyCache::Prepare(SDL_Texture* texture, const SDL_Rect& from, int wi
     if (SDL_SetRenderTarget(renderer_, prepared.get()) != 0) {
         return {};
     }
-    // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
-    // renderer would blend them onto the window.
-    const SDL_Rect whole{0, 0, width, height};
-    const bool copied = Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
+    // What the drawing leaves uncovered stays clear.
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(renderer_, &color.r, &color.g, &color.b, &color.a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const bool drawn = draw();
     SDL_SetRenderTarget(renderer_, previous);
-    return copied ? std::move(prepared) : SdlTexture();
+    return drawn ? std::move(prepared) : SdlTexture();
 }
 
 void CopyCache::EndFrame() {
@@ -83,9 +168,7 @@ void CopyCache::EndFrame() {
         const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
         if (entry.lastUsed < frame_ - keep) {
             if (entry.prepared) {
-                int w = 0, h = 0;
-                SDL_QueryTexture(entry.prepared.get(), nullptr, nullptr, &w, &h);
-                pixels_ -= std::int64_t(w) * h;
+                pixels_ -= std::int64_t(it->first.width) * it->first.height;
             }
             it = entries_.erase(it);
         } else {

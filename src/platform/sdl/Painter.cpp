@@ -30,10 +30,19 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The pixel format of the window the renderer draws on; a renderer drawing on a surface of its
+// own is taken to draw with alpha.
+Uint32 WindowFormat(SDL_Renderer* renderer) {
+    SDL_Window* const window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)), copies_(renderer), shades_(renderer) {}
+    : renderer_(renderer), software_(IsSoftware(renderer)),
+      copies_(renderer, WindowFormat(renderer)), shades_(renderer) {}
 
 SDL_Color Painter::ToSdl(Color color) {
     const auto channel = [](float value) {
@@ -70,7 +79,7 @@ void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& pictu
 
 void Painter::Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                     bool opaque) {
-    if (picture.state == AtlasTextures::Lookup::State::Ready && Upright(item.corners)) {
+    if (picture.state == AtlasTextures::Lookup::State::Ready) {
         CopyQuad(picture.texture, picture.rect, item.corners, color, opaque, true);
     } else {
         Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f), color);
@@ -146,10 +155,11 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                        bool lasting) {
     const SDL_Color tint = ToSdl(color);
     if (!Upright(corners)) {
-        mesh_.Clear();
-        mesh_.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                                  QuadMapping(corners, source), tint);
-        mesh_.Draw(renderer_, texture);
+        if (software_ && lasting) {
+            copies_.CopyQuad(texture, source, corners, tint);
+        } else {
+            CopyCache::DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
     int width = 0, height = 0;

@@ -29,8 +29,8 @@ public:
     void Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
                    const std::vector<Vector2>& triangles, Color color,
                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // Draws the whole of `item`'s picture tinted by `color`: an upright one by a copy, which
-    // is unblended when the picture is `opaque` and drawn so.
+    // Draws the whole of `item`'s picture tinted by `color` by a copy: an upright one is
+    // unblended when the picture is `opaque` and drawn so.
     void Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                bool opaque);
     // Draws the part of `item`'s picture its fill shows: a horizontal or vertical fill of an
@@ -38,8 +38,9 @@ public:
     void Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                 bool opaque);
     // Copies the `source` part (fractions of its size) of a texture onto a quad, the fast way
-    // when the quad is upright. The copy may be kept prepared when `lasting` (the texture
-    // outlives the frame and its pixels do not change; see ForgetCopies).
+    // when the quad is upright, as triangles when it is turned. The copy may be kept prepared
+    // when `lasting` (the texture outlives the frame and its pixels do not change; see
+    // ForgetCopies).
     void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                   const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
     // A plain upright rectangle, unblended where it is opaque.
