@@ -50,8 +50,13 @@ CopyCache::CopyCache(SDL_Renderer* renderer, Uint32 windowFormat)
 
 bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
                      SDL_RendererFlip flip, SDL_BlendMode blend) {
-    const bool plain =
-        from.w == to.w && from.h == to.h && Packed(tint) == 0xFFFFFFFFu && flip == SDL_FLIP_NONE;
+    // An unblended copy from a texture in another format than the window's is converted
+    // pixel by pixel; prepared, it is a plain copy of rows.
+    Uint32 sourceFormat = 0;
+    SDL_QueryTexture(texture, &sourceFormat, nullptr, nullptr, nullptr);
+    const bool plain = from.w == to.w && from.h == to.h && Packed(tint) == 0xFFFFFFFFu &&
+                       flip == SDL_FLIP_NONE &&
+                       (blend != SDL_BLENDMODE_NONE || sourceFormat == windowFormat_);
     if (plain || to.w <= 0 || to.h <= 0) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }

@@ -61,10 +61,16 @@ bool Painter::Mirrored(const std::array<Vector2, 4>& c) {
     return c[1].x < c[0].x || c[3].y > c[0].y;
 }
 
-SDL_Point Painter::OutputSize() const {
-    SDL_Point size{0, 0};
-    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-    return size;
+SDL_Rect Painter::Visible() const {
+    SDL_Rect window{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
+    if (!clip_) {
+        return window;
+    }
+    // Left empty where they do not meet.
+    SDL_Rect visible{0, 0, 0, 0};
+    SDL_IntersectRect(&window, &*clip_, &visible);
+    return visible;
 }
 
 void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
@@ -115,14 +121,15 @@ void Painter::Filled(const DrawItem& item, const AtlasTextures::Lookup& picture,
     CopyQuad(picture.texture, source, corners, color, opaque, true);
 }
 
-Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
-                           bool mirrored) {
+Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite,
+                           const SDL_Rect& visible, bool mirrored) {
     if (!mirrored) {
-        // Only what lies in the window is copied, so a picture larger than the window is never
-        // scaled past it.
-        const float left = std::max(to.x, 0.0f), top = std::max(to.y, 0.0f);
-        const float right = std::min(to.x + to.w, float(window.x));
-        const float bottom = std::min(to.y + to.h, float(window.y));
+        // Only what shows is copied, so a picture larger than the window is never scaled past
+        // it, and one mostly covered is not prepared whole.
+        const float left = std::max(to.x, float(visible.x));
+        const float top = std::max(to.y, float(visible.y));
+        const float right = std::min(to.x + to.w, float(visible.x + visible.w));
+        const float bottom = std::min(to.y + to.h, float(visible.y + visible.h));
         if (right <= left || bottom <= top) {
             return {};
         }
@@ -173,7 +180,7 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     const Copy copy = Fit(
         from,
         {left, top, std::abs(corners[1].x - corners[0].x), std::abs(corners[0].y - corners[3].y)},
-        sprite, OutputSize(), Mirrored(corners));
+        sprite, Visible(), Mirrored(corners));
     if (copy.to.w <= 0 || copy.to.h <= 0) {
         return;
     }

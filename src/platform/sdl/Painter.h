@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,8 @@ public:
     // ForgetCopies).
     void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                   const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
+    // The renderer's clip rectangle, outside which copies are cut off before they are drawn.
+    void SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
     // A plain upright rectangle, unblended where it is opaque.
     void Fill(const SDL_Rect& rect, SDL_Color color);
     // Draws a mesh already in window pixels, textured by `picture` when it is Ready and in
@@ -68,18 +71,19 @@ private:
         SDL_Rect from{};
         SDL_Rect to{};
     };
-    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to the
-    // window unless mirrored, and made one to one when it nearly is. An empty destination when
-    // nothing of it shows.
-    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
+    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to
+    // what is `visible` unless mirrored, and made one to one when it nearly is. An empty
+    // destination when nothing of it shows.
+    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, const SDL_Rect& visible,
                     bool mirrored);
-
-    SDL_Point OutputSize() const;
+    // The window, within the clip rectangle.
+    SDL_Rect Visible() const;
 
     SDL_Renderer* renderer_;
     // Copies and blends cost next to nothing on a graphics device: only the software renderer
     // prepares them.
     bool software_;
+    std::optional<SDL_Rect> clip_;
     Mesh mesh_;
     CopyCache copies_;
     ShadeFill shades_;
