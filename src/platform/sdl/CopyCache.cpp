@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -64,10 +65,10 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
                   to.w,    to.h,   Packed(tint), int(flip), blend};
     // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
     // renderer would blend them onto the window; an opaque one needs no alpha.
-    SDL_Texture* const prepared = PreparedFor(key, [&] {
-        const Uint32 format =
-            blend == SDL_BLENDMODE_NONE ? windowFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-        return Render(format, to.w, to.h, [&] {
+    const bool blended = blend != SDL_BLENDMODE_NONE;
+    const PreparedCopy& prepared = PreparedFor(key, [&] {
+        const Uint32 format = blended ? Uint32(SDL_PIXELFORMAT_ARGB8888) : windowFormat_;
+        return Render(format, to.w, to.h, blended, [&] {
             const SDL_Rect whole{0, 0, to.w, to.h};
             return Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
         });
@@ -75,9 +76,7 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
     if (!prepared) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }
-    SDL_SetTextureBlendMode(prepared, blend);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    return SDL_RenderCopy(renderer_, prepared, &whole, &to) == 0;
+    return prepared.Draw(renderer_, {to.x, to.y}, blend);
 }
 
 bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
@@ -114,21 +113,19 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
         inCopy[i] = {float(key.corners[2 * i]) / QUAD_STEPS,
                      float(key.corners[2 * i + 1]) / QUAD_STEPS};
     }
-    SDL_Texture* const prepared = PreparedFor(key, [&] {
-        return Render(SDL_PIXELFORMAT_ARGB8888, to.w, to.h, [&] {
+    const PreparedCopy& prepared = PreparedFor(key, [&] {
+        return Render(SDL_PIXELFORMAT_ARGB8888, to.w, to.h, true, [&] {
             return DirectQuad(renderer_, texture, source, inCopy, tint, SDL_BLENDMODE_NONE);
         });
     });
     if (!prepared) {
         return DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_BLEND);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    return SDL_RenderCopy(renderer_, prepared, &whole, &to) == 0;
+    return prepared.Draw(renderer_, {to.x, to.y}, SDL_BLENDMODE_BLEND);
 }
 
 template <typename Prepare>
-SDL_Texture* CopyCache::PreparedFor(const Key& key, const Prepare& prepare) {
+const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepare) {
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     const std::int64_t pixels = std::int64_t(key.width) * key.height;
@@ -140,18 +137,19 @@ SDL_Texture* CopyCache::PreparedFor(const Key& key, const Prepare& prepare) {
         }
     }
     entry.lastUsed = frame_;
-    return entry.prepared.get();
+    return entry.prepared;
 }
 
 template <typename Draw>
-SdlTexture CopyCache::Render(Uint32 format, int width, int height, const Draw& draw) {
-    SdlTexture prepared(
+PreparedCopy CopyCache::Render(Uint32 format, int width, int height, bool blended,
+                               const Draw& draw) {
+    SdlTexture target(
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!prepared) {
+    if (!target) {
         return {};
     }
     SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, prepared.get()) != 0) {
+    if (SDL_SetRenderTarget(renderer_, target.get()) != 0) {
         return {};
     }
     // What the drawing leaves uncovered stays clear.
@@ -160,9 +158,20 @@ SdlTexture CopyCache::Render(Uint32 format, int width, int height, const Draw& d
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const bool drawn = draw();
+    bool drawn = draw();
+    // A blended copy is read back to find its opaque middle.
+    std::vector<std::uint32_t> pixels;
+    if (drawn && blended) {
+        pixels.resize(std::size_t(width) * std::size_t(height));
+        drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                     width * 4) == 0;
+    }
     SDL_SetRenderTarget(renderer_, previous);
-    return drawn ? std::move(prepared) : SdlTexture();
+    if (!drawn) {
+        return {};
+    }
+    return blended ? PreparedCopy::FromPixels(renderer_, pixels, width, height, windowFormat_)
+                   : PreparedCopy(std::move(target), width, height);
 }
 
 void CopyCache::EndFrame() {

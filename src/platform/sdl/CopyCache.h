@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Vector2.h"
-#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/PreparedCopy.h"
 
 #include <SDL.h>
 #include <array>
@@ -75,17 +75,18 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        SdlTexture prepared;
+        PreparedCopy prepared;
         std::int64_t lastUsed = 0;
     };
 
-    // The prepared copy for `key`, made by `prepare` when it is asked for
-    // again soon; null when there is none yet.
-    template <typename Prepare> SDL_Texture* PreparedFor(const Key& key, const Prepare& prepare);
-    // A texture of `width` x `height` in `format` that `draw` has drawn, with nothing below;
-    // null when SDL cannot.
+    // The prepared copy for `key`, made by `prepare` when it is asked for again soon; empty
+    // when there is none yet.
+    template <typename Prepare>
+    const PreparedCopy& PreparedFor(const Key& key, const Prepare& prepare);
+    // The copy of `width` x `height` in `format` that `draw` has drawn, with nothing below:
+    // `blended` ones kept apart from their opaque middle; empty when SDL cannot.
     template <typename Draw>
-    SdlTexture Render(Uint32 format, int width, int height, const Draw& draw);
+    PreparedCopy Render(Uint32 format, int width, int height, bool blended, const Draw& draw);
 
     SDL_Renderer* renderer_;
     Uint32 windowFormat_;
