@@ -15,6 +15,36 @@ std::uint32_t Packed(SDL_Color c) {
     return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
 }
 
+// A new target texture of `width` x `height` in `format` that `draw` has drawn on, with
+// nothing below; its pixels (0xAARRGGBB) read back into `pixels` when that is given. Null when
+// SDL cannot.
+template <typename Draw>
+SdlTexture Drawn(SDL_Renderer* renderer, Uint32 format, int width, int height, const Draw& draw,
+                 std::vector<std::uint32_t>* pixels) {
+    SdlTexture target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target) {
+        return {};
+    }
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        return {};
+    }
+    // What the drawing leaves uncovered stays clear.
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    bool drawn = draw();
+    if (drawn && pixels) {
+        pixels->resize(std::size_t(width) * std::size_t(height));
+        drawn = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(),
+                                     width * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    return drawn ? std::move(target) : SdlTexture();
+}
+
 } // namespace
 
 bool CopyCache::Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
@@ -143,35 +173,28 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
 template <typename Draw>
 PreparedCopy CopyCache::Render(Uint32 format, int width, int height, bool blended,
                                const Draw& draw) {
-    SdlTexture target(
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!target) {
-        return {};
-    }
-    SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, target.get()) != 0) {
-        return {};
-    }
-    // What the drawing leaves uncovered stays clear.
-    SDL_Color color{};
-    SDL_GetRenderDrawColor(renderer_, &color.r, &color.g, &color.b, &color.a);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    bool drawn = draw();
     // A blended copy is read back to find its opaque middle.
     std::vector<std::uint32_t> pixels;
-    if (drawn && blended) {
-        pixels.resize(std::size_t(width) * std::size_t(height));
-        drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                     width * 4) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, previous);
-    if (!drawn) {
+    SdlTexture target = Drawn(renderer_, format, width, height, draw, blended ? &pixels : nullptr);
+    if (!target) {
         return {};
     }
     return blended ? PreparedCopy::FromPixels(renderer_, pixels, width, height, windowFormat_)
                    : PreparedCopy(std::move(target), width, height);
+}
+
+std::vector<std::uint32_t> CopyCache::Pixels(SDL_Renderer* renderer, SDL_Texture* texture,
+                                             const SDL_Rect& from, int width, int height,
+                                             SDL_Color tint) {
+    std::vector<std::uint32_t> pixels;
+    const SDL_Rect whole{0, 0, width, height};
+    const SdlTexture drawn = Drawn(
+        renderer, SDL_PIXELFORMAT_ARGB8888, width, height,
+        [&] {
+            return Direct(renderer, texture, from, whole, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
+        },
+        &pixels);
+    return drawn ? pixels : std::vector<std::uint32_t>();
 }
 
 void CopyCache::EndFrame() {

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -42,6 +43,11 @@ public:
     static bool Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
                        const SDL_Rect& to, SDL_Color tint, SDL_RendererFlip flip,
                        SDL_BlendMode blend);
+    // The `width` x `height` pixels (0xAARRGGBB) that a copy of `from` of `texture` at that size
+    // tinted by `tint` shows, alpha and all; empty when SDL cannot.
+    static std::vector<std::uint32_t> Pixels(SDL_Renderer* renderer, SDL_Texture* texture,
+                                             const SDL_Rect& from, int width, int height,
+                                             SDL_Color tint);
     // Draws `source` (fractions of its size) of `texture` blended onto the quad `corners` (its
     // bottom left, bottom right, top right and top left in window pixels), modulated by
     // `tint`: from the prepared copy when there is one.

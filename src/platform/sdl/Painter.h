@@ -24,6 +24,8 @@ public:
     explicit Painter(SDL_Renderer* renderer);
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Whether the renderer draws in software, where effects take other ways than triangles.
+    bool Software() const { return software_; }
 
     // Draws `triangles` of `item`'s picture (`picture` as the atlas found it; plain colour
     // unless it is Ready) tinted by `color`, blended normally or added to what is below.
