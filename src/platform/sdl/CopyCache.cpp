@@ -1,11 +1,48 @@
 #include "platform/sdl/CopyCache.h"
 
+#include "platform/sdl/FillGeometry.h"
+#include "platform/sdl/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace platform {
 
 namespace {
 
 std::uint32_t Packed(SDL_Color c) {
     return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+// A new target texture of `width` x `height` in `format` that `draw` has drawn on, with
+// nothing below; its pixels (0xAARRGGBB) read back into `pixels` when that is given. Null when
+// SDL cannot.
+template <typename Draw>
+SdlTexture Drawn(SDL_Renderer* renderer, Uint32 format, int width, int height, const Draw& draw,
+                 std::vector<std::uint32_t>* pixels) {
+    SdlTexture target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target) {
+        return {};
+    }
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        return {};
+    }
+    // What the drawing leaves uncovered stays clear.
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    bool drawn = draw();
+    if (drawn && pixels) {
+        pixels->resize(std::size_t(width) * std::size_t(height));
+        drawn = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(),
+                                     width * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    return drawn ? std::move(target) : SdlTexture();
 }
 
 } // namespace
@@ -27,52 +64,137 @@ bool CopyCache::Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_R
     return result == 0;
 }
 
-CopyCache::CopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+bool CopyCache::DirectQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
+                           const std::array<Vector2, 4>& corners, SDL_Color tint,
+                           SDL_BlendMode blend) {
+    Mesh mesh;
+    mesh.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
+                             QuadMapping(corners, source), tint);
+    SDL_SetTextureBlendMode(texture, blend);
+    const bool drawn = mesh.Draw(renderer, texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return drawn;
+}
+
+CopyCache::CopyCache(SDL_Renderer* renderer, Uint32 windowFormat)
+    : renderer_(renderer), windowFormat_(windowFormat) {}
 
 bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
                      SDL_RendererFlip flip, SDL_BlendMode blend) {
-    const bool plain =
-        from.w == to.w && from.h == to.h && Packed(tint) == 0xFFFFFFFFu && flip == SDL_FLIP_NONE;
+    // An unblended copy from a texture in another format than the window's is converted
+    // pixel by pixel; prepared, it is a plain copy of rows.
+    Uint32 sourceFormat = 0;
+    SDL_QueryTexture(texture, &sourceFormat, nullptr, nullptr, nullptr);
+    const bool plain = from.w == to.w && from.h == to.h && Packed(tint) == 0xFFFFFFFFu &&
+                       flip == SDL_FLIP_NONE &&
+                       (blend != SDL_BLENDMODE_NONE || sourceFormat == windowFormat_);
     if (plain || to.w <= 0 || to.h <= 0) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }
-    const Key key{texture, from.x, from.y, from.w, from.h, to.w, to.h, Packed(tint), int(flip)};
+    const Key key{texture, from.x, from.y,       from.w,    from.h,
+                  to.w,    to.h,   Packed(tint), int(flip), blend};
+    // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
+    // renderer would blend them onto the window; an opaque one needs no alpha.
+    const bool blended = blend != SDL_BLENDMODE_NONE;
+    const PreparedCopy& prepared = PreparedFor(key, [&] {
+        const Uint32 format = blended ? Uint32(SDL_PIXELFORMAT_ARGB8888) : windowFormat_;
+        return Render(format, to.w, to.h, blended, [&] {
+            const SDL_Rect whole{0, 0, to.w, to.h};
+            return Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
+        });
+    });
+    if (!prepared) {
+        return Direct(renderer_, texture, from, to, tint, flip, blend);
+    }
+    return prepared.Draw(renderer_, {to.x, to.y}, blend);
+}
+
+bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
+                         const std::array<Vector2, 4>& corners, SDL_Color tint) {
+    float left = corners[0].x, top = corners[0].y, right = left, bottom = top;
+    for (const Vector2& corner : corners) {
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+    }
+    const SDL_Rect to{int(std::floor(left)), int(std::floor(top)),
+                      int(std::ceil(right)) - int(std::floor(left)),
+                      int(std::ceil(bottom)) - int(std::floor(top))};
+    if (to.w <= 0 || to.h <= 0) {
+        return true;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto steps = [](float value) { return int(std::lround(value * QUAD_STEPS)); };
+    Key key{texture,
+            steps(source.x * float(textureWidth)),
+            steps(source.y * float(textureHeight)),
+            steps(source.w * float(textureWidth)),
+            steps(source.h * float(textureHeight)),
+            to.w,
+            to.h,
+            Packed(tint),
+            SDL_FLIP_NONE,
+            SDL_BLENDMODE_BLEND};
+    // The quad as the key has it, in the prepared copy's own pixels.
+    std::array<Vector2, 4> inCopy{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        key.corners[2 * i] = steps(corners[i].x - float(to.x));
+        key.corners[2 * i + 1] = steps(corners[i].y - float(to.y));
+        inCopy[i] = {float(key.corners[2 * i]) / QUAD_STEPS,
+                     float(key.corners[2 * i + 1]) / QUAD_STEPS};
+    }
+    const PreparedCopy& prepared = PreparedFor(key, [&] {
+        return Render(SDL_PIXELFORMAT_ARGB8888, to.w, to.h, true, [&] {
+            return DirectQuad(renderer_, texture, source, inCopy, tint, SDL_BLENDMODE_NONE);
+        });
+    });
+    if (!prepared) {
+        return DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+    }
+    return prepared.Draw(renderer_, {to.x, to.y}, SDL_BLENDMODE_BLEND);
+}
+
+template <typename Prepare>
+const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepare) {
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
-    const std::int64_t pixels = std::int64_t(to.w) * to.h;
+    const std::int64_t pixels = std::int64_t(key.width) * key.height;
     if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
-        entry.prepared = Prepare(texture, from, to.w, to.h, tint, flip);
+        entry.prepared = prepare();
         preparedThisFrame_ = true;
         if (entry.prepared) {
             pixels_ += pixels;
         }
     }
     entry.lastUsed = frame_;
-    if (!entry.prepared) {
-        return Direct(renderer_, texture, from, to, tint, flip, blend);
-    }
-    SDL_SetTextureBlendMode(entry.prepared.get(), blend);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    return SDL_RenderCopy(renderer_, entry.prepared.get(), &whole, &to) == 0;
+    return entry.prepared;
 }
 
-SdlTexture CopyCache::Prepare(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
-                              SDL_Color tint, SDL_RendererFlip flip) {
-    SdlTexture prepared(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!prepared) {
+template <typename Draw>
+PreparedCopy CopyCache::Render(Uint32 format, int width, int height, bool blended,
+                               const Draw& draw) {
+    // A blended copy is read back to find its opaque middle.
+    std::vector<std::uint32_t> pixels;
+    SdlTexture target = Drawn(renderer_, format, width, height, draw, blended ? &pixels : nullptr);
+    if (!target) {
         return {};
     }
-    SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, prepared.get()) != 0) {
-        return {};
-    }
-    // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
-    // renderer would blend them onto the window.
+    return blended ? PreparedCopy::FromPixels(renderer_, pixels, width, height, windowFormat_)
+                   : PreparedCopy(std::move(target), width, height);
+}
+
+std::vector<std::uint32_t> CopyCache::Pixels(SDL_Renderer* renderer, SDL_Texture* texture,
+                                             const SDL_Rect& from, int width, int height,
+                                             SDL_Color tint) {
+    std::vector<std::uint32_t> pixels;
     const SDL_Rect whole{0, 0, width, height};
-    const bool copied = Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(renderer_, previous);
-    return copied ? std::move(prepared) : SdlTexture();
+    const SdlTexture drawn = Drawn(
+        renderer, SDL_PIXELFORMAT_ARGB8888, width, height,
+        [&] {
+            return Direct(renderer, texture, from, whole, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
+        },
+        &pixels);
+    return drawn ? pixels : std::vector<std::uint32_t>();
 }
 
 void CopyCache::EndFrame() {
@@ -83,9 +205,7 @@ void CopyCache::EndFrame() {
         const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
         if (entry.lastUsed < frame_ - keep) {
             if (entry.prepared) {
-                int w = 0, h = 0;
-                SDL_QueryTexture(entry.prepared.get(), nullptr, nullptr, &w, &h);
-                pixels_ -= std::int64_t(w) * h;
+                pixels_ -= std::int64_t(it->first.width) * it->first.height;
             }
             it = entries_.erase(it);
         } else {

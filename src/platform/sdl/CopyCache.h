@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/sdl/SdlTexture.h"
+#include "platform/Vector2.h"
+#include "platform/sdl/PreparedCopy.h"
 
 #include <SDL.h>
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -16,7 +19,9 @@ namespace platform {
 // enemy does under the taps), so that a picture that grows or fades once is drawn as before
 // and makes no texture per frame; one not asked for a while is dropped. One copy is prepared
 // a frame at most, so that a window opening on many pictures does not make its first frame
-// long.
+// long. Turned quads (a coin lying at an angle) are prepared the same way, as the upright
+// rectangle around them, clear outside the quad. Unblended copies are prepared in the pixel
+// format of the window, so that drawing them is a plain copy of rows.
 class CopyCache {
 public:
     // A copy asked for once is remembered for this many frames, one prepared is let go after
@@ -26,7 +31,8 @@ public:
     // No more prepared pixels than this are held (some sixteen 540x960 windows).
     static constexpr std::int64_t MAX_PIXELS = 8'500'000;
 
-    explicit CopyCache(SDL_Renderer* renderer);
+    // `windowFormat` is the pixel format of what `renderer` draws on.
+    CopyCache(SDL_Renderer* renderer, Uint32 windowFormat);
 
     // Copies `from` of `texture` onto `to`, modulated by `tint`, mirrored by `flip` and
     // blended by `blend`, as SDL_RenderCopyEx would: from the prepared copy when there is
@@ -37,6 +43,21 @@ public:
     static bool Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
                        const SDL_Rect& to, SDL_Color tint, SDL_RendererFlip flip,
                        SDL_BlendMode blend);
+    // The `width` x `height` pixels (0xAARRGGBB) that a copy of `from` of `texture` at that size
+    // tinted by `tint` shows, alpha and all; empty when SDL cannot.
+    static std::vector<std::uint32_t> Pixels(SDL_Renderer* renderer, SDL_Texture* texture,
+                                             const SDL_Rect& from, int width, int height,
+                                             SDL_Color tint);
+    // Draws `source` (fractions of its size) of `texture` blended onto the quad `corners` (its
+    // bottom left, bottom right, top right and top left in window pixels), modulated by
+    // `tint`: from the prepared copy when there is one.
+    bool CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
+                  const std::array<Vector2, 4>& corners, SDL_Color tint);
+    // The same quad straight from the source, as two triangles, which leaves the texture
+    // blended.
+    static bool DirectQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
+                           const std::array<Vector2, 4>& corners, SDL_Color tint,
+                           SDL_BlendMode blend);
     // Ends a frame: drops the copies not asked for lately.
     void EndFrame();
     // Drops every copy: the textures they were made from are gone or changed.
@@ -45,24 +66,36 @@ public:
     std::size_t Prepared() const;
 
 private:
+    // A quad's corners are kept in eighths of a pixel from the top left of its rectangle,
+    // upright copies' all zero.
+    static constexpr float QUAD_STEPS = 8.0f;
+
     struct Key {
         SDL_Texture* texture;
         int x, y, w, h;
         int width, height;
         std::uint32_t tint;
         int flip;
+        SDL_BlendMode blend;
+        std::array<int, 8> corners{};
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        SdlTexture prepared;
+        PreparedCopy prepared;
         std::int64_t lastUsed = 0;
     };
 
-    // The copy drawn once into a texture of its own; null when SDL cannot.
-    SdlTexture Prepare(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
-                       SDL_Color tint, SDL_RendererFlip flip);
+    // The prepared copy for `key`, made by `prepare` when it is asked for again soon; empty
+    // when there is none yet.
+    template <typename Prepare>
+    const PreparedCopy& PreparedFor(const Key& key, const Prepare& prepare);
+    // The copy of `width` x `height` in `format` that `draw` has drawn, with nothing below:
+    // `blended` ones kept apart from their opaque middle; empty when SDL cannot.
+    template <typename Draw>
+    PreparedCopy Render(Uint32 format, int width, int height, bool blended, const Draw& draw);
 
     SDL_Renderer* renderer_;
+    Uint32 windowFormat_;
     std::map<Key, Entry> entries_;
     std::int64_t frame_ = 0;
     std::int64_t pixels_ = 0;

@@ -37,9 +37,13 @@ void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem
     }
     if (fade >= 1.0f || noise == nullptr) {
         // Whole, or fading plainly until the noise is in memory.
+        soft_.Release();
         Color color = item.color;
         color.a *= std::min(fade, 1.0f);
         painter.Whole(item, picture, color, item.sprite && item.sprite->opaque);
+        return;
+    }
+    if (DrawSoftly(painter, item, picture, *noise, fade)) {
         return;
     }
     const QuadMapping mapping(item.corners, picture.rect);
@@ -62,6 +66,27 @@ void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem
         return shown;
     });
     painter.Draw(mesh_, picture);
+}
+
+bool DissolveEffect::DrawSoftly(Painter& painter, const DrawItem& item,
+                                const AtlasTextures::Lookup& picture, const SpritePixels& noise,
+                                float fade) {
+    if (!painter.Software() || picture.state != AtlasTextures::Lookup::State::Ready ||
+        !Painter::Upright(item.corners) || Painter::Mirrored(item.corners)) {
+        return false;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect from{int(std::lround(picture.rect.x * float(width))),
+                        int(std::lround(picture.rect.y * float(height))),
+                        int(std::lround(picture.rect.w * float(width))),
+                        int(std::lround(picture.rect.h * float(height)))};
+    const Rect bounds = item.Bounds();
+    const int left = int(std::lround(bounds.x)), top = int(std::lround(bounds.y));
+    const SDL_Rect to{left, top, int(std::lround(bounds.Max().x)) - left,
+                      int(std::lround(bounds.Max().y)) - top};
+    return soft_.Draw(painter.Renderer(), picture.texture, from, to, Painter::ToSdl(item.color),
+                      noise, fade, RIM_COLOR);
 }
 
 } // namespace platform

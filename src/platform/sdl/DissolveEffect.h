@@ -4,6 +4,7 @@
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SoftDissolve.h"
 #include "platform/sdl/SpritePixels.h"
 
 namespace platform {
@@ -11,7 +12,8 @@ namespace platform {
 // The "dissolve" material: the picture shows only where its noise texture ("_NoiseTex",
 // stretched over the picture) lies below "_Fade" (1 shows everything, 0 nothing), and a rim
 // just past the cut glows. The cut is drawn as a grid over the picture whose corners carry
-// the alpha of the noise there, so it needs no shader and no copy of the sprite's pixels.
+// the alpha of the noise there, so it needs no shader and no copy of the sprite's pixels; the
+// software renderer works it out pixel by pixel instead (see SoftDissolve).
 class DissolveEffect {
 public:
     static constexpr const char* NAME = "dissolve";
@@ -36,7 +38,12 @@ public:
               const AtlasTextures::Lookup& picture);
 
 private:
+    // Draws it with the software renderer's SoftDissolve; false when it cannot.
+    bool DrawSoftly(Painter& painter, const DrawItem& item, const AtlasTextures::Lookup& picture,
+                    const SpritePixels& noise, float fade);
+
     Mesh mesh_;
+    SoftDissolve soft_;
 };
 
 } // namespace platform

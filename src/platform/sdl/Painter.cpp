@@ -30,10 +30,19 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The pixel format of the window the renderer draws on; a renderer drawing on a surface of its
+// own is taken to draw with alpha.
+Uint32 WindowFormat(SDL_Renderer* renderer) {
+    SDL_Window* const window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)), copies_(renderer), shades_(renderer) {}
+    : renderer_(renderer), software_(IsSoftware(renderer)),
+      copies_(renderer, WindowFormat(renderer)), shades_(renderer) {}
 
 SDL_Color Painter::ToSdl(Color color) {
     const auto channel = [](float value) {
@@ -52,10 +61,16 @@ bool Painter::Mirrored(const std::array<Vector2, 4>& c) {
     return c[1].x < c[0].x || c[3].y > c[0].y;
 }
 
-SDL_Point Painter::OutputSize() const {
-    SDL_Point size{0, 0};
-    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-    return size;
+SDL_Rect Painter::Visible() const {
+    SDL_Rect window{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
+    if (!clip_) {
+        return window;
+    }
+    // Left empty where they do not meet.
+    SDL_Rect visible{0, 0, 0, 0};
+    SDL_IntersectRect(&window, &*clip_, &visible);
+    return visible;
 }
 
 void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
@@ -70,7 +85,7 @@ void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& pictu
 
 void Painter::Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                     bool opaque) {
-    if (picture.state == AtlasTextures::Lookup::State::Ready && Upright(item.corners)) {
+    if (picture.state == AtlasTextures::Lookup::State::Ready) {
         CopyQuad(picture.texture, picture.rect, item.corners, color, opaque, true);
     } else {
         Triangles(item, picture, FillGeometry::Triangles(Image::FillMethod::None, 1.0f), color);
@@ -106,14 +121,15 @@ void Painter::Filled(const DrawItem& item, const AtlasTextures::Lookup& picture,
     CopyQuad(picture.texture, source, corners, color, opaque, true);
 }
 
-Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
-                           bool mirrored) {
+Painter::Copy Painter::Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite,
+                           const SDL_Rect& visible, bool mirrored) {
     if (!mirrored) {
-        // Only what lies in the window is copied, so a picture larger than the window is never
-        // scaled past it.
-        const float left = std::max(to.x, 0.0f), top = std::max(to.y, 0.0f);
-        const float right = std::min(to.x + to.w, float(window.x));
-        const float bottom = std::min(to.y + to.h, float(window.y));
+        // Only what shows is copied, so a picture larger than the window is never scaled past
+        // it, and one mostly covered is not prepared whole.
+        const float left = std::max(to.x, float(visible.x));
+        const float top = std::max(to.y, float(visible.y));
+        const float right = std::min(to.x + to.w, float(visible.x + visible.w));
+        const float bottom = std::min(to.y + to.h, float(visible.y + visible.h));
         if (right <= left || bottom <= top) {
             return {};
         }
@@ -146,10 +162,11 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                        bool lasting) {
     const SDL_Color tint = ToSdl(color);
     if (!Upright(corners)) {
-        mesh_.Clear();
-        mesh_.AddPictureTriangles(FillGeometry::Triangles(Image::FillMethod::None, 1.0f),
-                                  QuadMapping(corners, source), tint);
-        mesh_.Draw(renderer_, texture);
+        if (software_ && lasting) {
+            copies_.CopyQuad(texture, source, corners, tint);
+        } else {
+            CopyCache::DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
     int width = 0, height = 0;
@@ -163,7 +180,7 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     const Copy copy = Fit(
         from,
         {left, top, std::abs(corners[1].x - corners[0].x), std::abs(corners[0].y - corners[3].y)},
-        sprite, OutputSize(), Mirrored(corners));
+        sprite, Visible(), Mirrored(corners));
     if (copy.to.w <= 0 || copy.to.h <= 0) {
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -23,14 +24,16 @@ public:
     explicit Painter(SDL_Renderer* renderer);
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Whether the renderer draws in software, where effects take other ways than triangles.
+    bool Software() const { return software_; }
 
     // Draws `triangles` of `item`'s picture (`picture` as the atlas found it; plain colour
     // unless it is Ready) tinted by `color`, blended normally or added to what is below.
     void Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
                    const std::vector<Vector2>& triangles, Color color,
                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // Draws the whole of `item`'s picture tinted by `color`: an upright one by a copy, which
-    // is unblended when the picture is `opaque` and drawn so.
+    // Draws the whole of `item`'s picture tinted by `color` by a copy: an upright one is
+    // unblended when the picture is `opaque` and drawn so.
     void Whole(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                bool opaque);
     // Draws the part of `item`'s picture its fill shows: a horizontal or vertical fill of an
@@ -38,10 +41,13 @@ public:
     void Filled(const DrawItem& item, const AtlasTextures::Lookup& picture, Color color,
                 bool opaque);
     // Copies the `source` part (fractions of its size) of a texture onto a quad, the fast way
-    // when the quad is upright. The copy may be kept prepared when `lasting` (the texture
-    // outlives the frame and its pixels do not change; see ForgetCopies).
+    // when the quad is upright, as triangles when it is turned. The copy may be kept prepared
+    // when `lasting` (the texture outlives the frame and its pixels do not change; see
+    // ForgetCopies).
     void CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                   const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
+    // The renderer's clip rectangle, outside which copies are cut off before they are drawn.
+    void SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
     // A plain upright rectangle, unblended where it is opaque.
     void Fill(const SDL_Rect& rect, SDL_Color color);
     // Draws a mesh already in window pixels, textured by `picture` when it is Ready and in
@@ -67,18 +73,19 @@ private:
         SDL_Rect from{};
         SDL_Rect to{};
     };
-    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to the
-    // window unless mirrored, and made one to one when it nearly is. An empty destination when
-    // nothing of it shows.
-    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, SDL_Point window,
+    // The copy of `from` (texture pixels, within `sprite`) onto `to` (window pixels): cut to
+    // what is `visible` unless mirrored, and made one to one when it nearly is. An empty
+    // destination when nothing of it shows.
+    static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, const SDL_Rect& visible,
                     bool mirrored);
-
-    SDL_Point OutputSize() const;
+    // The window, within the clip rectangle.
+    SDL_Rect Visible() const;
 
     SDL_Renderer* renderer_;
     // Copies and blends cost next to nothing on a graphics device: only the software renderer
     // prepares them.
     bool software_;
+    std::optional<SDL_Rect> clip_;
     Mesh mesh_;
     CopyCache copies_;
     ShadeFill shades_;

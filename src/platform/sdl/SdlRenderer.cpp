@@ -112,12 +112,14 @@ void SdlRenderer::Clip(const std::optional<Rect>& clip) {
     clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        painter_.SetClip(std::nullopt);
         return;
     }
     const int left = int(std::floor(clip->x)), top = int(std::floor(clip->y));
     const SDL_Rect rect{left, top, std::max(0, int(std::ceil(clip->Max().x)) - left),
                         std::max(0, int(std::ceil(clip->Max().y)) - top)};
     SDL_RenderSetClipRect(renderer_, &rect);
+    painter_.SetClip(rect);
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item) {

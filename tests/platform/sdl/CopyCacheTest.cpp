@@ -3,8 +3,11 @@
 #include "SoftwareTarget.h"
 #include "support/PixelDifference.h"
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -30,7 +33,8 @@ const char* SPRITES = R"([
 constexpr SDL_Rect QUAD{0, 0, 16, 16}, RAMP{16, 0, 16, 16};
 constexpr SDL_Color WHITE{255, 255, 255, 255};
 
-// One copy as the renderer asks for it, from the page or (texture 1) from another texture.
+// One copy as the renderer asks for it, from the page or (texture 1) from another texture:
+// onto `to`, or onto `turned` when that is set.
 struct CopyArgs {
     int texture = 0;
     SDL_Rect from = QUAD;
@@ -38,7 +42,25 @@ struct CopyArgs {
     SDL_Color tint = WHITE;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::optional<std::array<Vector2, 4>> turned;
 };
+
+// The corners of `to` turned by `degrees` about its centre and moved by `offset`, on eighths of
+// a pixel as the cache keeps them, so that the prepared copy is the quad itself.
+std::array<Vector2, 4> Turned(float degrees, Vector2 offset = {}) {
+    const SDL_Rect to = CopyArgs{}.to;
+    const Vector2 centre{to.x + to.w / 2.0f, to.y + to.h / 2.0f};
+    const float c = std::cos(degrees * 3.14159265f / 180.0f);
+    const float s = std::sin(degrees * 3.14159265f / 180.0f);
+    std::array<Vector2, 4> corners{Vector2{-20.0f, 15.0f}, Vector2{20.0f, 15.0f},
+                                   Vector2{20.0f, -15.0f}, Vector2{-20.0f, -15.0f}};
+    for (Vector2& corner : corners) {
+        const Vector2 turned{corner.x * c - corner.y * s, corner.x * s + corner.y * c};
+        corner = {std::round((centre.x + turned.x + offset.x) * 8.0f) / 8.0f,
+                  std::round((centre.y + turned.y + offset.y) * 8.0f) / 8.0f};
+    }
+    return corners;
+}
 
 // Textures made while it lives are scaled smoothly, as the game's are.
 struct LinearScaling {
@@ -49,7 +71,8 @@ struct LinearScaling {
 class CopyCacheTest : public testing::Test {
 protected:
     CopyCacheTest()
-        : target(64, 64, 32, 16, &Page, SPRITES), cache(target.Renderer()),
+        : target(64, 64, 32, 16, &Page, SPRITES),
+          cache(target.Renderer(), SDL_PIXELFORMAT_ARGB8888),
           other_(SDL_CreateTexture(target.Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STATIC, 32, 16)) {
         // The page's pixels upside down.
@@ -71,7 +94,15 @@ protected:
     }
     std::vector<std::uint32_t> Frame(const CopyArgs& copy, bool cached, SDL_Texture* texture) {
         target.Clear(0x20, 0x40, 0x60);
-        if (cached) {
+        const SDL_FRect source{copy.from.x / 32.0f, copy.from.y / 16.0f, copy.from.w / 32.0f,
+                               copy.from.h / 16.0f};
+        if (copy.turned && cached) {
+            EXPECT_TRUE(cache.CopyQuad(texture, source, *copy.turned, copy.tint));
+            cache.EndFrame();
+        } else if (copy.turned) {
+            EXPECT_TRUE(CopyCache::DirectQuad(target.Renderer(), texture, source, *copy.turned,
+                                              copy.tint, SDL_BLENDMODE_BLEND));
+        } else if (cached) {
             EXPECT_TRUE(cache.Copy(texture, copy.from, copy.to, copy.tint, copy.flip, copy.blend));
             cache.EndFrame();
         } else {
@@ -150,8 +181,64 @@ INSTANTIATE_TEST_SUITE_P(
                                c.tint = {200, 200, 200, 255};
                                c.from = RAMP;
                                c.blend = SDL_BLENDMODE_NONE;
+                           })},
+                    Change{"turned", {}, With([](CopyArgs& c) { c.turned = Turned(30.0f); })},
+                    Change{"turned_further", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
+                           With([](CopyArgs& c) { c.turned = Turned(40.0f); })},
+                    Change{"turned_tint", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
+                           With([](CopyArgs& c) {
+                               c.turned = Turned(30.0f);
+                               c.tint = {255, 128, 0, 200};
+                           })},
+                    Change{"turned_sprite", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
+                           With([](CopyArgs& c) {
+                               c.turned = Turned(30.0f);
+                               c.from = RAMP;
+                           })},
+                    // Moved by whole pixels, the turned quad is the one prepared; by a part of
+                    // one, it is another.
+                    Change{"turned_moved", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
+                           With([](CopyArgs& c) {
+                               c.turned = Turned(30.0f, {5.0f, 3.0f});
+                           })},
+                    Change{"turned_nudged", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
+                           With([](CopyArgs& c) {
+                               c.turned = Turned(30.0f, {0.5f, 0.25f});
                            })}),
     [](const auto& change) { return std::string(change.param.name); });
+
+// A window without alpha gets unblended copies prepared in its own format, which are drawn
+// as SDL draws the copy.
+TEST(CopyCacheWindowTest, AnUnblendedCopyPreparedInTheWindowsFormatLooksTheSame) {
+    LinearScaling linear;
+    testsupport::SoftwareTarget target(64, 64, 32, 16, &Page, SPRITES, SDL_PIXELFORMAT_RGB888);
+    CopyCache cache(target.Renderer(), SDL_PIXELFORMAT_RGB888);
+    SDL_Texture* const page = target.Textures().Find(target.Atlas().Get("Quad")).texture;
+    const SDL_Rect to{10, 10, 40, 30};
+    const auto frame = [&](bool cached) {
+        target.Clear(0x20, 0x40, 0x60);
+        const SDL_Color tint{200, 220, 255, 255};
+        if (cached) {
+            EXPECT_TRUE(cache.Copy(page, QUAD, to, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE));
+            cache.EndFrame();
+        } else {
+            EXPECT_TRUE(CopyCache::Direct(target.Renderer(), page, QUAD, to, tint, SDL_FLIP_NONE,
+                                          SDL_BLENDMODE_NONE));
+        }
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                pixels.push_back(target.Pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> expected = frame(false);
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_LE(testsupport::PixelDifference(frame(true), expected), 2) << time;
+    }
+    EXPECT_EQ(cache.Prepared(), 1u);
+}
 
 TEST_F(CopyCacheTest, APictureCopiedOnlyOnceOrAtItsOwnSizeIsNeverPrepared) {
     CopyArgs grows;

@@ -23,10 +23,10 @@ public:
     using Painter = std::function<std::uint32_t(int x, int y)>;
 
     // `sprites` is the atlas's "sprites" JSON list on a page of `pageWidth` × `pageHeight`.
+    // `format` is the drawn surface's, with or without alpha as a window may be.
     SoftwareTarget(int width, int height, int pageWidth, int pageHeight, const Painter& page,
-                   const std::string& sprites)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                   &SDL_FreeSurface),
+                   const std::string& sprites, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), &SDL_FreeSurface),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get()), &SDL_DestroyRenderer) {
         if (!renderer_) {
             throw std::runtime_error(SDL_GetError());

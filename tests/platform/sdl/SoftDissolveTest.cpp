@@ -1,0 +1,113 @@
+#include "platform/sdl/SoftDissolve.h"
+
+#include "SoftwareTarget.h"
+#include "platform/sdl/DissolveEffect.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/ShadedGrid.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int SIZE = 64;
+
+// The page: "Picture" is opaque with colours running across and down, "Noise" a grey ramp
+// rising to the right and towards the top, so a noise turned or mirrored shows.
+std::uint32_t Page(int x, int y) {
+    if (x < 16) {
+        return 0xFF000000u | std::uint32_t(x * 16) << 16 | std::uint32_t(y * 16) << 8 | 0x80u;
+    }
+    const std::uint32_t grey = std::uint32_t(((x - 16) + (15 - y)) * 255 / 30);
+    return 0xFF000000u | grey << 16 | grey << 8 | grey;
+}
+
+const char* SPRITES = R"([
+    {"name": "Picture", "page": 0, "rect": {"x": 0, "y": 0, "w": 16, "h": 16},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+    {"name": "Noise", "page": 0, "rect": {"x": 16, "y": 0, "w": 16, "h": 16},
+     "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100}])";
+
+constexpr Color RIM{1.0f, 0.55f, 0.15f, 1.0f};
+
+class SoftDissolveTest : public testing::TestWithParam<float> {
+protected:
+    SoftDissolveTest() : target(SIZE, SIZE, 32, 16, &Page, SPRITES), painter(target.Renderer()) {
+        target.LoadPixels("Noise");
+        picture = target.Textures().Find(target.Atlas().Get("Picture"));
+        noise = target.Textures().Pixels(target.Atlas().Get("Noise"));
+    }
+
+    std::vector<std::uint32_t> Pixels() const {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                pixels.push_back(target.Pixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    // The dissolve as a graphics device draws it: the grid of shaded triangles, the rim added.
+    std::vector<std::uint32_t> Grid(float fade) {
+        target.Clear(0x20, 0x40, 0x60);
+        const QuadMapping mapping({Vector2{0, SIZE}, {SIZE, SIZE}, {SIZE, 0}, {0, 0}},
+                                  picture.rect);
+        const int cells = DissolveEffect::Cells(float(SIZE));
+        const auto noiseAt = [&](float u, float v) {
+            return noise->Sample(SpritePixels::Channel::Red, u, v);
+        };
+        Mesh mesh;
+        ShadedGrid::Build(mesh, mapping, cells, cells, [&](float u, float v) {
+            Color glow = RIM;
+            glow.a = DissolveEffect::Rim(noiseAt(u, v), fade);
+            return glow;
+        });
+        painter.Draw(mesh, picture, SDL_BLENDMODE_ADD);
+        ShadedGrid::Build(mesh, mapping, cells, cells, [&](float u, float v) {
+            return Color{1, 1, 1, DissolveEffect::Shown(noiseAt(u, v), fade)};
+        });
+        painter.Draw(mesh, picture);
+        return Pixels();
+    }
+
+    std::vector<std::uint32_t> Soft(float fade) {
+        target.Clear(0x20, 0x40, 0x60);
+        EXPECT_TRUE(soft.Draw(target.Renderer(), picture.texture, {0, 0, 16, 16},
+                              {0, 0, SIZE, SIZE}, {255, 255, 255, 255}, *noise, fade, RIM));
+        return Pixels();
+    }
+
+    testsupport::SoftwareTarget target;
+    Painter painter;
+    AtlasTextures::Lookup picture;
+    const SpritePixels* noise = nullptr;
+    SoftDissolve soft;
+};
+
+// Worked out pixel by pixel the noise is sampled at every pixel rather than at the grid's
+// corners, and the picture is stretched by a copy rather than mapped onto triangles: the two
+// agree within a quarter of the range but for a few pixels along the soft edge of the cut.
+TEST_P(SoftDissolveTest, LooksLikeTheGridAGraphicsDeviceDraws) {
+    const float fade = GetParam();
+    const std::vector<std::uint32_t> grid = Grid(fade), drawn = Soft(fade);
+    int far = 0;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(int(grid[i] >> shift & 0xFF) - int(drawn[i] >> shift & 0xFF)) > 64) {
+                ++far;
+                break;
+            }
+        }
+    }
+    EXPECT_LE(far, SIZE * SIZE / 50) << fade;
+
+    // Drawn again at the same fade from what was prepared, it is the same.
+    EXPECT_EQ(Soft(fade), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, SoftDissolveTest, testing::Values(0.2f, 0.5f, 0.8f));
+
+} // namespace
+} // namespace platform
