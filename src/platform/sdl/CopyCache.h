@@ -77,7 +77,7 @@ private:
         std::uint32_t tint;
         int flip;
         SDL_BlendMode blend;
-        std::array<int, 8> corners{};
+        int corners[8]{};
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
