@@ -34,6 +34,9 @@ public:
                    std::filesystem::path assetFolder);
     // Writes the frame times to the log.
     ~SdlApplication();
+    // Whether ExitProcess ends the program itself: not under the sanitizers, whose leak check
+    // wants everything taken down, nor in the browser, whose page outlives main().
+    static const bool EXITS_WITHOUT_TEARDOWN;
     SdlApplication(const SdlApplication&) = delete;
     SdlApplication& operator=(const SdlApplication&) = delete;
 
@@ -54,6 +57,13 @@ public:
     bool Closed() const;
     // Tells the engine the game is closing, unless the window already did.
     void Quit(Engine& engine);
+
+    // Ends the program with `status` once nothing but the window is left, the save closed:
+    // writes the frame times to the log, flushes the standard streams and leaves the window,
+    // its textures, the sound device and SDL to the system, which takes them back in one go
+    // (freeing the pages one by one and closing the window make most of a quit otherwise).
+    // Returns at once where EXITS_WITHOUT_TEARDOWN is false, for the usual teardown.
+    void ExitProcess(int status);
 
     // Waits until the art is loaded, so every frame from now on shows all of it.
     void WaitForArt();
