@@ -20,7 +20,7 @@ namespace platform {
 class TtfFontSet {
 public:
     static constexpr std::size_t KEPT = 24;
-    static constexpr std::int64_t KEEP_FRAMES = 120;
+    static constexpr std::int64_t KEEP_FRAMES = 300;
 
     // The first of `candidates` that opens as a font; none loaded when none does.
     explicit TtfFontSet(const std::vector<std::filesystem::path>& candidates);
