@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
 # Closing the window loses nothing: the game is closed a moment after its last taps and the
 # claimed daily reward; the save then holds the pause time the game wrote as it quit, and the
-# next start has the same taps, crystals and reward streak. A build that ends without taking the window down (every build but the
-# sanitizers') must have committed and closed the save before it ends.
+# next start has the same taps, crystals and reward streak. A build that ends without taking
+# the window down (every build but the sanitizers') must have closed the save before it ends.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
-
-# Dumps every tenth of a second until the test closes the game.
-playing_script() {
-    for _ in $(seq 600); do printf 'wait 0.1\ndump\n'; done
-    printf 'quit\n'
-}
 
 # The value of field $1 in dump line $2.
 field() {
@@ -19,7 +13,11 @@ field() {
 }
 
 e2e_start_x
-playing_script >"$E2E_WORK/script.tq"
+# Dumps every tenth of a second until the test closes the game.
+{
+    seq 600 | xargs printf 'wait 0.1\ndump\n%.0s'
+    echo quit
+} >"$E2E_WORK/script.tq"
 e2e_start_game "$binary" "$E2E_WORK/script.tq"
 e2e_claim_daily_reward
 e2e_tap_through_attack_tutorial
