@@ -114,21 +114,21 @@ std::string SdlApplication::Describe() const {
            parts_->window.RendererName();
 }
 
-const bool SdlApplication::EXITS_WITHOUT_TEARDOWN = !SANITIZED && !Browser::BUILD;
-
 SdlApplication::~SdlApplication() {
-    if (parts_ && parts_->stats.Frames() > 0) {
+    LogFrames();
+}
+
+void SdlApplication::LogFrames() const {
+    if (parts_->stats.Frames() > 0) {
         Log::Write(parts_->stats.Summary());
     }
 }
 
 void SdlApplication::ExitProcess(int status) {
-    if (!EXITS_WITHOUT_TEARDOWN) {
+    if (SANITIZED || Browser::BUILD) {
         return;
     }
-    if (parts_->stats.Frames() > 0) {
-        Log::Write(parts_->stats.Summary());
-    }
+    LogFrames();
     Log::CloseFile();
     std::cout.flush();
     std::cerr.flush();

@@ -34,9 +34,6 @@ public:
                    std::filesystem::path assetFolder);
     // Writes the frame times to the log.
     ~SdlApplication();
-    // Whether ExitProcess ends the program itself: not under the sanitizers, whose leak check
-    // wants everything taken down, nor in the browser, whose page outlives main().
-    static const bool EXITS_WITHOUT_TEARDOWN;
     SdlApplication(const SdlApplication&) = delete;
     SdlApplication& operator=(const SdlApplication&) = delete;
 
@@ -62,7 +59,8 @@ public:
     // writes the frame times to the log, flushes the standard streams and leaves the window,
     // its textures, the sound device and SDL to the system, which takes them back in one go
     // (freeing the pages one by one and closing the window make most of a quit otherwise).
-    // Returns at once where EXITS_WITHOUT_TEARDOWN is false, for the usual teardown.
+    // Returns at once, for the usual teardown, under the sanitizers (whose leak check wants
+    // everything taken down) and in the browser (whose page outlives main()).
     void ExitProcess(int status);
 
     // Waits until the art is loaded, so every frame from now on shows all of it.
@@ -86,6 +84,9 @@ public:
 
 private:
     struct Parts;
+
+    // The frame times so far, written to the log.
+    void LogFrames() const;
     std::unique_ptr<Parts> parts_;
 };
 
