@@ -222,6 +222,14 @@ int Run(const LaunchOptions& options) {
     }
 #endif
     Play(script, window, engine, game->dump);
+    // The game's own parts go first, as the game's end takes them down: the last of the
+    // progress is committed and the store closed before the window lets the program end.
+    game->engine.reset();
+    game->session.reset();
+    game->store.reset();
+    if (window != nullptr) {
+        window->ExitProcess(0);
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/portable/Browser.h"
 #include "platform/portable/HeapTrim.h"
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/FramePacer.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -30,6 +32,12 @@ namespace {
 #ifndef __EMSCRIPTEN__
 // A minimised window looks for events this often (milliseconds).
 constexpr int MINIMISED_WAIT_MS = 100;
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
 #endif
 
 double Milliseconds(Uint64 from, Uint64 to) {
@@ -108,9 +116,27 @@ std::string SdlApplication::Describe() const {
 }
 
 SdlApplication::~SdlApplication() {
+    LogFrames();
+}
+
+void SdlApplication::LogFrames() const {
     if (parts_->stats.Frames() > 0) {
         Log::Write(parts_->stats.Summary());
     }
+}
+
+void SdlApplication::ExitProcess(int status) {
+    if (SANITIZED || Browser::BUILD) {
+        return;
+    }
+    LogFrames();
+    Log::CloseFile();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    // No destructor runs from here: what is left is memory, the window and the sound device,
+    // all of which the system takes back with the process.
+    _exit(status);
 }
 
 std::filesystem::path SdlApplication::DefaultAssetFolder() {

@@ -55,6 +55,14 @@ public:
     // Tells the engine the game is closing, unless the window already did.
     void Quit(Engine& engine);
 
+    // Ends the program with `status` once nothing but the window is left, the save closed:
+    // writes the frame times to the log, flushes the standard streams and leaves the window,
+    // its textures, the sound device and SDL to the system, which takes them back in one go
+    // (freeing the pages one by one and closing the window make most of a quit otherwise).
+    // Returns at once, for the usual teardown, under the sanitizers (whose leak check wants
+    // everything taken down) and in the browser (whose page outlives main()).
+    void ExitProcess(int status);
+
     // Waits until the art is loaded, so every frame from now on shows all of it.
     void WaitForArt();
 
@@ -76,6 +84,9 @@ public:
 
 private:
     struct Parts;
+
+    // The frame times so far, written to the log.
+    void LogFrames() const;
     std::unique_ptr<Parts> parts_;
 };
 

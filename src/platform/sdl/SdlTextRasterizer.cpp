@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 #include "platform/Log.h"
+#include "platform/portable/HeapTrim.h"
 #include "platform/sdl/SdlSurface.h"
 
 #ifdef TAPQUEST_FONTCONFIG
@@ -101,6 +102,14 @@ SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,
         Log::Warn("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
     } else if (!bold_.Loaded()) {
         Log::Warn("No bold DejaVu Sans font found; bold labels are drawn regular");
+    }
+}
+
+void SdlTextRasterizer::EndFrame() {
+    // Each size freed a few hundred kB in the middle of the heap, which stays with the program
+    // until it is handed back.
+    if (regular_.EndFrame() + bold_.EndFrame() > 0) {
+        HeapTrim::Now();
     }
 }
 

@@ -23,6 +23,9 @@ public:
     SdlTextRasterizer(SDL_Renderer* renderer, const std::filesystem::path& assetFolder);
 
     Picture Render(const std::string& text, const TextStyle& style) override;
+    // Closes the font sizes no label has used for a while, and hands the memory they held back
+    // to the system.
+    void EndFrame() override;
 
     // The font files looked for, best first, for the regular or bold face.
     static std::vector<std::filesystem::path> FontCandidates(const std::filesystem::path& assets,

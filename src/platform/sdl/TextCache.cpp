@@ -25,6 +25,7 @@ void TextCache::Sweep() {
     std::erase_if(entries_, [this](const auto& entry) {
         return frame_ - entry.second.lastFrame > KEEP_FRAMES;
     });
+    rasterizer_.EndFrame();
 }
 
 } // namespace platform

@@ -23,7 +23,8 @@ public:
 
     // The picture of `text` drawn with `style`.
     const TextRasterizer::Picture& Get(const std::string& text, const TextStyle& style);
-    // Ends a frame: drops the pictures that have not been asked for in the last KEEP_FRAMES.
+    // Ends a frame: drops the pictures that have not been asked for in the last KEEP_FRAMES,
+    // and ends the rasterizer's frame.
     void Sweep();
 
     std::size_t Size() const { return entries_.size(); }

@@ -25,6 +25,9 @@ public:
 
     // The label as a texture; an empty texture for an empty text or one that cannot be drawn.
     virtual Picture Render(const std::string& text, const TextStyle& style) = 0;
+    // Ends a frame, after the labels have been drawn: a rasterizer may let go of what it keeps
+    // for labels it has not drawn for a while.
+    virtual void EndFrame() {}
 };
 
 } // namespace platform

@@ -1,20 +1,17 @@
 #include "platform/sdl/TtfFontSet.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 
 TtfFontSet::TtfFontSet(const std::vector<std::filesystem::path>& candidates) {
     for (const auto& candidate : candidates) {
-        std::ifstream in(candidate, std::ios::binary);
-        file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        file_ = MappedFile(candidate);
         if (TTF_Font* probe = OpenSized(16)) {
             TTF_CloseFont(probe);
             return;
         }
-        file_.clear();
+        file_ = MappedFile();
     }
 }
 
@@ -25,11 +22,11 @@ TtfFontSet::~TtfFontSet() {
 }
 
 TTF_Font* TtfFontSet::OpenSized(int pixels) const {
-    if (file_.empty()) {
+    if (file_.Empty()) {
         return nullptr;
     }
-    // The memory stays with the set for as long as any font reads from it.
-    return TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), int(file_.size())), 1, pixels);
+    // The mapping stays with the set for as long as any font reads from it.
+    return TTF_OpenFontRW(SDL_RWFromConstMem(file_.Data(), int(file_.Size())), 1, pixels);
 }
 
 TTF_Font* TtfFontSet::At(int pixels, int outline) {
@@ -40,6 +37,7 @@ TTF_Font* TtfFontSet::At(int pixels, int outline) {
     });
     if (found != fonts_.end()) {
         found->used = uses_;
+        found->frame = frame_;
         return found->font;
     }
     TTF_Font* font = OpenSized(pixels);
@@ -54,8 +52,19 @@ TTF_Font* TtfFontSet::At(int pixels, int outline) {
         TTF_CloseFont(oldest->font);
         fonts_.erase(oldest);
     }
-    fonts_.push_back({pixels, outline, uses_, font});
+    fonts_.push_back({pixels, outline, uses_, frame_, font});
     return font;
+}
+
+std::size_t TtfFontSet::EndFrame() {
+    ++frame_;
+    return std::erase_if(fonts_, [this](const Sized& sized) {
+        if (frame_ - sized.frame <= KEEP_FRAMES) {
+            return false;
+        }
+        TTF_CloseFont(sized.font);
+        return true;
+    });
 }
 
 } // namespace platform

@@ -18,7 +18,9 @@ public:
         picture.pixels = style.pixels;
         return picture;
     }
+    void EndFrame() override { ++frames; }
     int renders = 0;
+    int frames = 0;
     std::vector<TextStyle> styles;
 };
 
@@ -67,6 +69,8 @@ TEST_F(TextCacheTest, APictureStaysWhileItIsDrawnAndGoesOnceItIsNotForAWhile) {
     EXPECT_EQ(rasterizer.renders, 3);
     Frames(TextCache::KEEP_FRAMES + 1);
     EXPECT_EQ(cache.Size(), 0u);
+    // Every frame's end is the rasterizer's too, so it can let go of its own leftovers.
+    EXPECT_EQ(rasterizer.frames, 4 * TextCache::KEEP_FRAMES + 1);
 }
 
 // Every part of the style changes the picture, so two labels share one only when all match.

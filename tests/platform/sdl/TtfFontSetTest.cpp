@@ -63,5 +63,32 @@ TEST_F(TtfFontSetTest, EachSizeAndOutlineIsAFontOfItsOwnAndTheOpenOnesAreBounded
     EXPECT_EQ(set.OpenCount(), TtfFontSet::KEPT);
 }
 
+// Sizes only tried on the way to a label's size, or whose labels are gone, are closed once no
+// label has asked for them for KEEP_FRAMES frames; the sizes asked for all along stay open and
+// unchanged, and a closed size opens again when asked.
+TEST_F(TtfFontSetTest, ASizeUnusedForAWhileIsClosedAtTheEndOfAFrame) {
+    TtfFontSet set(SdlTextRasterizer::FontCandidates(folder.Path(), false));
+    ASSERT_TRUE(set.Loaded());
+    TTF_Font* kept = set.At(20, 0);
+    TTF_Font* keptStroked = set.At(20, 2);
+    ASSERT_NE(set.At(31, 0), nullptr);
+    ASSERT_NE(set.At(28, 1), nullptr);
+    EXPECT_EQ(set.OpenCount(), 4u);
+    std::size_t closed = 0;
+    for (std::int64_t frame = 0; frame <= TtfFontSet::KEEP_FRAMES; ++frame) {
+        EXPECT_EQ(set.At(20, 0), kept);
+        EXPECT_EQ(set.At(20, 2), keptStroked);
+        closed += set.EndFrame();
+        EXPECT_EQ(set.OpenCount(), frame < TtfFontSet::KEEP_FRAMES ? 4u : 2u) << frame;
+    }
+    EXPECT_EQ(closed, 2u);
+    EXPECT_EQ(set.EndFrame(), 0u);
+    TTF_Font* again = set.At(28, 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TTF_GetFontOutline(again), 1);
+    EXPECT_EQ(TTF_FontHeight(again), TTF_FontHeight(set.At(28, 0)));
+    EXPECT_EQ(set.OpenCount(), 4u);
+}
+
 } // namespace
 } // namespace platform
