@@ -15,9 +15,10 @@ bool ShadeFill::Fill(const SDL_Rect& rect, SDL_Color color) {
         std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | std::uint32_t(color.b);
     Entry& entry = colors_[rgb];
     entry.lastUsed = frame_;
-    if (rect.w > entry.width || rect.h > entry.height) {
-        // Grown to hold the largest fill of its colour so far.
-        const int width = std::max(rect.w, entry.width), height = std::max(rect.h, entry.height);
+    const int rows = std::min(rect.h, BAND_ROWS);
+    if (rect.w > entry.width || rows > entry.height) {
+        // Grown to hold the largest band of its colour so far.
+        const int width = std::max(rect.w, entry.width), height = std::max(rows, entry.height);
         SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                              SDL_TEXTUREACCESS_STATIC, width, height));
         const std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height),
@@ -32,8 +33,13 @@ bool ShadeFill::Fill(const SDL_Rect& rect, SDL_Color color) {
         entry = {std::move(texture), width, height, frame_};
     }
     SDL_SetTextureAlphaMod(entry.texture.get(), color.a);
-    const SDL_Rect from{0, 0, rect.w, rect.h};
-    return SDL_RenderCopy(renderer_, entry.texture.get(), &from, &rect) == 0;
+    bool filled = true;
+    for (int top = rect.y; top < rect.y + rect.h; top += entry.height) {
+        const SDL_Rect band{rect.x, top, rect.w, std::min(entry.height, rect.y + rect.h - top)};
+        const SDL_Rect from{0, 0, band.w, band.h};
+        filled = SDL_RenderCopy(renderer_, entry.texture.get(), &from, &band) == 0 && filled;
+    }
+    return filled;
 }
 
 void ShadeFill::EndFrame() {

@@ -11,11 +11,14 @@ namespace platform {
 // Translucent plain rectangles (a window's shade, the dimmed screen around a highlight) for
 // the software renderer, which blends a translucent fill pixel by pixel in plain C but blends
 // a copy of a texture without an alpha channel at one alpha some four times faster: each
-// colour is a texture of that colour, copied at the fill's alpha.
+// colour is a texture of that colour, copied at the fill's alpha. The texture is a band as wide
+// as the widest fill of its colour and at most BAND_ROWS tall, copied as often as a taller fill
+// needs, so that a shade over the whole window holds no window-sized texture.
 class ShadeFill {
 public:
     // A colour unused for this many frames is let go.
     static constexpr int KEEP_FRAMES = 90;
+    static constexpr int BAND_ROWS = 64;
 
     explicit ShadeFill(SDL_Renderer* renderer);
 

@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-constexpr int SIDE = 48;
+// Taller than a band, so a fill over the whole target takes several.
+constexpr int SIDE = 150;
 
 // A software renderer on a surface with a coloured gradient, read back pixel by pixel.
 class ShadeFillTest : public testing::Test {
@@ -61,7 +62,7 @@ TEST_F(ShadeFillTest, EachFillLooksAsSdlBlendsItThroughColourSizeAndAlphaChanges
     for (const Fill& fill :
          {Fill{{4, 4, 20, 20}, {0, 0, 0, 160}}, Fill{{4, 4, 20, 20}, {0, 0, 0, 60}},
           Fill{{10, 6, 20, 30}, {200, 40, 10, 128}}, Fill{{0, 0, SIDE, SIDE}, {200, 40, 10, 90}},
-          Fill{{2, 2, 40, 44}, {0, 0, 0, 200}}}) {
+          Fill{{2, 2, 40, 44}, {0, 0, 0, 200}}, Fill{{3, 5, 120, 140}, {0, 0, 0, 120}}}) {
         const std::vector<std::uint32_t> expected = Blended(fill.rect, fill.color);
         Background();
         ASSERT_TRUE(shades.Fill(fill.rect, fill.color));
