@@ -46,10 +46,11 @@ bool SoftDissolve::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
         auto* glowRow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(glowPixels) +
                                                          std::ptrdiff_t(y) * glowPitch);
         const std::size_t first = std::size_t(y) * std::size_t(to.w);
+        const float* noiseRow = noise_.data() + std::ptrdiff_t(rows_[std::size_t(y)]) * from.w;
         bool glows = false;
         for (int x = 0; x < to.w; ++x) {
             const std::uint32_t pixel = picture_[first + std::size_t(x)];
-            const float n = noise_[first + std::size_t(x)];
+            const float n = noiseRow[columns_[std::size_t(x)]];
             const float opacity = float(pixel >> 24) / 255.0f * alpha;
             const std::uint32_t shown = Channel(opacity * DissolveEffect::Shown(n, fade));
             const std::uint32_t glow = Channel(opacity * rimColor.a * DissolveEffect::Rim(n, fade));
@@ -81,29 +82,47 @@ bool SoftDissolve::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
 }
 
 bool SoftDissolve::Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise) {
-    Release();
     const SDL_Rect from{key.x, key.y, key.w, key.h};
+    // The noise at the sprite's own pixels, kept while only the drawn size changes (an enemy
+    // squashes as it dies).
+    Key source = key;
+    Key known = key_;
+    source.width = source.height = known.width = known.height = 0;
+    if (source != known) {
+        noise_.resize(std::size_t(from.w) * std::size_t(from.h));
+        for (int y = 0; y < from.h; ++y) {
+            const float v = 1.0f - (float(y) + 0.5f) / float(from.h);
+            for (int x = 0; x < from.w; ++x) {
+                noise_[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
+                    noise.Sample(SpritePixels::Channel::Red, (float(x) + 0.5f) / float(from.w), v);
+            }
+        }
+    }
     const SDL_Color tint{Uint8(key.tint >> 16), Uint8(key.tint >> 8), Uint8(key.tint), 255};
     picture_ = CopyCache::Pixels(renderer, key.texture, from, key.width, key.height, tint);
-    shown_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   key.width, key.height));
-    glow_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  key.width, key.height));
+    if (key.width != key_.width || key.height != key_.height) {
+        shown_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+        glow_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+        SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
+    }
     if (picture_.empty() || !shown_ || !glow_) {
         Release();
         return false;
     }
-    SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
-    // The noise is stretched over the picture, v upwards, sampled at the pixel centres.
-    noise_.resize(picture_.size());
-    for (int y = 0; y < key.height; ++y) {
-        const float v = 1.0f - (float(y) + 0.5f) / float(key.height);
-        for (int x = 0; x < key.width; ++x) {
-            noise_[std::size_t(y) * std::size_t(key.width) + std::size_t(x)] =
-                noise.Sample(SpritePixels::Channel::Red, (float(x) + 0.5f) / float(key.width), v);
+    // Each drawn pixel takes the noise of the sprite's pixel it lies on.
+    const auto nearest = [](int count, int of) {
+        std::vector<int> map(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            map[std::size_t(i)] =
+                std::min(of - 1, int((float(i) + 0.5f) * float(of) / float(count)));
         }
-    }
+        return map;
+    };
+    columns_ = nearest(key.width, from.w);
+    rows_ = nearest(key.height, from.h);
     key_ = key;
     return true;
 }
@@ -112,6 +131,8 @@ void SoftDissolve::Release() {
     key_ = {};
     picture_ = {};
     noise_ = {};
+    columns_ = {};
+    rows_ = {};
     shown_.reset();
     glow_.reset();
 }

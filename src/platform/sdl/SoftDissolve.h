@@ -13,9 +13,9 @@ namespace platform {
 
 // The dissolve worked out pixel by pixel for the software renderer, which rasterises the
 // grid of shaded triangles a graphics device would take several times slower than it copies
-// pictures. The picture at its drawn size and the noise at each of its pixels are kept while
-// it dissolves; each frame only the alphas of two pictures (what still shows, and the glowing
-// rim, added) are worked out and both are copied one to one.
+// pictures. The picture at its drawn size and the noise at each of the sprite's pixels are kept
+// while it dissolves; each frame only the alphas of two pictures (what still shows, and the
+// glowing rim, added) are worked out and both are copied one to one.
 class SoftDissolve {
 public:
     // Draws `from` of `texture` onto `to`, tinted by `tint`, showing only where `noise`
@@ -37,12 +37,14 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
-    // The picture at its drawn size, the noise at its pixels and the two textures for `key`.
+    // The picture at its drawn size, the noise at the sprite's pixels, which noise each drawn
+    // pixel takes and the two textures, for `key`.
     bool Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise);
 
     Key key_;
     std::vector<std::uint32_t> picture_;
     std::vector<float> noise_;
+    std::vector<int> columns_, rows_;
     SdlTexture shown_;
     SdlTexture glow_;
 };
