@@ -2,9 +2,11 @@
 
 #include "platform/sdl/FillGeometry.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/SdlTexture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -15,18 +17,14 @@ std::uint32_t Packed(SDL_Color c) {
     return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
 }
 
-// A new target texture of `width` x `height` in `format` that `draw` has drawn on, with
-// nothing below; its pixels (0xAARRGGBB) read back into `pixels` when that is given. Null when
-// SDL cannot.
+// The `width` x `height` pixels (0xAARRGGBB) that `draw` draws with nothing below, read back
+// from a target texture; empty when SDL cannot.
 template <typename Draw>
-SdlTexture Drawn(SDL_Renderer* renderer, Uint32 format, int width, int height, const Draw& draw,
-                 std::vector<std::uint32_t>* pixels) {
-    SdlTexture target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!target) {
-        return {};
-    }
+std::vector<std::uint32_t> Drawn(SDL_Renderer* renderer, int width, int height, const Draw& draw) {
+    const SdlTexture target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
     SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, target.get()) != 0) {
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         return {};
     }
     // What the drawing leaves uncovered stays clear.
@@ -35,14 +33,11 @@ SdlTexture Drawn(SDL_Renderer* renderer, Uint32 format, int width, int height, c
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    bool drawn = draw();
-    if (drawn && pixels) {
-        pixels->resize(std::size_t(width) * std::size_t(height));
-        drawn = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(),
-                                     width * 4) == 0;
-    }
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    const bool drawn = draw() && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer, previous);
-    return drawn ? std::move(target) : SdlTexture();
+    return drawn ? pixels : std::vector<std::uint32_t>();
 }
 
 } // namespace
@@ -76,41 +71,38 @@ bool CopyCache::DirectQuad(SDL_Renderer* renderer, SDL_Texture* texture, const S
     return drawn;
 }
 
-CopyCache::CopyCache(SDL_Renderer* renderer, Uint32 windowFormat)
-    : renderer_(renderer), windowFormat_(windowFormat) {}
+CopyCache::CopyCache(SDL_Renderer* renderer, const FrameTarget& frame)
+    : renderer_(renderer), frame_(frame), frameFormat_(frame.Format()) {}
 
 bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
-                     SDL_RendererFlip flip, SDL_BlendMode blend) {
-    // An unblended copy from a texture in another format than the window's is converted
+                     SDL_RendererFlip flip, SDL_BlendMode blend, const SDL_Rect& visible) {
+    // An unblended copy from a texture in another format than the frame's is converted
     // pixel by pixel; prepared, it is a plain copy of rows.
     Uint32 sourceFormat = 0;
     SDL_QueryTexture(texture, &sourceFormat, nullptr, nullptr, nullptr);
     const bool plain = from.w == to.w && from.h == to.h && Packed(tint) == 0xFFFFFFFFu &&
                        flip == SDL_FLIP_NONE &&
-                       (blend != SDL_BLENDMODE_NONE || sourceFormat == windowFormat_);
-    if (plain || to.w <= 0 || to.h <= 0) {
+                       (blend != SDL_BLENDMODE_NONE || sourceFormat == frameFormat_);
+    if (plain || to.w <= 0 || to.h <= 0 || !frame_.Reachable()) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }
     const Key key{texture, from.x, from.y,       from.w,    from.h,
                   to.w,    to.h,   Packed(tint), int(flip), blend};
     // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
-    // renderer would blend them onto the window; an opaque one needs no alpha.
-    const bool blended = blend != SDL_BLENDMODE_NONE;
+    // renderer would blend them onto the window.
     const PreparedCopy& prepared = PreparedFor(key, [&] {
-        const Uint32 format = blended ? Uint32(SDL_PIXELFORMAT_ARGB8888) : windowFormat_;
-        return Render(format, to.w, to.h, blended, [&] {
+        return Render(to.w, to.h, blend != SDL_BLENDMODE_NONE, [&] {
             const SDL_Rect whole{0, 0, to.w, to.h};
             return Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
         });
     });
-    if (!prepared) {
-        return Direct(renderer_, texture, from, to, tint, flip, blend);
-    }
-    return prepared.Draw(renderer_, {to.x, to.y}, blend);
+    return DrawPrepared(prepared, {to.x, to.y}, visible) ||
+           Direct(renderer_, texture, from, to, tint, flip, blend);
 }
 
 bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
-                         const std::array<Vector2, 4>& corners, SDL_Color tint) {
+                         const std::array<Vector2, 4>& corners, SDL_Color tint,
+                         const SDL_Rect& visible) {
     float left = corners[0].x, top = corners[0].y, right = left, bottom = top;
     for (const Vector2& corner : corners) {
         left = std::min(left, corner.x), right = std::max(right, corner.x);
@@ -121,6 +113,9 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                       int(std::ceil(bottom)) - int(std::floor(top))};
     if (to.w <= 0 || to.h <= 0) {
         return true;
+    }
+    if (!frame_.Reachable()) {
+        return DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -144,14 +139,25 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                      float(key.corners[2 * i + 1]) / QUAD_STEPS};
     }
     const PreparedCopy& prepared = PreparedFor(key, [&] {
-        return Render(SDL_PIXELFORMAT_ARGB8888, to.w, to.h, true, [&] {
+        return Render(to.w, to.h, true, [&] {
             return DirectQuad(renderer_, texture, source, inCopy, tint, SDL_BLENDMODE_NONE);
         });
     });
+    return DrawPrepared(prepared, {to.x, to.y}, visible) ||
+           DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+}
+
+bool CopyCache::DrawPrepared(const PreparedCopy& prepared, SDL_Point at,
+                             const SDL_Rect& visible) const {
     if (!prepared) {
-        return DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
+        return false;
     }
-    return prepared.Draw(renderer_, {to.x, to.y}, SDL_BLENDMODE_BLEND);
+    const std::optional<FrameTarget::Pixels> pixels = frame_.Flushed();
+    if (!pixels) {
+        return false;
+    }
+    prepared.Draw(*pixels, at, visible);
+    return true;
 }
 
 template <typename Prepare>
@@ -162,51 +168,35 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
     if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
         entry.prepared = prepare();
         preparedThisFrame_ = true;
-        if (entry.prepared) {
-            pixels_ += pixels;
-        }
+        pixels_ += std::int64_t(entry.prepared.Kept());
     }
-    entry.lastUsed = frame_;
+    entry.lastUsed = frameCount_;
     return entry.prepared;
 }
 
 template <typename Draw>
-PreparedCopy CopyCache::Render(Uint32 format, int width, int height, bool blended,
-                               const Draw& draw) {
-    // A blended copy is read back to find its opaque middle.
-    std::vector<std::uint32_t> pixels;
-    SdlTexture target = Drawn(renderer_, format, width, height, draw, blended ? &pixels : nullptr);
-    if (!target) {
-        return {};
-    }
-    return blended ? PreparedCopy::FromPixels(renderer_, pixels, width, height, windowFormat_)
-                   : PreparedCopy(std::move(target), width, height);
+PreparedCopy CopyCache::Render(int width, int height, bool blended, const Draw& draw) {
+    const std::vector<std::uint32_t> pixels = Drawn(renderer_, width, height, draw);
+    return pixels.empty() ? PreparedCopy() : PreparedCopy(pixels, width, height, blended);
 }
 
 std::vector<std::uint32_t> CopyCache::Pixels(SDL_Renderer* renderer, SDL_Texture* texture,
                                              const SDL_Rect& from, int width, int height,
                                              SDL_Color tint) {
-    std::vector<std::uint32_t> pixels;
     const SDL_Rect whole{0, 0, width, height};
-    const SdlTexture drawn = Drawn(
-        renderer, SDL_PIXELFORMAT_ARGB8888, width, height,
-        [&] {
-            return Direct(renderer, texture, from, whole, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
-        },
-        &pixels);
-    return drawn ? pixels : std::vector<std::uint32_t>();
+    return Drawn(renderer, width, height, [&] {
+        return Direct(renderer, texture, from, whole, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
+    });
 }
 
 void CopyCache::EndFrame() {
-    ++frame_;
+    ++frameCount_;
     preparedThisFrame_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
         const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
-        if (entry.lastUsed < frame_ - keep) {
-            if (entry.prepared) {
-                pixels_ -= std::int64_t(it->first.width) * it->first.height;
-            }
+        if (entry.lastUsed < frameCount_ - keep) {
+            pixels_ -= std::int64_t(entry.prepared.Kept());
             it = entries_.erase(it);
         } else {
             ++it;

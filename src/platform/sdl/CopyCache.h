@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Vector2.h"
+#include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PreparedCopy.h"
 
 #include <SDL.h>
@@ -20,8 +21,9 @@ namespace platform {
 // and makes no texture per frame; one not asked for a while is dropped. One copy is prepared
 // a frame at most, so that a window opening on many pictures does not make its first frame
 // long. Turned quads (a coin lying at an angle) are prepared the same way, as the upright
-// rectangle around them, clear outside the quad. Unblended copies are prepared in the pixel
-// format of the window, so that drawing them is a plain copy of rows.
+// rectangle around them, clear outside the quad. The copies are kept in memory and drawn
+// straight into the frame's pixels (see PreparedCopy), so only a renderer whose frame can be
+// reached (see FrameTarget) prepares any.
 class CopyCache {
 public:
     // A copy asked for once is remembered for this many frames, one prepared is let go after
@@ -31,14 +33,14 @@ public:
     // No more prepared pixels than this are held (some sixteen 540x960 windows).
     static constexpr std::int64_t MAX_PIXELS = 8'500'000;
 
-    // `windowFormat` is the pixel format of what `renderer` draws on.
-    CopyCache(SDL_Renderer* renderer, Uint32 windowFormat);
+    // `frame` is what `renderer` draws on; it outlives the cache.
+    CopyCache(SDL_Renderer* renderer, const FrameTarget& frame);
 
     // Copies `from` of `texture` onto `to`, modulated by `tint`, mirrored by `flip` and
-    // blended by `blend`, as SDL_RenderCopyEx would: from the prepared copy when there is
-    // one. Returns false when SDL refused.
+    // blended by `blend`, as SDL_RenderCopyEx would, where it is `visible`: from the prepared
+    // copy when there is one. Returns false when SDL refused.
     bool Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
-              SDL_RendererFlip flip, SDL_BlendMode blend);
+              SDL_RendererFlip flip, SDL_BlendMode blend, const SDL_Rect& visible);
     // The same copy straight from the source, which is left unmodulated and blended.
     static bool Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
                        const SDL_Rect& to, SDL_Color tint, SDL_RendererFlip flip,
@@ -50,9 +52,9 @@ public:
                                              SDL_Color tint);
     // Draws `source` (fractions of its size) of `texture` blended onto the quad `corners` (its
     // bottom left, bottom right, top right and top left in window pixels), modulated by
-    // `tint`: from the prepared copy when there is one.
+    // `tint`, where it is `visible`: from the prepared copy when there is one.
     bool CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
-                  const std::array<Vector2, 4>& corners, SDL_Color tint);
+                  const std::array<Vector2, 4>& corners, SDL_Color tint, const SDL_Rect& visible);
     // The same quad straight from the source, as two triangles, which leaves the texture
     // blended.
     static bool DirectQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
@@ -89,15 +91,19 @@ private:
     // when there is none yet.
     template <typename Prepare>
     const PreparedCopy& PreparedFor(const Key& key, const Prepare& prepare);
-    // The copy of `width` x `height` in `format` that `draw` has drawn, with nothing below:
-    // `blended` ones kept apart from their opaque middle; empty when SDL cannot.
+    // The copy of `width` x `height` that `draw` has drawn, with nothing below, to be blended
+    // when `blended`; empty when SDL cannot.
     template <typename Draw>
-    PreparedCopy Render(Uint32 format, int width, int height, bool blended, const Draw& draw);
+    PreparedCopy Render(int width, int height, bool blended, const Draw& draw);
+    // Draws `prepared` at `at` within `visible` into the frame; false when it is empty or the
+    // frame cannot be reached now.
+    bool DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible) const;
 
     SDL_Renderer* renderer_;
-    Uint32 windowFormat_;
+    const FrameTarget& frame_;
+    Uint32 frameFormat_;
     std::map<Key, Entry> entries_;
-    std::int64_t frame_ = 0;
+    std::int64_t frameCount_ = 0;
     std::int64_t pixels_ = 0;
     bool preparedThisFrame_ = false;
 };

@@ -30,19 +30,11 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// The pixel format of the window the renderer draws on; a renderer drawing on a surface of its
-// own is taken to draw with alpha.
-Uint32 WindowFormat(SDL_Renderer* renderer) {
-    SDL_Window* const window = SDL_RenderGetWindow(renderer);
-    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
-    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
-}
-
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)),
-      copies_(renderer, WindowFormat(renderer)), shades_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), software_(IsSoftware(renderer)), frame_(renderer, surface),
+      copies_(renderer, frame_), shades_(renderer) {}
 
 SDL_Color Painter::ToSdl(Color color) {
     const auto channel = [](float value) {
@@ -163,7 +155,7 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     const SDL_Color tint = ToSdl(color);
     if (!Upright(corners)) {
         if (software_ && lasting) {
-            copies_.CopyQuad(texture, source, corners, tint);
+            copies_.CopyQuad(texture, source, corners, tint, Visible());
         } else {
             CopyCache::DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
         }
@@ -177,10 +169,11 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                           int(std::lround(from.w)), int(std::lround(from.h))};
     const float left = std::min(corners[0].x, corners[1].x);
     const float top = std::min(corners[0].y, corners[3].y);
+    const SDL_Rect visible = Visible();
     const Copy copy = Fit(
         from,
         {left, top, std::abs(corners[1].x - corners[0].x), std::abs(corners[0].y - corners[3].y)},
-        sprite, Visible(), Mirrored(corners));
+        sprite, visible, Mirrored(corners));
     if (copy.to.w <= 0 || copy.to.h <= 0) {
         return;
     }
@@ -195,7 +188,7 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     // An opaque picture drawn whole replaces what is below: no blending.
     const SDL_BlendMode blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (software_ && lasting) {
-        copies_.Copy(texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);
+        copies_.Copy(texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend, visible);
         return;
     }
     CopyCache::Direct(renderer_, texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);

@@ -4,6 +4,7 @@
 #include "platform/DrawItem.h"
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/CopyCache.h"
+#include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/ShadeFill.h"
 
@@ -21,7 +22,8 @@ namespace platform {
 // CopyCache) and translucent fills are drawn as copies (see ShadeFill).
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    // `surface` is what `renderer` draws on when it was made for a surface (see FrameTarget).
+    explicit Painter(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
 
     SDL_Renderer* Renderer() const { return renderer_; }
     // Whether the renderer draws in software, where effects take other ways than triangles.
@@ -87,6 +89,7 @@ private:
     bool software_;
     std::optional<SDL_Rect> clip_;
     Mesh mesh_;
+    FrameTarget frame_;
     CopyCache copies_;
     ShadeFill shades_;
 };

@@ -1,61 +1,99 @@
 #include "platform/sdl/PreparedCopy.h"
 
-#include "platform/sdl/OpaqueCore.h"
+#include "platform/sdl/PixelBlend.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
-PreparedCopy::PreparedCopy(SdlTexture whole, int width, int height) {
-    parts_.push_back({std::move(whole), {0, 0, width, height}, false});
+namespace {
+
+std::uint32_t Alpha(std::uint32_t pixel) {
+    return pixel >> 24;
 }
 
-PreparedCopy PreparedCopy::FromPixels(SDL_Renderer* renderer,
-                                      const std::vector<std::uint32_t>& pixels, int width,
-                                      int height, Uint32 windowFormat) {
-    const SDL_Rect core = OpaqueCore::Find(pixels.data(), width, height, width);
-    const int corePixels = core.w * core.h;
-    const bool split = corePixels >= MIN_CORE_PIXELS &&
-                       float(corePixels) >= MIN_CORE_SHARE * float(width) * float(height);
-    std::vector<std::pair<SDL_Rect, bool>> rects;
-    if (!split) {
-        rects.push_back({{0, 0, width, height}, false});
-    } else {
-        // The bands above and below the middle run the whole width, those beside it its height.
-        rects = {{core, true},
-                 {{0, 0, width, core.y}, false},
-                 {{0, core.y + core.h, width, height - core.y - core.h}, false},
-                 {{0, core.y, core.x, core.h}, false},
-                 {{core.x + core.w, core.y, width - core.x - core.w, core.h}, false}};
+// How many pixels from `x` on have an alpha `alpha`.
+int Stretch(const std::uint32_t* row, int x, int width, std::uint32_t alpha) {
+    int end = x;
+    while (end < width && Alpha(row[end]) == alpha) {
+        ++end;
     }
-    // Only a window format of the same layout as 0xAARRGGBB, which ignores the top byte, takes
-    // the opaque middle from the same pixels.
-    const Uint32 coreFormat =
-        windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    PreparedCopy copy;
-    for (const auto& [rect, opaque] : rects) {
-        if (rect.w <= 0 || rect.h <= 0) {
+    return end - x;
+}
+
+} // namespace
+
+PreparedCopy::PreparedCopy(const std::vector<std::uint32_t>& pixels, int width, int height,
+                           bool blended)
+    : width_(width), height_(height) {
+    rowRuns_.reserve(std::size_t(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        rowRuns_.push_back(runs_.size());
+        const std::uint32_t* const row = pixels.data() + std::ptrdiff_t(y) * width;
+        if (!blended) {
+            Add(row, 0, width, false);
             continue;
         }
-        SdlTexture texture(SDL_CreateTexture(renderer,
-                                             opaque ? coreFormat : Uint32(SDL_PIXELFORMAT_ARGB8888),
-                                             SDL_TEXTUREACCESS_STATIC, rect.w, rect.h));
-        const std::uint32_t* first = pixels.data() + std::ptrdiff_t(rect.y) * width + rect.x;
-        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, first, width * 4) != 0) {
-            return {};
+        // The blended run being gathered starts at `start`; -1 while there is none.
+        int start = -1;
+        for (int x = 0; x < width;) {
+            const int clear = Stretch(row, x, width, 0);
+            const int opaque = clear > 0 ? 0 : Stretch(row, x, width, 0xFF);
+            const int stretch = std::max(clear, opaque);
+            // A short clear gap is skipped only where it ends no blended run, or ends the row.
+            const bool apart = opaque >= OPAQUE_RUN || clear >= CLEAR_RUN ||
+                               (clear > 0 && (start < 0 || x + clear == width));
+            if (!apart) {
+                start = start < 0 ? x : start;
+                x += std::max(stretch, 1);
+                continue;
+            }
+            if (start >= 0) {
+                Add(row, start, x - start, true);
+                start = -1;
+            }
+            if (opaque > 0) {
+                Add(row, x, opaque, false);
+            }
+            x += stretch;
         }
-        copy.parts_.push_back({std::move(texture), rect, opaque});
+        if (start >= 0) {
+            Add(row, start, width - start, true);
+        }
     }
-    return copy;
+    rowRuns_.push_back(runs_.size());
 }
 
-bool PreparedCopy::Draw(SDL_Renderer* renderer, SDL_Point at, SDL_BlendMode blend) const {
-    bool drawn = true;
-    for (const Part& part : parts_) {
-        SDL_SetTextureBlendMode(part.texture.get(), part.opaque ? SDL_BLENDMODE_NONE : blend);
-        const SDL_Rect whole{0, 0, part.rect.w, part.rect.h};
-        const SDL_Rect to{at.x + part.rect.x, at.y + part.rect.y, part.rect.w, part.rect.h};
-        drawn = SDL_RenderCopy(renderer, part.texture.get(), &whole, &to) == 0 && drawn;
+void PreparedCopy::Add(const std::uint32_t* row, int x, int length, bool blended) {
+    runs_.push_back({x, length, pixels_.size(), blended});
+    pixels_.insert(pixels_.end(), row + x, row + x + length);
+}
+
+void PreparedCopy::Draw(const FrameTarget::Pixels& frame, SDL_Point at,
+                        const SDL_Rect& visible) const {
+    const int left = std::max({visible.x, 0, at.x});
+    const int right = std::min({visible.x + visible.w, frame.width, at.x + width_});
+    const int top = std::max({visible.y, 0, at.y});
+    const int bottom = std::min({visible.y + visible.h, frame.height, at.y + height_});
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* const row = frame.Row(y);
+        const std::size_t end = rowRuns_[std::size_t(y - at.y) + 1];
+        for (std::size_t r = rowRuns_[std::size_t(y - at.y)]; r < end; ++r) {
+            const Run& run = runs_[r];
+            const int from = std::max(left, at.x + run.x);
+            const int to = std::min(right, at.x + run.x + run.length);
+            if (from >= to) {
+                continue;
+            }
+            const std::uint32_t* const source = pixels_.data() + run.first + (from - at.x - run.x);
+            if (run.blended) {
+                PixelBlend::Row(source, row + from, to - from);
+            } else {
+                std::memcpy(row + from, source, std::size_t(to - from) * 4);
+            }
+        }
     }
-    return drawn;
 }
 
 } // namespace platform

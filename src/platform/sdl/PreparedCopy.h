@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/FrameTarget.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -8,37 +8,45 @@
 
 namespace platform {
 
-// A copy prepared at the size it is drawn: one texture, or, for a translucent picture with a
-// large opaque middle, that middle in the window's pixel format, copied unblended, and the bands
-// around it, blended. Blending costs the software renderer several times a plain copy.
+// A copy prepared at the size it is drawn, kept in memory as runs of pixels along each row and
+// drawn straight into the frame's pixels: its clear stretches are skipped, its opaque ones
+// copied as they are, and only the rest blended (see PixelBlend). SDL's software renderer
+// instead weighs every pixel of a blended copy one at a time, clear and opaque ones included.
 class PreparedCopy {
 public:
-    // The middle is kept apart when it has at least this many pixels and this part of all.
-    static constexpr int MIN_CORE_PIXELS = 1024;
-    static constexpr float MIN_CORE_SHARE = 0.25f;
+    // Clear stretches shorter than this, and opaque ones shorter than OPAQUE_RUN, stay in the
+    // blended run around them: the blend handles such pixels exactly, and a run costs more
+    // than a few pixels do.
+    static constexpr int CLEAR_RUN = 8;
+    static constexpr int OPAQUE_RUN = 16;
 
     PreparedCopy() = default;
-    // The whole copy in one texture of `width` x `height`.
-    PreparedCopy(SdlTexture whole, int width, int height);
-    // The copy made from its `width` x `height` pixels (0xAARRGGBB, rows `width` apart); empty
-    // when SDL cannot make its textures.
-    static PreparedCopy FromPixels(SDL_Renderer* renderer, const std::vector<std::uint32_t>& pixels,
-                                   int width, int height, Uint32 windowFormat);
+    // The copy of `width` x `height` pixels (0xAARRGGBB, rows `width` apart), to be blended
+    // when `blended` and otherwise drawn as it is over what is below, alpha and all.
+    PreparedCopy(const std::vector<std::uint32_t>& pixels, int width, int height, bool blended);
 
-    explicit operator bool() const { return !parts_.empty(); }
-    std::size_t Parts() const { return parts_.size(); }
-    // Draws it with its top left at `at`, blended by `blend` but for the opaque middle. Returns
-    // false when SDL refused.
-    bool Draw(SDL_Renderer* renderer, SDL_Point at, SDL_BlendMode blend) const;
+    explicit operator bool() const { return width_ > 0 && height_ > 0; }
+    // The pixels it keeps: those outside its clear stretches.
+    std::size_t Kept() const { return pixels_.size(); }
+    // Draws it into `frame` with its top left at `at`, only within `visible`.
+    void Draw(const FrameTarget::Pixels& frame, SDL_Point at, const SDL_Rect& visible) const;
 
 private:
-    struct Part {
-        SdlTexture texture;
-        SDL_Rect rect;
-        bool opaque;
+    struct Run {
+        int x;
+        int length;
+        // Where its pixels start in pixels_.
+        std::size_t first;
+        bool blended;
     };
+    void Add(const std::uint32_t* row, int x, int length, bool blended);
 
-    std::vector<Part> parts_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Run> runs_;
+    // The first of each row's runs, and one past the last row's.
+    std::vector<std::size_t> rowRuns_;
 };
 
 } // namespace platform

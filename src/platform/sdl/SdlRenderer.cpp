@@ -21,9 +21,10 @@ float Luminance(Color color) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text)
-    : renderer_(renderer), atlas_(atlas), text_(text), painter_(renderer), maskedIcon_(renderer),
-      atlasGeneration_(atlas.Generation()) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text,
+                         SDL_Surface* surface)
+    : renderer_(renderer), atlas_(atlas), text_(text), painter_(renderer, surface),
+      maskedIcon_(renderer), atlasGeneration_(atlas.Generation()) {}
 
 bool SdlRenderer::Replaces(const DrawItem& item) const {
     return item.kind != DrawItem::Kind::Text && item.sprite && item.sprite->opaque &&

@@ -25,7 +25,9 @@ class SdlRenderer {
 public:
     static constexpr Color BACKGROUND{0.62f, 0.68f, 0.76f, 1.0f};
 
-    SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text);
+    // `surface` is what `renderer` draws on when it was made for a surface (see FrameTarget).
+    SdlRenderer(SDL_Renderer* renderer, AtlasTextures& atlas, TextCache& text,
+                SDL_Surface* surface = nullptr);
 
     // Clears the frame and draws every item in order; the caller presents.
     void Draw(const DrawList& list);

@@ -32,6 +32,8 @@ const char* SPRITES = R"([
 
 constexpr SDL_Rect QUAD{0, 0, 16, 16}, RAMP{16, 0, 16, 16};
 constexpr SDL_Color WHITE{255, 255, 255, 255};
+// The whole 64x64 frame.
+constexpr SDL_Rect ALL{0, 0, 64, 64};
 
 // One copy as the renderer asks for it, from the page or (texture 1) from another texture:
 // onto `to`, or onto `turned` when that is set.
@@ -71,8 +73,8 @@ struct LinearScaling {
 class CopyCacheTest : public testing::Test {
 protected:
     CopyCacheTest()
-        : target(64, 64, 32, 16, &Page, SPRITES),
-          cache(target.Renderer(), SDL_PIXELFORMAT_ARGB8888),
+        : target(64, 64, 32, 16, &Page, SPRITES), frameTarget(target.Renderer(), target.Surface()),
+          cache(target.Renderer(), frameTarget),
           other_(SDL_CreateTexture(target.Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STATIC, 32, 16)) {
         // The page's pixels upside down.
@@ -97,13 +99,14 @@ protected:
         const SDL_FRect source{copy.from.x / 32.0f, copy.from.y / 16.0f, copy.from.w / 32.0f,
                                copy.from.h / 16.0f};
         if (copy.turned && cached) {
-            EXPECT_TRUE(cache.CopyQuad(texture, source, *copy.turned, copy.tint));
+            EXPECT_TRUE(cache.CopyQuad(texture, source, *copy.turned, copy.tint, ALL));
             cache.EndFrame();
         } else if (copy.turned) {
             EXPECT_TRUE(CopyCache::DirectQuad(target.Renderer(), texture, source, *copy.turned,
                                               copy.tint, SDL_BLENDMODE_BLEND));
         } else if (cached) {
-            EXPECT_TRUE(cache.Copy(texture, copy.from, copy.to, copy.tint, copy.flip, copy.blend));
+            EXPECT_TRUE(
+                cache.Copy(texture, copy.from, copy.to, copy.tint, copy.flip, copy.blend, ALL));
             cache.EndFrame();
         } else {
             EXPECT_TRUE(CopyCache::Direct(target.Renderer(), texture, copy.from, copy.to, copy.tint,
@@ -120,6 +123,7 @@ protected:
 
     LinearScaling linear_;
     testsupport::SoftwareTarget target;
+    FrameTarget frameTarget;
     CopyCache cache;
     SdlTexture other_;
 };
@@ -207,19 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                            })}),
     [](const auto& change) { return std::string(change.param.name); });
 
-// A window without alpha gets unblended copies prepared in its own format, which are drawn
-// as SDL draws the copy.
-TEST(CopyCacheWindowTest, AnUnblendedCopyPreparedInTheWindowsFormatLooksTheSame) {
+// On a window without alpha, an unblended prepared copy is drawn as SDL draws the copy.
+TEST(CopyCacheWindowTest, AnUnblendedCopyPreparedForAWindowWithoutAlphaLooksTheSame) {
     LinearScaling linear;
     testsupport::SoftwareTarget target(64, 64, 32, 16, &Page, SPRITES, SDL_PIXELFORMAT_RGB888);
-    CopyCache cache(target.Renderer(), SDL_PIXELFORMAT_RGB888);
+    const FrameTarget reached(target.Renderer(), target.Surface());
+    CopyCache cache(target.Renderer(), reached);
     SDL_Texture* const page = target.Textures().Find(target.Atlas().Get("Quad")).texture;
     const SDL_Rect to{10, 10, 40, 30};
     const auto frame = [&](bool cached) {
         target.Clear(0x20, 0x40, 0x60);
         const SDL_Color tint{200, 220, 255, 255};
         if (cached) {
-            EXPECT_TRUE(cache.Copy(page, QUAD, to, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE));
+            EXPECT_TRUE(cache.Copy(page, QUAD, to, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE, ALL));
             cache.EndFrame();
         } else {
             EXPECT_TRUE(CopyCache::Direct(target.Renderer(), page, QUAD, to, tint, SDL_FLIP_NONE,
@@ -278,7 +282,7 @@ TEST_F(CopyCacheTest, OneCopyIsPreparedAFrameAtMost) {
         for (const SDL_Rect& from : {QUAD, RAMP, SDL_Rect{0, 0, 12, 16}}) {
             for (int time = 0; time < 2; ++time) {
                 ASSERT_TRUE(
-                    cache.Copy(Page0(), from, to, WHITE, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND));
+                    cache.Copy(Page0(), from, to, WHITE, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND, ALL));
             }
         }
         EXPECT_EQ(cache.Prepared(), std::size_t(frame));

@@ -73,7 +73,7 @@ protected:
     testsupport::SoftwareTarget target;
     NoText noText;
     TextCache text{noText};
-    SdlRenderer renderer{target.Renderer(), target.Textures(), text};
+    SdlRenderer renderer{target.Renderer(), target.Textures(), text, target.Surface()};
 };
 
 struct Placement {
@@ -381,7 +381,7 @@ TEST(SdlRendererTextTest, ASteadyLabelIsCopiedWholeAndOneToOneWhereverItsBoxLies
         block.width = c.width;
         block.height = c.height;
         TextCache text{block};
-        SdlRenderer renderer{target.Renderer(), target.Textures(), text};
+        SdlRenderer renderer{target.Renderer(), target.Textures(), text, target.Surface()};
         target.Clear(0x20, 0x20, 0x20);
         DrawItem label;
         label.kind = DrawItem::Kind::Text;

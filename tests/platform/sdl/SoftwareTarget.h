@@ -42,6 +42,8 @@ public:
     }
 
     SDL_Renderer* Renderer() const { return renderer_.get(); }
+    // What the renderer draws on.
+    SDL_Surface* Surface() const { return surface_.get(); }
     platform::AtlasTextures& Textures() { return *textures_; }
     const platform::SpriteAtlas& Atlas() const { return *atlas_; }
 

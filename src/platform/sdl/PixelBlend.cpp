@@ -1,0 +1,132 @@
+#include "platform/sdl/PixelBlend.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+#if defined(__x86_64__)
+// Two pixels widened to 16-bit channels, blended by the rule of PixelBlend::One but for its
+// clear and opaque cases.
+__m128i Mixed(__m128i from, __m128i onto) {
+    // Each pixel's alpha in all four of its channels.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(from, _MM_SHUFFLE(3, 3, 3, 3)),
+                                              _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alphaChannel = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m128i weighted =
+        _mm_srli_epi16(_mm_mullo_epi16(from, _mm_or_si128(alpha, alphaChannel)), 8);
+    const __m128i below =
+        _mm_srli_epi16(_mm_mullo_epi16(onto, _mm_xor_si128(alpha, _mm_set1_epi16(0xFF))), 8);
+    return _mm_add_epi16(weighted, below);
+}
+
+// Four pixels.
+__m128i Four(__m128i from, __m128i onto) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mixed =
+        _mm_packus_epi16(Mixed(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero)),
+                         Mixed(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(onto, zero)));
+    const __m128i alpha = _mm_srli_epi32(from, 24);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF));
+    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, onto), _mm_and_si128(opaque, from));
+    return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed));
+}
+
+// The same as Mixed and Four for twice as many pixels at once, where the processor has AVX2.
+__attribute__((target("avx2"))) __m256i MixedWide(__m256i from, __m256i onto) {
+    const __m256i alpha = _mm256_shufflehi_epi16(
+        _mm256_shufflelo_epi16(from, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alphaChannel =
+        _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m256i weighted =
+        _mm256_srli_epi16(_mm256_mullo_epi16(from, _mm256_or_si256(alpha, alphaChannel)), 8);
+    const __m256i below = _mm256_srli_epi16(
+        _mm256_mullo_epi16(onto, _mm256_xor_si256(alpha, _mm256_set1_epi16(0xFF))), 8);
+    return _mm256_add_epi16(weighted, below);
+}
+
+__attribute__((target("avx2"))) __m256i Eight(__m256i from, __m256i onto) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Unpacking and packing again within each half leaves the pixels in their places.
+    const __m256i mixed = _mm256_packus_epi16(
+        MixedWide(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(onto, zero)),
+        MixedWide(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(onto, zero)));
+    const __m256i alpha = _mm256_srli_epi32(from, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF));
+    const __m256i kept =
+        _mm256_or_si256(_mm256_and_si256(clear, onto), _mm256_and_si256(opaque, from));
+    return _mm256_or_si256(kept, _mm256_andnot_si256(_mm256_or_si256(clear, opaque), mixed));
+}
+
+// Blends the first pixels of a row eight at a time; returns how many it did.
+__attribute__((target("avx2"))) int RowWide(const std::uint32_t* from, std::uint32_t* onto,
+                                            int count, bool oneColour) {
+    int i = 0;
+    const __m256i colour = _mm256_set1_epi32(int(from[0]));
+    for (; i + 8 <= count; i += 8) {
+        const __m256i source =
+            oneColour ? colour : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        auto* const target = reinterpret_cast<__m256i*>(onto + i);
+        _mm256_storeu_si256(target, Eight(source, _mm256_loadu_si256(target)));
+    }
+    return i;
+}
+
+const bool WIDE = __builtin_cpu_supports("avx2");
+#endif
+
+// Blends `count` pixels of `from` onto `onto`, or the one colour from[0] when `oneColour`.
+void Blend(const std::uint32_t* from, std::uint32_t* onto, int count, bool oneColour) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (WIDE) {
+        i = RowWide(from, onto, count, oneColour);
+    }
+    const __m128i colour = _mm_set1_epi32(int(from[0]));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source =
+            oneColour ? colour : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        auto* const target = reinterpret_cast<__m128i*>(onto + i);
+        _mm_storeu_si128(target, Four(source, _mm_loadu_si128(target)));
+    }
+#endif
+    for (; i < count; ++i) {
+        onto[i] = PixelBlend::One(oneColour ? from[0] : from[i], onto[i]);
+    }
+}
+
+} // namespace
+
+std::uint32_t PixelBlend::One(std::uint32_t from, std::uint32_t onto) {
+    const std::uint32_t alpha = from >> 24;
+    if (alpha == 0) {
+        return onto;
+    }
+    if (alpha == 0xFF) {
+        return from;
+    }
+    std::uint32_t blended = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t weight = shift == 24 ? 0xFF : alpha;
+        // At most 254: the two weights add up to less than 256.
+        const std::uint32_t channel =
+            ((from >> shift & 0xFF) * weight >> 8) + ((onto >> shift & 0xFF) * (0xFF - alpha) >> 8);
+        blended |= channel << shift;
+    }
+    return blended;
+}
+
+void PixelBlend::Row(const std::uint32_t* from, std::uint32_t* onto, int count) {
+    Blend(from, onto, count, false);
+}
+
+void PixelBlend::Fill(std::uint32_t color, std::uint32_t* onto, int count) {
+    Blend(&color, onto, count, true);
+}
+
+} // namespace platform
