@@ -40,6 +40,12 @@ std::vector<std::uint32_t> Drawn(SDL_Renderer* renderer, int width, int height, 
     return drawn ? pixels : std::vector<std::uint32_t>();
 }
 
+// The tint a copy is prepared with: a blended one's alpha is left to be weighted as it is
+// drawn, so that a picture fading in or out takes one prepared copy, not one per step.
+SDL_Color Unfaded(SDL_Color tint, SDL_BlendMode blend) {
+    return blend == SDL_BLENDMODE_NONE ? tint : SDL_Color{tint.r, tint.g, tint.b, 255};
+}
+
 } // namespace
 
 bool CopyCache::Direct(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
@@ -86,17 +92,18 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
     if (plain || to.w <= 0 || to.h <= 0 || !frame_.Reachable()) {
         return Direct(renderer_, texture, from, to, tint, flip, blend);
     }
-    const Key key{texture, from.x, from.y,       from.w,    from.h,
-                  to.w,    to.h,   Packed(tint), int(flip), blend};
+    const SDL_Color shape = Unfaded(tint, blend);
+    const Key key{texture, from.x, from.y,        from.w,    from.h,
+                  to.w,    to.h,   Packed(shape), int(flip), blend};
     // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
     // renderer would blend them onto the window.
     const PreparedCopy& prepared = PreparedFor(key, [&] {
         return Render(to.w, to.h, blend != SDL_BLENDMODE_NONE, [&] {
             const SDL_Rect whole{0, 0, to.w, to.h};
-            return Direct(renderer_, texture, from, whole, tint, flip, SDL_BLENDMODE_NONE);
+            return Direct(renderer_, texture, from, whole, shape, flip, SDL_BLENDMODE_NONE);
         });
     });
-    return DrawPrepared(prepared, {to.x, to.y}, visible) ||
+    return DrawPrepared(prepared, {to.x, to.y}, visible, tint.a) ||
            Direct(renderer_, texture, from, to, tint, flip, blend);
 }
 
@@ -119,6 +126,7 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Color shape = Unfaded(tint, SDL_BLENDMODE_BLEND);
     const auto steps = [](float value) { return int(std::lround(value * QUAD_STEPS)); };
     Key key{texture,
             steps(source.x * float(textureWidth)),
@@ -127,7 +135,7 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
             steps(source.h * float(textureHeight)),
             to.w,
             to.h,
-            Packed(tint),
+            Packed(shape),
             SDL_FLIP_NONE,
             SDL_BLENDMODE_BLEND};
     // The quad as the key has it, in the prepared copy's own pixels.
@@ -140,15 +148,15 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     }
     const PreparedCopy& prepared = PreparedFor(key, [&] {
         return Render(to.w, to.h, true, [&] {
-            return DirectQuad(renderer_, texture, source, inCopy, tint, SDL_BLENDMODE_NONE);
+            return DirectQuad(renderer_, texture, source, inCopy, shape, SDL_BLENDMODE_NONE);
         });
     });
-    return DrawPrepared(prepared, {to.x, to.y}, visible) ||
+    return DrawPrepared(prepared, {to.x, to.y}, visible, tint.a) ||
            DirectQuad(renderer_, texture, source, corners, tint, SDL_BLENDMODE_BLEND);
 }
 
-bool CopyCache::DrawPrepared(const PreparedCopy& prepared, SDL_Point at,
-                             const SDL_Rect& visible) const {
+bool CopyCache::DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible,
+                             std::uint8_t fade) const {
     if (!prepared) {
         return false;
     }
@@ -156,7 +164,7 @@ bool CopyCache::DrawPrepared(const PreparedCopy& prepared, SDL_Point at,
     if (!pixels) {
         return false;
     }
-    prepared.Draw(*pixels, at, visible);
+    prepared.Draw(*pixels, at, visible, fade);
     return true;
 }
 

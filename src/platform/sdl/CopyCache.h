@@ -21,7 +21,8 @@ namespace platform {
 // and makes no texture per frame; one not asked for a while is dropped. One copy is prepared
 // a frame at most, so that a window opening on many pictures does not make its first frame
 // long. Turned quads (a coin lying at an angle) are prepared the same way, as the upright
-// rectangle around them, clear outside the quad. The copies are kept in memory and drawn
+// rectangle around them, clear outside the quad. A blended copy's alpha is not part of what is
+// prepared: it is weighted as the copy is drawn. The copies are kept in memory and drawn
 // straight into the frame's pixels (see PreparedCopy), so only a renderer whose frame can be
 // reached (see FrameTarget) prepares any.
 class CopyCache {
@@ -95,9 +96,10 @@ private:
     // when `blended`; empty when SDL cannot.
     template <typename Draw>
     PreparedCopy Render(int width, int height, bool blended, const Draw& draw);
-    // Draws `prepared` at `at` within `visible` into the frame; false when it is empty or the
-    // frame cannot be reached now.
-    bool DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible) const;
+    // Draws `prepared` at `at` within `visible` into the frame, faded by `fade`; false when it
+    // is empty or the frame cannot be reached now.
+    bool DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible,
+                      std::uint8_t fade) const;
 
     SDL_Renderer* renderer_;
     const FrameTarget& frame_;

@@ -75,6 +75,10 @@ bool DissolveEffect::DrawSoftly(Painter& painter, const DrawItem& item,
         !Painter::Upright(item.corners) || Painter::Mirrored(item.corners)) {
         return false;
     }
+    const std::optional<FrameTarget::Pixels> frame = painter.Frame();
+    if (!frame) {
+        return false;
+    }
     int width = 0, height = 0;
     SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height);
     const SDL_Rect from{int(std::lround(picture.rect.x * float(width))),
@@ -85,8 +89,8 @@ bool DissolveEffect::DrawSoftly(Painter& painter, const DrawItem& item,
     const int left = int(std::lround(bounds.x)), top = int(std::lround(bounds.y));
     const SDL_Rect to{left, top, int(std::lround(bounds.Max().x)) - left,
                       int(std::lround(bounds.Max().y)) - top};
-    return soft_.Draw(painter.Renderer(), picture.texture, from, to, Painter::ToSdl(item.color),
-                      noise, fade, RIM_COLOR);
+    return soft_.Draw(painter.Renderer(), *frame, painter.Visible(), picture.texture, from, to,
+                      Painter::ToSdl(item.color), noise, fade, RIM_COLOR);
 }
 
 } // namespace platform

@@ -50,6 +50,11 @@ public:
                   const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
     // The renderer's clip rectangle, outside which copies are cut off before they are drawn.
     void SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
+    // The window, within the clip rectangle.
+    SDL_Rect Visible() const;
+    // The frame's pixels, all drawn so far in them, for drawing straight into them; none
+    // where they cannot be reached (see FrameTarget).
+    std::optional<FrameTarget::Pixels> Frame() const { return frame_.Flushed(); }
     // A plain upright rectangle, unblended where it is opaque.
     void Fill(const SDL_Rect& rect, SDL_Color color);
     // Draws a mesh already in window pixels, textured by `picture` when it is Ready and in
@@ -80,9 +85,6 @@ private:
     // destination when nothing of it shows.
     static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, const SDL_Rect& visible,
                     bool mirrored);
-    // The window, within the clip rectangle.
-    SDL_Rect Visible() const;
-
     SDL_Renderer* renderer_;
     // Copies and blends cost next to nothing on a graphics device: only the software renderer
     // prepares them.

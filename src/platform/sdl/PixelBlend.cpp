@@ -1,5 +1,7 @@
 #include "platform/sdl/PixelBlend.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -65,12 +67,10 @@ __attribute__((target("avx2"))) __m256i Eight(__m256i from, __m256i onto) {
 
 // Blends the first pixels of a row eight at a time; returns how many it did.
 __attribute__((target("avx2"))) int RowWide(const std::uint32_t* from, std::uint32_t* onto,
-                                            int count, bool oneColour) {
+                                            int count) {
     int i = 0;
-    const __m256i colour = _mm256_set1_epi32(int(from[0]));
     for (; i + 8 <= count; i += 8) {
-        const __m256i source =
-            oneColour ? colour : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         auto* const target = reinterpret_cast<__m256i*>(onto + i);
         _mm256_storeu_si256(target, Eight(source, _mm256_loadu_si256(target)));
     }
@@ -78,27 +78,16 @@ __attribute__((target("avx2"))) int RowWide(const std::uint32_t* from, std::uint
 }
 
 const bool WIDE = __builtin_cpu_supports("avx2");
-#endif
 
-// Blends `count` pixels of `from` onto `onto`, or the one colour from[0] when `oneColour`.
-void Blend(const std::uint32_t* from, std::uint32_t* onto, int count, bool oneColour) {
-    int i = 0;
-#if defined(__x86_64__)
-    if (WIDE) {
-        i = RowWide(from, onto, count, oneColour);
-    }
-    const __m128i colour = _mm_set1_epi32(int(from[0]));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i source =
-            oneColour ? colour : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        auto* const target = reinterpret_cast<__m128i*>(onto + i);
-        _mm_storeu_si128(target, Four(source, _mm_loadu_si128(target)));
-    }
-#endif
-    for (; i < count; ++i) {
-        onto[i] = PixelBlend::One(oneColour ? from[0] : from[i], onto[i]);
-    }
+// Four pixels with their alpha weighted by `fade` (in each 32-bit lane).
+__m128i WithFade(__m128i from, __m128i fade) {
+    // alpha * fade fits in 16 bits; x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 there.
+    const __m128i weighted = _mm_mullo_epi16(_mm_srli_epi32(from, 24), fade);
+    const __m128i alpha = _mm_srli_epi32(
+        _mm_add_epi32(_mm_add_epi32(weighted, _mm_set1_epi32(1)), _mm_srli_epi32(weighted, 8)), 8);
+    return _mm_or_si128(_mm_and_si128(from, _mm_set1_epi32(0xFFFFFF)), _mm_slli_epi32(alpha, 24));
 }
+#endif
 
 } // namespace
 
@@ -122,11 +111,56 @@ std::uint32_t PixelBlend::One(std::uint32_t from, std::uint32_t onto) {
 }
 
 void PixelBlend::Row(const std::uint32_t* from, std::uint32_t* onto, int count) {
-    Blend(from, onto, count, false);
+    int i = 0;
+#if defined(__x86_64__)
+    if (WIDE) {
+        i = RowWide(from, onto, count);
+    }
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        auto* const target = reinterpret_cast<__m128i*>(onto + i);
+        _mm_storeu_si128(target, Four(source, _mm_loadu_si128(target)));
+    }
+#endif
+    for (; i < count; ++i) {
+        onto[i] = One(from[i], onto[i]);
+    }
 }
 
-void PixelBlend::Fill(std::uint32_t color, std::uint32_t* onto, int count) {
-    Blend(&color, onto, count, true);
+void PixelBlend::Faded(const std::uint32_t* from, std::uint32_t* onto, int count,
+                       std::uint32_t fade) {
+    int i = 0;
+#if defined(__x86_64__)
+    const __m128i weight = _mm_set1_epi32(int(fade));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        auto* const target = reinterpret_cast<__m128i*>(onto + i);
+        _mm_storeu_si128(target, Four(WithFade(source, weight), _mm_loadu_si128(target)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t alpha = (from[i] >> 24) * fade / 255;
+        onto[i] = One(alpha << 24 | (from[i] & 0xFFFFFFu), onto[i]);
+    }
+}
+
+void PixelBlend::Add(const std::uint32_t* from, std::uint32_t* onto, int count) {
+    int i = 0;
+#if defined(__x86_64__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        auto* const target = reinterpret_cast<__m128i*>(onto + i);
+        _mm_storeu_si128(target, _mm_adds_epu8(source, _mm_loadu_si128(target)));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t sum = onto[i] & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            sum |= std::min(0xFFu, (from[i] >> shift & 0xFFu) + (onto[i] >> shift & 0xFFu))
+                   << shift;
+        }
+        onto[i] = sum;
+    }
 }
 
 } // namespace platform

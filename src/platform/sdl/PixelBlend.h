@@ -14,8 +14,13 @@ class PixelBlend {
 public:
     // Blends `count` pixels of `from` onto `onto`.
     static void Row(const std::uint32_t* from, std::uint32_t* onto, int count);
-    // Blends the one colour `color` onto `count` pixels of `onto`.
-    static void Fill(std::uint32_t color, std::uint32_t* onto, int count);
+    // The same with each pixel's alpha first weighted by `fade` (0-255) as SDL weighs it when
+    // it modulates a copy's alpha: alpha * fade / 255, rounded down.
+    static void Faded(const std::uint32_t* from, std::uint32_t* onto, int count,
+                      std::uint32_t fade);
+    // Adds `count` pixels of `from` (0x00RRGGBB, already weighted by their alpha) to those of
+    // `onto`, each channel at most 255, as SDL's additive copy does; `onto`'s alpha stays.
+    static void Add(const std::uint32_t* from, std::uint32_t* onto, int count);
     // One pixel, the rule the rows follow.
     static std::uint32_t One(std::uint32_t from, std::uint32_t onto);
 };

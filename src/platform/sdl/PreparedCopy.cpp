@@ -26,7 +26,7 @@ int Stretch(const std::uint32_t* row, int x, int width, std::uint32_t alpha) {
 
 PreparedCopy::PreparedCopy(const std::vector<std::uint32_t>& pixels, int width, int height,
                            bool blended)
-    : width_(width), height_(height) {
+    : width_(width), height_(height), blended_(blended) {
     rowRuns_.reserve(std::size_t(height) + 1);
     for (int y = 0; y < height; ++y) {
         rowRuns_.push_back(runs_.size());
@@ -70,8 +70,9 @@ void PreparedCopy::Add(const std::uint32_t* row, int x, int length, bool blended
     pixels_.insert(pixels_.end(), row + x, row + x + length);
 }
 
-void PreparedCopy::Draw(const FrameTarget::Pixels& frame, SDL_Point at,
-                        const SDL_Rect& visible) const {
+void PreparedCopy::Draw(const FrameTarget::Pixels& frame, SDL_Point at, const SDL_Rect& visible,
+                        std::uint32_t fade) const {
+    const bool faded = blended_ && fade < 255;
     const int left = std::max({visible.x, 0, at.x});
     const int right = std::min({visible.x + visible.w, frame.width, at.x + width_});
     const int top = std::max({visible.y, 0, at.y});
@@ -87,7 +88,9 @@ void PreparedCopy::Draw(const FrameTarget::Pixels& frame, SDL_Point at,
                 continue;
             }
             const std::uint32_t* const source = pixels_.data() + run.first + (from - at.x - run.x);
-            if (run.blended) {
+            if (faded) {
+                PixelBlend::Faded(source, row + from, to - from, fade);
+            } else if (run.blended) {
                 PixelBlend::Row(source, row + from, to - from);
             } else {
                 std::memcpy(row + from, source, std::size_t(to - from) * 4);

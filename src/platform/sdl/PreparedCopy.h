@@ -28,8 +28,10 @@ public:
     explicit operator bool() const { return width_ > 0 && height_ > 0; }
     // The pixels it keeps: those outside its clear stretches.
     std::size_t Kept() const { return pixels_.size(); }
-    // Draws it into `frame` with its top left at `at`, only within `visible`.
-    void Draw(const FrameTarget::Pixels& frame, SDL_Point at, const SDL_Rect& visible) const;
+    // Draws it into `frame` with its top left at `at`, only within `visible`, its alpha
+    // weighted by `fade` (0-255; a copy drawn unblended is drawn whole).
+    void Draw(const FrameTarget::Pixels& frame, SDL_Point at, const SDL_Rect& visible,
+              std::uint32_t fade = 255) const;
 
 private:
     struct Run {
@@ -43,6 +45,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    bool blended_ = false;
     std::vector<std::uint32_t> pixels_;
     std::vector<Run> runs_;
     // The first of each row's runs, and one past the last row's.

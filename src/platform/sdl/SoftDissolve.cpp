@@ -2,6 +2,7 @@
 
 #include "platform/sdl/CopyCache.h"
 #include "platform/sdl/DissolveEffect.h"
+#include "platform/sdl/PixelBlend.h"
 
 #include <algorithm>
 
@@ -13,106 +14,95 @@ std::uint32_t Channel(float value) {
     return std::uint32_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// `value` (0-255) weighted by `weight` (0-255).
+std::uint32_t Weighted(std::uint32_t value, std::uint32_t weight) {
+    return (value * weight + 127) / 255;
+}
+
 } // namespace
 
-bool SoftDissolve::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
+bool SoftDissolve::Draw(SDL_Renderer* renderer, const FrameTarget::Pixels& frame,
+                        const SDL_Rect& visible, SDL_Texture* texture, const SDL_Rect& from,
                         const SDL_Rect& to, SDL_Color tint, const SpritePixels& noise, float fade,
                         Color rimColor) {
-    const Key key{
-        texture, from.x, from.y, from.w,
-        from.h,  to.w,   to.h,   std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b,
-        &noise};
+    const Key key{texture, from.x,
+                  from.y,  from.w,
+                  from.h,  std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b,
+                  &noise};
     if (to.w <= 0 || to.h <= 0 || (key != key_ && !Prepare(renderer, key, noise))) {
         return false;
     }
-    void* shownPixels = nullptr;
-    void* glowPixels = nullptr;
-    int shownPitch = 0, glowPitch = 0;
-    if (SDL_LockTexture(shown_.get(), nullptr, &shownPixels, &shownPitch) != 0) {
-        return false;
+    if (int(columns_.size()) != to.w || int(rows_.size()) != to.h) {
+        Map(to.w, to.h);
     }
-    if (SDL_LockTexture(glow_.get(), nullptr, &glowPixels, &glowPitch) != 0) {
-        SDL_UnlockTexture(shown_.get());
-        return false;
-    }
+    // How much shows and glows at each step of the noise, the tint's alpha included.
     const float alpha = float(tint.a) / 255.0f;
-    const std::uint32_t rimRgb =
-        Channel(rimColor.r) << 16 | Channel(rimColor.g) << 8 | Channel(rimColor.b);
-    // Only the rows where something glows are added.
-    int glowTop = to.h, glowBottom = -1;
-    for (int y = 0; y < to.h; ++y) {
-        auto* shownRow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shownPixels) +
-                                                          std::ptrdiff_t(y) * shownPitch);
-        auto* glowRow = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(glowPixels) +
-                                                         std::ptrdiff_t(y) * glowPitch);
-        const std::size_t first = std::size_t(y) * std::size_t(to.w);
-        const float* noiseRow = noise_.data() + std::ptrdiff_t(rows_[std::size_t(y)]) * from.w;
-        bool glows = false;
-        for (int x = 0; x < to.w; ++x) {
-            const std::uint32_t pixel = picture_[first + std::size_t(x)];
-            const float n = noiseRow[columns_[std::size_t(x)]];
-            const float opacity = float(pixel >> 24) / 255.0f * alpha;
-            const std::uint32_t shown = Channel(opacity * DissolveEffect::Shown(n, fade));
-            const std::uint32_t glow = Channel(opacity * rimColor.a * DissolveEffect::Rim(n, fade));
-            shownRow[x] = shown << 24 | (pixel & 0xFFFFFFu);
-            // The rim is the picture's own colour lit by the rim's colour.
-            const std::uint32_t r = (pixel >> 16 & 0xFFu) * (rimRgb >> 16) / 255u;
-            const std::uint32_t g = (pixel >> 8 & 0xFFu) * (rimRgb >> 8 & 0xFFu) / 255u;
-            const std::uint32_t b = (pixel & 0xFFu) * (rimRgb & 0xFFu) / 255u;
-            glowRow[x] = glow << 24 | r << 16 | g << 8 | b;
-            glows = glows || glow > 0;
-        }
-        if (glows) {
-            glowTop = std::min(glowTop, y);
-            glowBottom = y;
-        }
+    std::array<std::uint8_t, NOISE_STEPS> shows{}, glows{};
+    for (int step = 0; step < NOISE_STEPS; ++step) {
+        const float n = float(step) / float(NOISE_STEPS - 1);
+        shows[std::size_t(step)] = std::uint8_t(Channel(alpha * DissolveEffect::Shown(n, fade)));
+        glows[std::size_t(step)] =
+            std::uint8_t(Channel(alpha * rimColor.a * DissolveEffect::Rim(n, fade)));
     }
-    SDL_UnlockTexture(glow_.get());
-    SDL_UnlockTexture(shown_.get());
-    // The rim is added first; what still shows is laid over it, so only the band past the cut
-    // glows.
-    bool drawn = true;
-    if (glowBottom >= glowTop) {
-        const SDL_Rect part{0, glowTop, to.w, glowBottom - glowTop + 1};
-        const SDL_Rect onto{to.x, to.y + glowTop, to.w, part.h};
-        drawn = SDL_RenderCopy(renderer, glow_.get(), &part, &onto) == 0;
+    const std::uint32_t rimR = Channel(rimColor.r), rimG = Channel(rimColor.g),
+                        rimB = Channel(rimColor.b);
+    const int left = std::max({visible.x, 0, to.x});
+    const int right = std::min({visible.x + visible.w, frame.width, to.x + to.w});
+    const int top = std::max({visible.y, 0, to.y});
+    const int bottom = std::min({visible.y + visible.h, frame.height, to.y + to.h});
+    for (int y = top; y < bottom; ++y) {
+        const std::size_t row = std::size_t(rows_[std::size_t(y - to.y)]) * std::size_t(from.w);
+        bool glowing = false;
+        for (int x = left; x < right; ++x) {
+            const std::size_t at = row + std::size_t(columns_[std::size_t(x - to.x)]);
+            const std::uint32_t pixel = picture_[at];
+            const std::uint16_t step = noise_[at];
+            const std::uint32_t opacity = pixel >> 24;
+            const std::size_t i = std::size_t(x - left);
+            shown_[i] = Weighted(opacity, shows[step]) << 24 | (pixel & 0xFFFFFFu);
+            // The rim is the picture's own colour lit by the rim's colour, added as much as it
+            // glows.
+            const std::uint32_t glow = Weighted(opacity, glows[step]);
+            glowing = glowing || glow > 0;
+            glow_[i] = Weighted(Weighted(pixel >> 16 & 0xFFu, rimR), glow) << 16 |
+                       Weighted(Weighted(pixel >> 8 & 0xFFu, rimG), glow) << 8 |
+                       Weighted(Weighted(pixel & 0xFFu, rimB), glow);
+        }
+        std::uint32_t* const onto = frame.Row(y) + left;
+        if (glowing) {
+            PixelBlend::Add(glow_.data(), onto, right - left);
+        }
+        PixelBlend::Row(shown_.data(), onto, right - left);
     }
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    return SDL_RenderCopy(renderer, shown_.get(), &whole, &to) == 0 && drawn;
+    return true;
 }
 
 bool SoftDissolve::Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise) {
     const SDL_Rect from{key.x, key.y, key.w, key.h};
-    // The noise at the sprite's own pixels, kept while only the drawn size changes (an enemy
-    // squashes as it dies).
-    Key source = key;
-    Key known = key_;
-    source.width = source.height = known.width = known.height = 0;
-    if (source != known) {
-        noise_.resize(std::size_t(from.w) * std::size_t(from.h));
-        for (int y = 0; y < from.h; ++y) {
-            const float v = 1.0f - (float(y) + 0.5f) / float(from.h);
-            for (int x = 0; x < from.w; ++x) {
-                noise_[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
-                    noise.Sample(SpritePixels::Channel::Red, (float(x) + 0.5f) / float(from.w), v);
-            }
-        }
-    }
     const SDL_Color tint{Uint8(key.tint >> 16), Uint8(key.tint >> 8), Uint8(key.tint), 255};
-    picture_ = CopyCache::Pixels(renderer, key.texture, from, key.width, key.height, tint);
-    if (key.width != key_.width || key.height != key_.height) {
-        shown_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
-        glow_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
-        SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
-    }
-    if (picture_.empty() || !shown_ || !glow_) {
+    picture_ = CopyCache::Pixels(renderer, key.texture, from, from.w, from.h, tint);
+    if (picture_.empty()) {
         Release();
         return false;
     }
-    // Each drawn pixel takes the noise of the sprite's pixel it lies on.
+    noise_.resize(picture_.size());
+    for (int y = 0; y < from.h; ++y) {
+        const float v = 1.0f - (float(y) + 0.5f) / float(from.h);
+        for (int x = 0; x < from.w; ++x) {
+            const float n =
+                noise.Sample(SpritePixels::Channel::Red, (float(x) + 0.5f) / float(from.w), v);
+            noise_[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
+                std::uint16_t(std::clamp(n, 0.0f, 1.0f) * float(NOISE_STEPS - 1) + 0.5f);
+        }
+    }
+    key_ = key;
+    columns_.clear();
+    rows_.clear();
+    return true;
+}
+
+void SoftDissolve::Map(int width, int height) {
+    // Each drawn pixel takes the sprite pixel it lies on.
     const auto nearest = [](int count, int of) {
         std::vector<int> map(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
@@ -121,10 +111,10 @@ bool SoftDissolve::Prepare(SDL_Renderer* renderer, const Key& key, const SpriteP
         }
         return map;
     };
-    columns_ = nearest(key.width, from.w);
-    rows_ = nearest(key.height, from.h);
-    key_ = key;
-    return true;
+    columns_ = nearest(width, key_.w);
+    rows_ = nearest(height, key_.h);
+    shown_.resize(std::size_t(width));
+    glow_.resize(std::size_t(width));
 }
 
 void SoftDissolve::Release() {
@@ -133,8 +123,8 @@ void SoftDissolve::Release() {
     noise_ = {};
     columns_ = {};
     rows_ = {};
-    shown_.reset();
-    glow_.reset();
+    shown_ = {};
+    glow_ = {};
 }
 
 } // namespace platform

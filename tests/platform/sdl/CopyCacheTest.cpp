@@ -167,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
                            With([](CopyArgs& c) {
                                c.tint = {0, 128, 255, 255};
                            })},
-                    Change{"fade", {}, With([](CopyArgs& c) { c.tint.a = 100; })},
                     Change{"mirror", {}, With([](CopyArgs& c) { c.flip = SDL_FLIP_HORIZONTAL; })},
                     Change{
                         "upside_down", {}, With([](CopyArgs& c) { c.flip = SDL_FLIP_VERTICAL; })},
@@ -242,6 +241,26 @@ TEST(CopyCacheWindowTest, AnUnblendedCopyPreparedForAWindowWithoutAlphaLooksTheS
         EXPECT_LE(testsupport::PixelDifference(frame(true), expected), 2) << time;
     }
     EXPECT_EQ(cache.Prepared(), 1u);
+}
+
+// A picture fading in or out is drawn from one prepared copy, its alpha weighted as it is
+// drawn, and looks as SDL draws the faded copy but for rounding.
+TEST_F(CopyCacheTest, AFadingCopyTakesOnePreparedCopy) {
+    for (const CopyArgs& args : {CopyArgs{}, With([](CopyArgs& c) {
+                                     c.to = {10, 10, 16, 16};
+                                 }),
+                                 With([](CopyArgs& c) { c.turned = Turned(30.0f); })}) {
+        cache.Clear();
+        for (const Uint8 alpha : {Uint8(255), Uint8(255), Uint8(200), Uint8(120), Uint8(40)}) {
+            CopyArgs faded = args;
+            faded.tint.a = alpha;
+            const std::vector<std::uint32_t> drawn = Frame(faded, true);
+            if (faded.to.w == 16) {
+                EXPECT_LE(testsupport::PixelDifference(drawn, Frame(faded, false)), 2) << alpha;
+            }
+        }
+        EXPECT_EQ(cache.Prepared(), 1u);
+    }
 }
 
 TEST_F(CopyCacheTest, APictureCopiedOnlyOnceOrAtItsOwnSizeIsNeverPrepared) {

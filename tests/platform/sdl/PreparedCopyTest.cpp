@@ -128,10 +128,14 @@ protected:
         return pixels;
     }
 
-    // The picture copied by SDL, blended or not, where it is visible.
+    // The picture copied by SDL, blended or not, where it is visible, each alpha weighted by
+    // `fade` first.
     std::vector<std::uint32_t> BySdl(const Picture& picture, const Placing& placing,
-                                     SDL_BlendMode blend) {
-        const std::vector<std::uint32_t> pixels = picture.Pixels();
+                                     SDL_BlendMode blend, std::uint32_t fade = 255) {
+        std::vector<std::uint32_t> pixels = picture.Pixels();
+        for (std::uint32_t& pixel : pixels) {
+            pixel = (pixel >> 24) * fade / 255 << 24 | (pixel & 0xFFFFFFu);
+        }
         SdlTexture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, picture.width,
                                              picture.height));
@@ -146,12 +150,12 @@ protected:
     }
 
     std::vector<std::uint32_t> Prepared(const Picture& picture, const Placing& placing,
-                                        bool blended) {
+                                        bool blended, std::uint32_t fade = 255) {
         const PreparedCopy copy(picture.Pixels(), picture.width, picture.height, blended);
         return Frame([&] {
             const std::optional<FrameTarget::Pixels> pixels = frame_.Flushed();
             ASSERT_TRUE(pixels);
-            copy.Draw(*pixels, placing.at, placing.visible);
+            copy.Draw(*pixels, placing.at, placing.visible, fade);
         });
     }
 
@@ -172,6 +176,15 @@ TEST_P(PreparedCopyTest, BlendedLooksExactlyAsSdlBlendsTheCopy) {
     const auto& [format, picture, placing] = GetParam();
     EXPECT_EQ(Colours(Prepared(picture, placing, true)),
               Colours(BySdl(picture, placing, SDL_BLENDMODE_BLEND)));
+}
+
+TEST_P(PreparedCopyTest, FadedLooksAsSdlBlendsTheCopyWithEachAlphaWeighted) {
+    const auto& [format, picture, placing] = GetParam();
+    for (const std::uint32_t fade : {0u, 1u, 100u, 254u}) {
+        EXPECT_EQ(Colours(Prepared(picture, placing, true, fade)),
+                  Colours(BySdl(picture, placing, SDL_BLENDMODE_BLEND, fade)))
+            << fade;
+    }
 }
 
 TEST_P(PreparedCopyTest, UnblendedReplacesWhatIsBelowAsSdlCopies) {

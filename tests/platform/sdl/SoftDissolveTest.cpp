@@ -33,7 +33,8 @@ constexpr Color RIM{1.0f, 0.55f, 0.15f, 1.0f};
 
 class SoftDissolveTest : public testing::TestWithParam<float> {
 protected:
-    SoftDissolveTest() : target(SIZE, SIZE, 32, 16, &Page, SPRITES), painter(target.Renderer()) {
+    SoftDissolveTest()
+        : target(SIZE, SIZE, 32, 16, &Page, SPRITES), painter(target.Renderer(), target.Surface()) {
         target.LoadPixels("Noise");
         picture = target.Textures().Find(target.Atlas().Get("Picture"));
         noise = target.Textures().Pixels(target.Atlas().Get("Noise"));
@@ -72,9 +73,12 @@ protected:
         return Pixels();
     }
 
-    std::vector<std::uint32_t> Soft(float fade) {
+    std::vector<std::uint32_t> Soft(float fade, const SDL_Rect& visible = {0, 0, SIZE, SIZE}) {
         target.Clear(0x20, 0x40, 0x60);
-        EXPECT_TRUE(soft.Draw(target.Renderer(), picture.texture, {0, 0, 16, 16},
+        const std::optional<FrameTarget::Pixels> frame = painter.Frame();
+        EXPECT_TRUE(frame);
+        EXPECT_TRUE(frame &&
+                    soft.Draw(target.Renderer(), *frame, visible, picture.texture, {0, 0, 16, 16},
                               {0, 0, SIZE, SIZE}, {255, 255, 255, 255}, *noise, fade, RIM));
         return Pixels();
     }
@@ -87,8 +91,8 @@ protected:
 };
 
 // Worked out pixel by pixel the noise is sampled at every pixel rather than at the grid's
-// corners, and the picture is stretched by a copy rather than mapped onto triangles: the two
-// agree within a quarter of the range but for a few pixels along the soft edge of the cut.
+// corners: the two agree within a quarter of the range but for a few pixels along the soft
+// edge of the cut.
 TEST_P(SoftDissolveTest, LooksLikeTheGridAGraphicsDeviceDraws) {
     const float fade = GetParam();
     const std::vector<std::uint32_t> grid = Grid(fade), drawn = Soft(fade);
@@ -105,6 +109,22 @@ TEST_P(SoftDissolveTest, LooksLikeTheGridAGraphicsDeviceDraws) {
 
     // Drawn again at the same fade from what was prepared, it is the same.
     EXPECT_EQ(Soft(fade), drawn);
+}
+
+// Cut to a clip rectangle, it is the same inside it and leaves the rest as it was.
+TEST_P(SoftDissolveTest, DrawsOnlyWhereItIsVisible) {
+    const float fade = GetParam();
+    const std::vector<std::uint32_t> whole = Soft(fade);
+    const SDL_Rect visible{9, 20, 30, 17};
+    const std::vector<std::uint32_t> cut = Soft(fade, visible);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const SDL_Point point{x, y};
+            const std::size_t i = std::size_t(y * SIZE + x);
+            ASSERT_EQ(cut[i], SDL_PointInRect(&point, &visible) ? whole[i] : 0x204060u)
+                << x << "," << y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fades, SoftDissolveTest, testing::Values(0.2f, 0.5f, 0.8f));
