@@ -1,6 +1,7 @@
 #include "platform/sdl/Painter.h"
 
 #include "platform/sdl/FillGeometry.h"
+#include "platform/sdl/PixelBlend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), software_(IsSoftware(renderer)), frame_(renderer, surface),
-      copies_(renderer, frame_), shades_(renderer) {}
+      copies_(renderer, frame_) {}
 
 SDL_Color Painter::ToSdl(Color color) {
     const auto channel = [](float value) {
@@ -198,8 +199,20 @@ void Painter::Fill(const SDL_Rect& rect, SDL_Color color) {
     if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
-    if (software_ && color.a < 255) {
-        shades_.Fill(rect, color);
+    // SDL blends a translucent fill pixel by pixel in plain C; the frame's rows take it four
+    // pixels at a time.
+    const std::optional<FrameTarget::Pixels> frame =
+        software_ && color.a < 255 ? frame_.Flushed() : std::nullopt;
+    if (frame) {
+        SDL_Rect shown{};
+        const SDL_Rect visible = Visible();
+        if (SDL_IntersectRect(&rect, &visible, &shown)) {
+            const std::uint32_t argb = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 |
+                                       std::uint32_t(color.g) << 8 | color.b;
+            for (int y = shown.y; y < shown.y + shown.h; ++y) {
+                PixelBlend::Fill(argb, frame->Row(y) + shown.x, shown.w);
+            }
+        }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_,
@@ -227,7 +240,6 @@ void Painter::Plain(const Mesh& mesh, SDL_BlendMode blend) {
 
 void Painter::EndFrame() {
     copies_.EndFrame();
-    shades_.EndFrame();
 }
 
 void Painter::ForgetCopies() {

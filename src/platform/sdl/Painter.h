@@ -6,7 +6,6 @@
 #include "platform/sdl/CopyCache.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/Mesh.h"
-#include "platform/sdl/ShadeFill.h"
 
 #include <SDL.h>
 #include <array>
@@ -19,7 +18,7 @@ namespace platform {
 // and the material effects: a part is given in the picture's unit square and lands where the
 // item's corners say, textured by its sprite or, without one, in plain colour. On the software
 // renderer, copies it would scale, tint or mirror are prepared once at their drawn size (see
-// CopyCache) and translucent fills are drawn as copies (see ShadeFill).
+// CopyCache) and translucent fills are blended straight into the frame (see PixelBlend).
 class Painter {
 public:
     // `surface` is what `renderer` draws on when it was made for a surface (see FrameTarget).
@@ -93,7 +92,6 @@ private:
     Mesh mesh_;
     FrameTarget frame_;
     CopyCache copies_;
-    ShadeFill shades_;
 };
 
 } // namespace platform

@@ -127,6 +127,20 @@ void PixelBlend::Row(const std::uint32_t* from, std::uint32_t* onto, int count) 
     }
 }
 
+void PixelBlend::Fill(std::uint32_t color, std::uint32_t* onto, int count) {
+    int i = 0;
+#if defined(__x86_64__)
+    const __m128i source = _mm_set1_epi32(int(color));
+    for (; i + 4 <= count; i += 4) {
+        auto* const target = reinterpret_cast<__m128i*>(onto + i);
+        _mm_storeu_si128(target, Four(source, _mm_loadu_si128(target)));
+    }
+#endif
+    for (; i < count; ++i) {
+        onto[i] = One(color, onto[i]);
+    }
+}
+
 void PixelBlend::Faded(const std::uint32_t* from, std::uint32_t* onto, int count,
                        std::uint32_t fade) {
     int i = 0;

@@ -18,6 +18,8 @@ public:
     // it modulates a copy's alpha: alpha * fade / 255, rounded down.
     static void Faded(const std::uint32_t* from, std::uint32_t* onto, int count,
                       std::uint32_t fade);
+    // Blends the one colour `color` (0xAARRGGBB) onto `count` pixels of `onto`.
+    static void Fill(std::uint32_t color, std::uint32_t* onto, int count);
     // Adds `count` pixels of `from` (0x00RRGGBB, already weighted by their alpha) to those of
     // `onto`, each channel at most 255, as SDL's additive copy does; `onto`'s alpha stays.
     static void Add(const std::uint32_t* from, std::uint32_t* onto, int count);

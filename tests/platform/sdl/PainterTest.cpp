@@ -1,4 +1,4 @@
-#include "platform/sdl/ShadeFill.h"
+#include "platform/sdl/Painter.h"
 
 #include "support/PixelDifference.h"
 
@@ -10,13 +10,12 @@
 namespace platform {
 namespace {
 
-// Taller than a band, so a fill over the whole target takes several.
 constexpr int SIDE = 150;
 
 // A software renderer on a surface with a coloured gradient, read back pixel by pixel.
-class ShadeFillTest : public testing::Test {
+class PainterTest : public testing::Test {
 protected:
-    ShadeFillTest()
+    PainterTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888),
                    &SDL_FreeSurface),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get()), &SDL_DestroyRenderer) {}
@@ -39,36 +38,40 @@ protected:
         }
         return out;
     }
-    // The frame with the fill as SDL blends it.
-    std::vector<std::uint32_t> Blended(const SDL_Rect& rect, SDL_Color color) {
+    // The frame with the fill as SDL blends it, within `clip`.
+    std::vector<std::uint32_t> Blended(const SDL_Rect& rect, SDL_Color color,
+                                       const SDL_Rect& clip) {
         Background();
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer_.get(), &rect);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return Pixels();
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
 };
 
-TEST_F(ShadeFillTest, EachFillLooksAsSdlBlendsItThroughColourSizeAndAlphaChanges) {
+// Blended straight into the frame, a translucent fill looks as SDL blends it, within the clip.
+TEST_F(PainterTest, ATranslucentFillLooksAsSdlBlendsIt) {
     struct Fill {
         SDL_Rect rect;
         SDL_Color color;
+        SDL_Rect clip = {0, 0, SIDE, SIDE};
     };
-    ShadeFill shades(renderer_.get());
-    // In order, on one ShadeFill: a shade, the same at another alpha, another colour, then
-    // larger than any texture made so far, then the first colour again, grown.
+    Painter painter(renderer_.get(), surface_.get());
     for (const Fill& fill :
-         {Fill{{4, 4, 20, 20}, {0, 0, 0, 160}}, Fill{{4, 4, 20, 20}, {0, 0, 0, 60}},
-          Fill{{10, 6, 20, 30}, {200, 40, 10, 128}}, Fill{{0, 0, SIDE, SIDE}, {200, 40, 10, 90}},
-          Fill{{2, 2, 40, 44}, {0, 0, 0, 200}}, Fill{{3, 5, 120, 140}, {0, 0, 0, 120}}}) {
-        const std::vector<std::uint32_t> expected = Blended(fill.rect, fill.color);
+         {Fill{{4, 4, 20, 20}, {0, 0, 0, 160}}, Fill{{4, 4, 20, 20}, {0, 0, 0, 1}},
+          Fill{{10, 6, 20, 30}, {200, 40, 10, 128}}, Fill{{0, 0, SIDE, SIDE}, {200, 40, 10, 254}},
+          Fill{{-5, 3, 40, 44}, {0, 0, 0, 200}, {2, 7, 30, 30}},
+          Fill{{3, 5, 120, 140}, {250, 250, 250, 120}, {100, 100, 80, 80}}}) {
+        const std::vector<std::uint32_t> expected = Blended(fill.rect, fill.color, fill.clip);
         Background();
-        ASSERT_TRUE(shades.Fill(fill.rect, fill.color));
+        painter.SetClip(fill.clip);
+        painter.Fill(fill.rect, fill.color);
         EXPECT_LE(testsupport::PixelDifference(Pixels(), expected), 2)
             << fill.rect.w << "x" << fill.rect.h << " alpha " << int(fill.color.a);
-        shades.EndFrame();
     }
 }
 
