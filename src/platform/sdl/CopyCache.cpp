@@ -185,7 +185,8 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
 template <typename Draw>
 PreparedCopy CopyCache::Render(int width, int height, bool blended, const Draw& draw) {
     const std::vector<std::uint32_t> pixels = Drawn(renderer_, width, height, draw);
-    return pixels.empty() ? PreparedCopy() : PreparedCopy(pixels, width, height, blended);
+    return pixels.empty() ? PreparedCopy()
+                          : PreparedCopy(pixels.data(), width, width, height, blended);
 }
 
 std::vector<std::uint32_t> CopyCache::Pixels(SDL_Renderer* renderer, SDL_Texture* texture,

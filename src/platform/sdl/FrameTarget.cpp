@@ -13,13 +13,17 @@ bool Suits(const SDL_PixelFormat& format) {
 
 FrameTarget::FrameTarget(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), reachable_(false), format_(SDL_PIXELFORMAT_UNKNOWN) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+    if (!Software(renderer_)) {
         return;
     }
     const SDL_Surface* const target = Surface();
     reachable_ = target != nullptr && Suits(*target->format);
     format_ = reachable_ ? target->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+bool FrameTarget::Software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Surface* FrameTarget::Surface() const {

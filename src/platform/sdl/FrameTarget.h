@@ -27,6 +27,9 @@ public:
     // window's renderer.
     explicit FrameTarget(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
 
+    // Whether `renderer` draws in software.
+    static bool Software(SDL_Renderer* renderer);
+
     // Whether Pixels can ever be had: the renderer draws in software in a format that suits.
     bool Reachable() const { return reachable_; }
     // The frame's pixel format; unknown where it cannot be reached.

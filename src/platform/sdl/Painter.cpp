@@ -26,15 +26,10 @@ SDL_Rect Shrunk(const SDL_Rect& to, int w, int h) {
     return {to.x + (to.w - w) / 2, to.y + (to.h - h) / 2, w, h};
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), software_(IsSoftware(renderer)), frame_(renderer, surface),
+    : renderer_(renderer), software_(FrameTarget::Software(renderer)), frame_(renderer, surface),
       copies_(renderer, frame_) {}
 
 SDL_Color Painter::ToSdl(Color color) {
@@ -193,6 +188,14 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
         return;
     }
     CopyCache::Direct(renderer_, texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);
+}
+
+bool Painter::Prepared(const PreparedCopy& copy, SDL_Point at, std::uint8_t fade) {
+    const std::optional<FrameTarget::Pixels> frame = copy ? frame_.Flushed() : std::nullopt;
+    if (frame) {
+        copy.Draw(*frame, at, Visible(), fade);
+    }
+    return frame.has_value();
 }
 
 void Painter::Fill(const SDL_Rect& rect, SDL_Color color) {

@@ -54,6 +54,9 @@ public:
     // The frame's pixels, all drawn so far in them, for drawing straight into them; none
     // where they cannot be reached (see FrameTarget).
     std::optional<FrameTarget::Pixels> Frame() const { return frame_.Flushed(); }
+    // Draws `copy` with its top left at `at` straight into the frame, faded by `fade`; false
+    // when the frame cannot be reached, and nothing was drawn.
+    bool Prepared(const PreparedCopy& copy, SDL_Point at, std::uint8_t fade);
     // A plain upright rectangle, unblended where it is opaque.
     void Fill(const SDL_Rect& rect, SDL_Color color);
     // Draws a mesh already in window pixels, textured by `picture` when it is Ready and in

@@ -24,13 +24,13 @@ int Stretch(const std::uint32_t* row, int x, int width, std::uint32_t alpha) {
 
 } // namespace
 
-PreparedCopy::PreparedCopy(const std::vector<std::uint32_t>& pixels, int width, int height,
+PreparedCopy::PreparedCopy(const std::uint32_t* pixels, int pitch, int width, int height,
                            bool blended)
     : width_(width), height_(height), blended_(blended) {
     rowRuns_.reserve(std::size_t(height) + 1);
     for (int y = 0; y < height; ++y) {
         rowRuns_.push_back(runs_.size());
-        const std::uint32_t* const row = pixels.data() + std::ptrdiff_t(y) * width;
+        const std::uint32_t* const row = pixels + std::ptrdiff_t(y) * pitch;
         if (!blended) {
             Add(row, 0, width, false);
             continue;

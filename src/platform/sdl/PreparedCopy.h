@@ -21,9 +21,9 @@ public:
     static constexpr int OPAQUE_RUN = 16;
 
     PreparedCopy() = default;
-    // The copy of `width` x `height` pixels (0xAARRGGBB, rows `width` apart), to be blended
-    // when `blended` and otherwise drawn as it is over what is below, alpha and all.
-    PreparedCopy(const std::vector<std::uint32_t>& pixels, int width, int height, bool blended);
+    // The copy of `width` x `height` pixels (0xAARRGGBB, rows `pitch` pixels apart), to be
+    // blended when `blended` and otherwise drawn as it is over what is below, alpha and all.
+    PreparedCopy(const std::uint32_t* pixels, int pitch, int width, int height, bool blended);
 
     explicit operator bool() const { return width_ > 0 && height_ > 0; }
     // The pixels it keeps: those outside its clear stretches.

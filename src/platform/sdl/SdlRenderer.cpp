@@ -228,6 +228,12 @@ void SdlRenderer::DrawText(const DrawItem& item) {
             corner += snap;
         }
     }
+    // A label drawn at its own size comes from its picture in memory where it can.
+    const SDL_Point at{int(std::lround(corners[3].x)), int(std::lround(corners[3].y))};
+    if (size.scale == 1.0f && Painter::Upright(corners) && !Painter::Mirrored(corners) &&
+        painter_.Prepared(picture.prepared, at, color.a)) {
+        return;
+    }
     painter_.CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
                       {1.0f, 1.0f, 1.0f, item.color.a}, false, false);
 }

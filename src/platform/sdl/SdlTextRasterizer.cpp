@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/portable/HeapTrim.h"
+#include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/SdlSurface.h"
 
 #ifdef TAPQUEST_FONTCONFIG
@@ -96,8 +97,8 @@ std::optional<std::filesystem::path> SdlTextRasterizer::MatchFont(bool bold) {
 
 SdlTextRasterizer::SdlTextRasterizer(SDL_Renderer* renderer,
                                      const std::filesystem::path& assetFolder)
-    : renderer_(renderer), regular_(FontCandidates(assetFolder, false)),
-      bold_(FontCandidates(assetFolder, true)) {
+    : renderer_(renderer), software_(FrameTarget::Software(renderer)),
+      regular_(FontCandidates(assetFolder, false)), bold_(FontCandidates(assetFolder, true)) {
     if (!regular_.Loaded()) {
         Log::Warn("No DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn");
     } else if (!bold_.Loaded()) {
@@ -177,6 +178,11 @@ TextRasterizer::Picture SdlTextRasterizer::Render(const std::string& text, const
         SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
         picture.width = glyphs->w;
         picture.height = glyphs->h;
+        if (software_ && glyphs->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            !SDL_MUSTLOCK(glyphs.get())) {
+            picture.prepared = PreparedCopy(static_cast<const std::uint32_t*>(glyphs->pixels),
+                                            glyphs->pitch / 4, glyphs->w, glyphs->h, true);
+        }
     }
     return picture;
 }

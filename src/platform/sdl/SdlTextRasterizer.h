@@ -40,6 +40,8 @@ private:
     int FittingSize(TtfFontSet& face, const std::string& text, const TextStyle& style);
 
     SDL_Renderer* renderer_;
+    // The software renderer's labels are kept in memory too (see Picture::prepared).
+    bool software_;
     TtfFontSet regular_;
     TtfFontSet bold_;
 };

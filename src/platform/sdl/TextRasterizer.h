@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/PreparedCopy.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/TextStyle.h"
 
@@ -19,6 +20,9 @@ public:
         // The font size the text ended up with (smaller than asked for a best-fit label that
         // had to shrink).
         int pixels = 0;
+        // The same picture kept in memory on the software renderer, to be drawn straight into
+        // the frame (see PreparedCopy); empty elsewhere.
+        PreparedCopy prepared;
     };
 
     virtual ~TextRasterizer() = default;

@@ -151,7 +151,9 @@ protected:
 
     std::vector<std::uint32_t> Prepared(const Picture& picture, const Placing& placing,
                                         bool blended, std::uint32_t fade = 255) {
-        const PreparedCopy copy(picture.Pixels(), picture.width, picture.height, blended);
+        const std::vector<std::uint32_t> source = picture.Pixels();
+        const PreparedCopy copy(source.data(), picture.width, picture.width, picture.height,
+                                blended);
         return Frame([&] {
             const std::optional<FrameTarget::Pixels> pixels = frame_.Flushed();
             ASSERT_TRUE(pixels);
@@ -220,9 +222,10 @@ TEST(PreparedCopyKeptTest, KeepsOnlyThePixelsOutsideLongClearStretches) {
         pixels[std::size_t(y * width + 2)] = 0x80102030u;
         pixels[std::size_t(y * width + 37)] = 0x80102030u;
     }
-    EXPECT_EQ(PreparedCopy(pixels, width, height, true).Kept(), 3u * height);
+    EXPECT_EQ(PreparedCopy(pixels.data(), width, width, height, true).Kept(), 3u * height);
     // Unblended, every pixel is drawn.
-    EXPECT_EQ(PreparedCopy(pixels, width, height, false).Kept(), std::size_t(width * height));
+    EXPECT_EQ(PreparedCopy(pixels.data(), width, width, height, false).Kept(),
+              std::size_t(width * height));
     EXPECT_FALSE(PreparedCopy());
 }
 

@@ -342,7 +342,8 @@ TEST_F(SdlRendererTest, NothingUnderAnOpaquePictureCoveringTheWindowIsDrawn) {
     }
 }
 
-// Every label's picture is a white block of the size it is given.
+// Every label's picture is a white block of the size it is given. Kept `inMemory` too, the
+// texture is red, so that a label drawn from it shows.
 class BlockText : public TextRasterizer {
 public:
     explicit BlockText(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -354,32 +355,43 @@ public:
         picture.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_STATIC, width, height));
         const std::vector<std::uint32_t> white(std::size_t(width * height), 0xFFFFFFFFu);
-        SDL_UpdateTexture(picture.texture.get(), nullptr, white.data(), width * 4);
+        const std::vector<std::uint32_t> red(white.size(), 0xFFFF0000u);
+        SDL_UpdateTexture(picture.texture.get(), nullptr, inMemory ? red.data() : white.data(),
+                          width * 4);
         SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        if (inMemory) {
+            picture.prepared = PreparedCopy(white.data(), width, width, height, true);
+        }
         return picture;
     }
     int width = 0;
     int height = 0;
+    bool inMemory = false;
 
 private:
     SDL_Renderer* renderer_;
 };
 
 // A label that keeps its size is copied one to one wherever its box lies, so none of its
-// pixels is cut or blurred: exactly its picture's pixels turn white, and nothing else changes.
+// pixels is cut or blurred: exactly its picture's pixels turn white, and nothing else changes;
+// from its texture or, where the picture is kept in memory too, from that.
 TEST(SdlRendererTextTest, ASteadyLabelIsCopiedWholeAndOneToOneWhereverItsBoxLies) {
     struct Case {
         int width;
         int height;
         float offset;
+        bool inMemory;
     };
-    const std::vector<Case> cases{{13, 7, 0.0f},  {13, 7, 0.25f}, {13, 7, 0.5f},
-                                  {13, 7, 0.75f}, {40, 10, 0.3f}, {41, 9, 0.5f}};
+    const std::vector<Case> cases{
+        {13, 7, 0.0f, false},  {13, 7, 0.25f, false}, {13, 7, 0.5f, false},
+        {13, 7, 0.75f, false}, {40, 10, 0.3f, false}, {41, 9, 0.5f, false},
+        {13, 7, 0.25f, true},  {13, 7, 0.75f, true},  {41, 9, 0.5f, true}};
     for (const Case& c : cases) {
         testsupport::SoftwareTarget target(64, 64, 48, 16, &Page, SPRITES);
         BlockText block(target.Renderer());
         block.width = c.width;
         block.height = c.height;
+        block.inMemory = c.inMemory;
         TextCache text{block};
         SdlRenderer renderer{target.Renderer(), target.Textures(), text, target.Surface()};
         target.Clear(0x20, 0x20, 0x20);
@@ -400,8 +412,10 @@ TEST(SdlRendererTextTest, ASteadyLabelIsCopiedWholeAndOneToOneWhereverItsBoxLies
                 other += pixel != WHITE && pixel != BACK;
             }
         }
-        EXPECT_EQ(white, c.width * c.height) << c.width << "x" << c.height << " at " << c.offset;
-        EXPECT_EQ(other, 0) << c.width << "x" << c.height << " at " << c.offset;
+        EXPECT_EQ(white, c.width * c.height)
+            << c.width << "x" << c.height << " at " << c.offset << " in memory " << c.inMemory;
+        EXPECT_EQ(other, 0) << c.width << "x" << c.height << " at " << c.offset << " in memory "
+                            << c.inMemory;
     }
 }
 
