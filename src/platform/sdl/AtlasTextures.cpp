@@ -1,6 +1,7 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/portable/HeapTrim.h"
 #include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
 #include "platform/sdl/RawPage.h"
@@ -92,6 +93,11 @@ struct AtlasTextures::Page {
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
+    // Filled from its cache tile by tile, each the first time a sprite over it is looked up,
+    // not decoded whole: the texture's memory is taken only where something is drawn from.
+    // Its workers only check the cache's tiles. Per tile, strip by strip, whether it is in.
+    bool lazy = false;
+    std::vector<bool> filled;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
     // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
@@ -210,6 +216,17 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         page.pixels = reinterpret_cast<std::uint8_t*>(page.buffer.get());
         page.pitch = width * 4;
     }
+    if (page.locked && page.cache) {
+        // The texture's memory is plain zeros so far (SDL clears it), as are the parts of the
+        // page no tile has been filled into yet.
+        HeapTrim::DropZeroed(page.pixels, std::size_t(page.pitch) * std::size_t(height));
+        SDL_UnlockTexture(page.texture.get());
+        page.locked = false;
+        page.pixels = nullptr;
+        page.lazy = true;
+        page.filled.assign(std::size_t(page.cache->Strips()) * std::size_t(page.cache->Columns()),
+                           false);
+    }
     page.awaited = rawOnly && pending;
     if (!page.awaited) {
         PostDecoding(page);
@@ -237,8 +254,12 @@ void AtlasTextures::PostDecoding(Page& page) {
             workers_.Post([&page, strip, done] {
                 std::string fault;
                 try {
-                    page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
-                                            page.pitch);
+                    if (page.lazy) {
+                        page.cache->Verify(strip);
+                    } else {
+                        page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
+                                                page.pitch);
+                    }
                 } catch (const std::exception& e) {
                     fault = e.what();
                 }
@@ -286,13 +307,25 @@ void AtlasTextures::FinishPage(Page& page) {
         page.fault.clear();
     }
     if (!fault.empty() && page.cache) {
-        Log::Warn(fault + "; decoding its PNG instead");
-        page.cache.reset();
-        PostDecoding(page);
+        FromPng(page, fault);
         return;
     }
     if (!fault.empty()) {
         FailPage(page, fault);
+        return;
+    }
+    if (page.lazy) {
+        // Pixels asked for while its tiles were checked come from the tiles under them.
+        std::vector<std::string> asked;
+        for (const std::string& name : wanted_) {
+            if (pages_[std::size_t(atlas_.Find(name).page)].get() == &page) {
+                asked.push_back(name);
+            }
+        }
+        page.state = Page::State::Ready;
+        for (const std::string& name : asked) {
+            PostPixels(name);
+        }
         return;
     }
     // Pixels asked for while the page was decoding come from this decoding.
@@ -317,6 +350,66 @@ void AtlasTextures::FinishPage(Page& page) {
     page.buffer.reset();
     page.pixels = nullptr;
     page.state = Page::State::Ready;
+}
+
+void AtlasTextures::FromPng(Page& page, const std::string& fault) {
+    Log::Warn(fault + "; decoding its PNG instead");
+    page.cache.reset();
+    page.state = Page::State::Decoding;
+    if (page.lazy) {
+        page.lazy = false;
+        page.filled.clear();
+        void* locked = nullptr;
+        if (SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) != 0) {
+            FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+            return;
+        }
+        page.locked = true;
+        page.pixels = static_cast<std::uint8_t*>(locked);
+    }
+    PostDecoding(page);
+}
+
+void AtlasTextures::Fill(Page& page, const SDL_Rect& r) {
+    // A pixel around the sprite too, which filtering may reach.
+    const int left = AtlasPageCache::ColumnOf(std::max(r.x - 1, 0));
+    const int right = AtlasPageCache::ColumnOf(std::min(r.x + r.w, page.width - 1));
+    const int top = AtlasPageCache::StripOf(std::max(r.y - 1, 0));
+    const int bottom = AtlasPageCache::StripOf(std::min(r.y + r.h, page.height - 1));
+    const auto tile = [&page](int strip, int column) {
+        return std::size_t(strip) * std::size_t(page.cache->Columns()) + std::size_t(column);
+    };
+    std::vector<std::pair<int, int>> missing;
+    for (int strip = top; strip <= bottom; ++strip) {
+        for (int column = left; column <= right; ++column) {
+            if (!page.filled[tile(strip, column)]) {
+                missing.emplace_back(strip, column);
+            }
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+        return;
+    }
+    std::string fault;
+    for (const auto& [strip, column] : missing) {
+        try {
+            page.cache->DecodeTile(strip, column, pixels, pitch);
+            page.filled[tile(strip, column)] = true;
+        } catch (const std::exception& e) {
+            fault = e.what();
+            break;
+        }
+    }
+    SDL_UnlockTexture(page.texture.get());
+    if (!fault.empty()) {
+        FromPng(page, fault);
+    }
 }
 
 std::string AtlasTextures::Unloadable(Page& page, const std::string& why) {
@@ -511,14 +604,18 @@ bool AtlasTextures::Loaded() const {
            std::none_of(next_.begin(), next_.end(), [](const auto& page) { return bool(page); });
 }
 
-AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
+AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) {
     JoinStart();
     Lookup lookup;
     if (!atlas_.Has(sprite.name)) {
         return lookup;
     }
     const SpriteAtlas::Entry& entry = atlas_.Find(sprite.name);
-    const Page& page = *pages_[std::size_t(entry.page)];
+    Page& page = *pages_[std::size_t(entry.page)];
+    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
+    if (page.state == Page::State::Ready && page.lazy) {
+        Fill(page, r);
+    }
     if (page.state == Page::State::Failed) {
         return lookup;
     }
@@ -526,7 +623,6 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
         lookup.state = Lookup::State::Loading;
         return lookup;
     }
-    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
     const auto width = float(page.width), height = float(page.height);
     lookup.state = Lookup::State::Ready;
     lookup.texture = page.texture.get();
