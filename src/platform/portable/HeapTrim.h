@@ -23,12 +23,21 @@ public:
 #endif
     }
 
+    // The size of the system's memory pages.
+    static std::size_t PageBytes() {
+#ifdef __linux__
+        return std::size_t(sysconf(_SC_PAGESIZE));
+#else
+        return 4096;
+#endif
+    }
+
     // Hands back the memory pages wholly inside the `bytes` at `data`, an allocation that holds
     // nothing but zeros: they read as zeros again, and take memory only once written. Linux
     // promises the zeros; elsewhere the pages stay as they are.
     static void DropZeroed(void* data, std::size_t bytes) {
 #ifdef __linux__
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t page = PageBytes();
         const std::uintptr_t begin = (std::uintptr_t(data) + page - 1) / page * page;
         const std::uintptr_t end = (std::uintptr_t(data) + bytes) / page * page;
         if (end > begin) {

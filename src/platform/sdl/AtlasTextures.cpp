@@ -7,6 +7,7 @@
 #include "platform/sdl/RawPage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -54,6 +55,61 @@ SdlSurface DecodePicture(const std::filesystem::path& png, const SpriteAtlas::Pa
     }
     return surface;
 }
+
+// The tiles a frame's lookups fill, shared by the main thread and the workers that help it: the
+// first frame needs hundreds, each mostly the system's first touch of its memory. Held by every
+// helper, so that one still waiting behind another job when the tiles are all in keeps it alive
+// and finds nothing left to do.
+struct SharedFill {
+    struct Tile {
+        // Where the tile goes: its page's index among the pages filled, cache and pixels.
+        std::size_t page;
+        const AtlasPageCache* cache;
+        void* pixels;
+        int pitch;
+        int strip, column;
+    };
+
+    SharedFill(std::vector<std::shared_ptr<const AtlasPageCache>> held, std::vector<Tile> all)
+        : caches(std::move(held)), tiles(std::move(all)), faults(caches.size()) {}
+
+    // Fills tiles until there are none left to take.
+    void Work() {
+        for (std::size_t i = next++; i < tiles.size(); i = next++) {
+            const Tile& tile = tiles[i];
+            std::string failed;
+            try {
+                tile.cache->DecodeTile(tile.strip, tile.column, tile.pixels, tile.pitch);
+            } catch (const std::exception& e) {
+                failed = e.what();
+            }
+            const std::lock_guard lock(mutex);
+            if (faults[tile.page].empty()) {
+                faults[tile.page] = std::move(failed);
+            }
+            if (++finished == tiles.size()) {
+                done.notify_all();
+            }
+        }
+    }
+
+    // Works along, then waits until every tile is in or has failed; per page filled, the first
+    // fault met ("" for none).
+    std::vector<std::string> Finish() {
+        Work();
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished == tiles.size(); });
+        return faults;
+    }
+
+    const std::vector<std::shared_ptr<const AtlasPageCache>> caches;
+    const std::vector<Tile> tiles;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t finished = 0;
+    std::vector<std::string> faults;
+};
 
 } // namespace
 
@@ -217,12 +273,6 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         page.pitch = width * 4;
     }
     if (page.locked && page.cache) {
-        // The texture's memory is plain zeros so far (SDL clears it), as are the parts of the
-        // page no tile has been filled into yet.
-        HeapTrim::DropZeroed(page.pixels, std::size_t(page.pitch) * std::size_t(height));
-        SDL_UnlockTexture(page.texture.get());
-        page.locked = false;
-        page.pixels = nullptr;
         page.lazy = true;
         page.filled.assign(std::size_t(page.cache->Strips()) * std::size_t(page.cache->Columns()),
                            false);
@@ -256,6 +306,17 @@ void AtlasTextures::PostDecoding(Page& page) {
                 try {
                     if (page.lazy) {
                         page.cache->Verify(strip);
+                        // The texture's memory is plain zeros so far (SDL clears it), as are
+                        // the parts of the page no tile has been filled into yet: it goes back
+                        // to the system until then. A memory page across two strips goes with
+                        // both; nothing is filled before every strip is checked.
+                        std::uint8_t* rows = page.Row(page.cache->FirstRow(strip));
+                        std::uint8_t* end = page.Row(page.height);
+                        const std::size_t bytes = std::min(
+                            std::size_t(page.pitch) * std::size_t(page.cache->Rows(strip)) +
+                                HeapTrim::PageBytes(),
+                            std::size_t(end - rows));
+                        HeapTrim::DropZeroed(rows, bytes);
                     } else {
                         page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
                                                 page.pitch);
@@ -315,6 +376,9 @@ void AtlasTextures::FinishPage(Page& page) {
         return;
     }
     if (page.lazy) {
+        SDL_UnlockTexture(page.texture.get());
+        page.locked = false;
+        page.pixels = nullptr;
         // Pixels asked for while its tiles were checked come from the tiles under them.
         std::vector<std::string> asked;
         for (const std::string& name : wanted_) {
@@ -356,9 +420,9 @@ void AtlasTextures::FromPng(Page& page, const std::string& fault) {
     Log::Warn(fault + "; decoding its PNG instead");
     page.cache.reset();
     page.state = Page::State::Decoding;
-    if (page.lazy) {
-        page.lazy = false;
-        page.filled.clear();
+    page.lazy = false;
+    page.filled.clear();
+    if (!page.locked && !page.buffer) {
         void* locked = nullptr;
         if (SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) != 0) {
             FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
@@ -370,46 +434,82 @@ void AtlasTextures::FromPng(Page& page, const std::string& fault) {
     PostDecoding(page);
 }
 
-void AtlasTextures::Fill(Page& page, const SDL_Rect& r) {
-    // A pixel around the sprite too, which filtering may reach.
-    const int left = AtlasPageCache::ColumnOf(std::max(r.x - 1, 0));
-    const int right = AtlasPageCache::ColumnOf(std::min(r.x + r.w, page.width - 1));
-    const int top = AtlasPageCache::StripOf(std::max(r.y - 1, 0));
-    const int bottom = AtlasPageCache::StripOf(std::min(r.y + r.h, page.height - 1));
-    const auto tile = [&page](int strip, int column) {
-        return std::size_t(strip) * std::size_t(page.cache->Columns()) + std::size_t(column);
+void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
+    std::vector<Page*> pages;
+    std::vector<std::shared_ptr<const AtlasPageCache>> caches;
+    std::vector<SharedFill::Tile> tiles;
+    // Locks the page's texture for its first tile; false when it cannot be (the page failed).
+    const auto lock = [&](Page& page) {
+        if (page.locked) {
+            return true;
+        }
+        void* locked = nullptr;
+        if (SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) != 0) {
+            FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+            return false;
+        }
+        page.locked = true;
+        page.pixels = static_cast<std::uint8_t*>(locked);
+        pages.push_back(&page);
+        caches.push_back(page.cache);
+        return true;
     };
-    std::vector<std::pair<int, int>> missing;
-    for (int strip = top; strip <= bottom; ++strip) {
-        for (int column = left; column <= right; ++column) {
-            if (!page.filled[tile(strip, column)]) {
-                missing.emplace_back(strip, column);
+    for (const auto& [page, r] : wanted) {
+        // A pixel around the sprite too, which filtering may reach.
+        const int left = AtlasPageCache::ColumnOf(std::max(r.x - 1, 0));
+        const int right = AtlasPageCache::ColumnOf(std::min(r.x + r.w, page->width - 1));
+        const int top = AtlasPageCache::StripOf(std::max(r.y - 1, 0));
+        const int bottom = AtlasPageCache::StripOf(std::min(r.y + r.h, page->height - 1));
+        for (int strip = top; strip <= bottom; ++strip) {
+            for (int column = left; column <= right; ++column) {
+                if (!page->lazy || page->state != Page::State::Ready) {
+                    break;
+                }
+                const std::size_t index =
+                    std::size_t(strip) * std::size_t(page->cache->Columns()) + std::size_t(column);
+                // Marked at once, so a tile under two sprites is filled once; a page whose
+                // fill fails forgets its marks.
+                if (page->filled[index] || !lock(*page)) {
+                    continue;
+                }
+                page->filled[index] = true;
+                tiles.push_back(
+                    {std::size_t(std::find(pages.begin(), pages.end(), page) - pages.begin()),
+                     page->cache.get(), page->pixels, page->pitch, strip, column});
             }
         }
     }
-    if (missing.empty()) {
+    if (tiles.empty()) {
         return;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(page.texture.get(), nullptr, &pixels, &pitch) != 0) {
-        FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
-        return;
+    const std::size_t helpers =
+        std::min(tiles.size() - 1, std::size_t(WorkerPool::Threads(MOST_WORKERS)));
+    const auto fill = std::make_shared<SharedFill>(std::move(caches), std::move(tiles));
+    for (std::size_t i = 0; i < helpers; ++i) {
+        workers_.Post([fill] { fill->Work(); });
     }
-    std::string fault;
-    for (const auto& [strip, column] : missing) {
-        try {
-            page.cache->DecodeTile(strip, column, pixels, pitch);
-            page.filled[tile(strip, column)] = true;
-        } catch (const std::exception& e) {
-            fault = e.what();
-            break;
+    const std::vector<std::string> faults = fill->Finish();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SDL_UnlockTexture(pages[i]->texture.get());
+        pages[i]->locked = false;
+        pages[i]->pixels = nullptr;
+        if (!faults[i].empty()) {
+            FromPng(*pages[i], faults[i]);
         }
     }
-    SDL_UnlockTexture(page.texture.get());
-    if (!fault.empty()) {
-        FromPng(page, fault);
+}
+
+void AtlasTextures::Prefill(const std::vector<const Sprite*>& sprites) {
+    Started();
+    std::vector<std::pair<Page*, SDL_Rect>> wanted;
+    for (const Sprite* sprite : sprites) {
+        if (atlas_.Has(sprite->name)) {
+            const SpriteAtlas::Entry& entry = atlas_.Find(sprite->name);
+            Page& page = *pages_[std::size_t(entry.page)];
+            wanted.emplace_back(&page, page.Place(entry.sprite.atlasRect));
+        }
     }
+    Fill(wanted);
 }
 
 std::string AtlasTextures::Unloadable(Page& page, const std::string& why) {
@@ -613,9 +713,8 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) {
     const SpriteAtlas::Entry& entry = atlas_.Find(sprite.name);
     Page& page = *pages_[std::size_t(entry.page)];
     const SDL_Rect r = page.Place(entry.sprite.atlasRect);
-    if (page.state == Page::State::Ready && page.lazy) {
-        Fill(page, r);
-    }
+    const std::pair<Page*, SDL_Rect> drawn[] = {{&page, r}};
+    Fill(drawn);
     if (page.state == Page::State::Failed) {
         return lookup;
     }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -88,6 +89,10 @@ public:
     // page filled as it is drawn from gets the sprite's part of its pixels here.
     Lookup Find(const Sprite& sprite);
 
+    // Fills at once, on every worker, what the lookups of `sprites` would fill one by one: the
+    // first frame's hundreds of tiles, which would hold it up several times longer otherwise.
+    void Prefill(const std::vector<const Sprite*>& sprites);
+
     // The pixels of a sprite an effect reads, or null while they are not in memory yet: the
     // first ask has them decoded on a worker.
     const SpritePixels* Pixels(const Sprite& sprite);
@@ -115,9 +120,10 @@ private:
     void FinishPage(Page& page);
     // The page's cache failed with `fault` (logged): the page is decoded from its PNG instead.
     void FromPng(Page& page, const std::string& fault);
-    // Fills the tiles under the sprite at `r` (page pixels) that are not in yet. Where the
-    // cache fails, the page goes back to decoding (from its PNG) or fails.
-    void Fill(Page& page, const SDL_Rect& r);
+    // Fills the tiles under each sprite rectangle (page pixels) of the pages filled as they are
+    // drawn from that are not in yet, on the workers too. Where a cache fails, its page goes
+    // back to decoding (from its PNG) or fails.
+    void Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted);
     // Drops the page's texture (its sprites are drawn as plain rectangles) and returns the
     // warning that says so.
     std::string Unloadable(Page& page, const std::string& why);

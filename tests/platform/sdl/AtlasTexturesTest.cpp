@@ -428,7 +428,7 @@ int Resident(const std::uint8_t* data, std::size_t bytes) {
     return int(std::count_if(in.begin(), in.end(), [](unsigned char p) { return (p & 1) != 0; }));
 }
 
-TEST(AtlasTexturesMemoryTest, ASoftwarePageTakesMemoryOnlyUnderTheSpritesLookedUp) {
+TEST(AtlasTexturesMemoryTest, ASoftwarePageTakesMemoryOnlyUnderTheSpritesLookedUpOrFilledAhead) {
     // Rows of 4 KiB; the sprites lie in opposite corners, tiles apart.
     constexpr int SIDE = 1024, ROWS = 256;
     const SpriteAtlas atlas = SpriteAtlas::Parse(R"({"pages": [{"file": "wide.png",
@@ -466,9 +466,11 @@ TEST(AtlasTexturesMemoryTest, ASoftwarePageTakesMemoryOnlyUnderTheSpritesLookedU
     // short of the last row, whose memory page the allocation after the texture shares.
     EXPECT_GT(rows(0, 64), 0);
     EXPECT_EQ(rows(100, ROWS - 1), 0);
-    ASSERT_EQ(textures.Find(atlas.Get("Far")).state, AtlasTextures::Lookup::State::Ready);
+    // A frame's sprites filled together, ahead of their lookups.
+    textures.Prefill({&atlas.Get("Far")});
     EXPECT_GT(rows(192, ROWS), 0);
     EXPECT_EQ(rows(100, 150), 0);
+    ASSERT_EQ(textures.Find(atlas.Get("Far")).state, AtlasTextures::Lookup::State::Ready);
     for (const auto& [x, y] :
          {std::pair{0, 0}, std::pair{63, 63}, std::pair{896, 192}, std::pair{959, 255}}) {
         EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch)[x],
