@@ -501,6 +501,9 @@ void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
 
 void AtlasTextures::Prefill(const std::vector<const Sprite*>& sprites) {
     Started();
+    if (std::none_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->lazy; })) {
+        return;
+    }
     std::vector<std::pair<Page*, SDL_Rect>> wanted;
     for (const Sprite* sprite : sprites) {
         if (atlas_.Has(sprite->name)) {

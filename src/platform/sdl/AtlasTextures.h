@@ -26,12 +26,12 @@ namespace platform {
 // The atlas pages as textures of the renderer. Each page is read from its page cache (ready
 // pixels in LZ4 tiles, made at build time). Where the renderer keeps textures in memory (the
 // software one) a page is filled tile by tile straight into the texture's own memory as its
-// sprites are first looked up, so only what is drawn takes memory (a page holds every
-// monster and every level's background; a game shows one of each at a time), and worker
-// threads only check the tiles first. Other renderers' pages are decoded whole by the
-// workers, strip by strip, into one buffer that becomes the texture; nothing is zero-filled
-// first and no page is decoded twice. A page handed over as raw pixels (RawPage, the browser's) is
-// copied from them; a page whose cache is missing, stale or damaged is read from its PNG instead.
+// sprites are first looked up, so only what is drawn takes memory (a page holds every monster
+// and every level's background; a game shows one of each at a time), and worker threads only
+// check the tiles first. Other renderers' pages are decoded whole by the workers, strip by
+// strip, into one buffer that becomes the texture; nothing is zero-filled first and no page is
+// decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them;
+// a page whose cache is missing, stale or damaged is read from its PNG instead.
 // The few sprites whose pixels an effect reads are decoded from the strips under them alone.
 // Ending the atlas drops what is still to be decoded and waits for no more than a strip (or a
 // PNG being decoded, where a cache could not be used).

@@ -99,7 +99,7 @@ struct SdlApplication::Parts {
     FramePacer pacer;
     FrameStats stats;
     DrawList drawn;
-    // The sprites of the frame's drawn list, kept to be refilled each frame.
+    // The sprites of the frame's drawn list; kept, so that its memory serves every frame.
     std::vector<const Sprite*> sprites;
     // The first frame with all the art is on screen.
     bool presented = false;
