@@ -173,7 +173,7 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
                              std::filesystem::path folder, int windowHeight)
     : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)),
       texturesInMemory_(KeepsTexturesInMemory(renderer)), windowHeight_(windowHeight),
-      workers_(WorkerPool::Threads(MOST_WORKERS)) {
+      threads_(WorkerPool::Threads(MOST_WORKERS)), workers_(threads_) {
     pages_.resize(atlas.Pages().size());
     next_.resize(pages_.size());
     unloadable_.resize(pages_.size());
@@ -482,8 +482,7 @@ void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
     if (tiles.empty()) {
         return;
     }
-    const std::size_t helpers =
-        std::min(tiles.size() - 1, std::size_t(WorkerPool::Threads(MOST_WORKERS)));
+    const std::size_t helpers = std::min(tiles.size() - 1, std::size_t(threads_));
     const auto fill = std::make_shared<SharedFill>(std::move(caches), std::move(tiles));
     for (std::size_t i = 0; i < helpers; ++i) {
         workers_.Post([fill] { fill->Work(); });

@@ -162,6 +162,8 @@ private:
     // Makes the first pages' textures (software renderer only), and what it met on the way.
     mutable std::thread starting_;
     std::vector<std::string> startWarnings_;
+    // How many workers there are, and so how many can help fill tiles.
+    int threads_;
     // Last, so it is ended first: no worker writes into a page after its texture is gone, and
     // workers reading a sprite's pixels hold the cache they read.
     WorkerPool workers_;
