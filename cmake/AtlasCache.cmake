@@ -1,6 +1,6 @@
 # The atlas pages decoded once at build time: a host program turns each page PNG into its page
 # caches beside it (atlas.pixels, ..., and the pages at half size atlas.half.pixels, ... for
-# small windows), LZ4-compressed strips of ready pixels that the window
+# small windows), LZ4-compressed tiles of ready pixels that the window
 # backend reads several times faster than it decodes the PNG. Build outputs, never
 # committed; the game falls back to the PNG when a cache is missing, stale or damaged.
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)

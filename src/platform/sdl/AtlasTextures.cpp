@@ -1,11 +1,13 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/portable/HeapTrim.h"
 #include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
 #include "platform/sdl/RawPage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -54,6 +56,61 @@ SdlSurface DecodePicture(const std::filesystem::path& png, const SpriteAtlas::Pa
     return surface;
 }
 
+// The tiles a frame's lookups fill, shared by the main thread and the workers that help it: the
+// first frame needs hundreds, each mostly the system's first touch of its memory. Held by every
+// helper, so that one still waiting behind another job when the tiles are all in keeps it alive
+// and finds nothing left to do.
+struct SharedFill {
+    struct Tile {
+        // Where the tile goes: its page's index among the pages filled, cache and pixels.
+        std::size_t page;
+        const AtlasPageCache* cache;
+        void* pixels;
+        int pitch;
+        int strip, column;
+    };
+
+    SharedFill(std::vector<std::shared_ptr<const AtlasPageCache>> held, std::vector<Tile> all)
+        : caches(std::move(held)), tiles(std::move(all)), faults(caches.size()) {}
+
+    // Fills tiles until there are none left to take.
+    void Work() {
+        for (std::size_t i = next++; i < tiles.size(); i = next++) {
+            const Tile& tile = tiles[i];
+            std::string failed;
+            try {
+                tile.cache->DecodeTile(tile.strip, tile.column, tile.pixels, tile.pitch);
+            } catch (const std::exception& e) {
+                failed = e.what();
+            }
+            const std::lock_guard lock(mutex);
+            if (faults[tile.page].empty()) {
+                faults[tile.page] = std::move(failed);
+            }
+            if (++finished == tiles.size()) {
+                done.notify_all();
+            }
+        }
+    }
+
+    // Works along, then waits until every tile is in or has failed; per page filled, the first
+    // fault met ("" for none).
+    std::vector<std::string> Finish() {
+        Work();
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished == tiles.size(); });
+        return faults;
+    }
+
+    const std::vector<std::shared_ptr<const AtlasPageCache>> caches;
+    const std::vector<Tile> tiles;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t finished = 0;
+    std::vector<std::string> faults;
+};
+
 } // namespace
 
 // One page at one level: where its pixels come from and go, and how far its workers are.
@@ -92,6 +149,11 @@ struct AtlasTextures::Page {
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
+    // Filled from its cache tile by tile, each the first time a sprite over it is looked up,
+    // not decoded whole: the texture's memory is taken only where something is drawn from.
+    // Its workers only check the cache's tiles. Per tile, strip by strip, whether it is in.
+    bool lazy = false;
+    std::vector<bool> filled;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
     // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
@@ -111,7 +173,7 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteAtlas& atlas,
                              std::filesystem::path folder, int windowHeight)
     : renderer_(renderer), atlas_(atlas), folder_(std::move(folder)),
       texturesInMemory_(KeepsTexturesInMemory(renderer)), windowHeight_(windowHeight),
-      workers_(WorkerPool::Threads(MOST_WORKERS)) {
+      threads_(WorkerPool::Threads(MOST_WORKERS)), workers_(threads_) {
     pages_.resize(atlas.Pages().size());
     next_.resize(pages_.size());
     unloadable_.resize(pages_.size());
@@ -210,6 +272,11 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         page.pixels = reinterpret_cast<std::uint8_t*>(page.buffer.get());
         page.pitch = width * 4;
     }
+    if (page.locked && page.cache) {
+        page.lazy = true;
+        page.filled.assign(std::size_t(page.cache->Strips()) * std::size_t(page.cache->Columns()),
+                           false);
+    }
     page.awaited = rawOnly && pending;
     if (!page.awaited) {
         PostDecoding(page);
@@ -237,8 +304,23 @@ void AtlasTextures::PostDecoding(Page& page) {
             workers_.Post([&page, strip, done] {
                 std::string fault;
                 try {
-                    page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
-                                            page.pitch);
+                    if (page.lazy) {
+                        page.cache->Verify(strip);
+                        // The texture's memory is plain zeros so far (SDL clears it), as are
+                        // the parts of the page no tile has been filled into yet: it goes back
+                        // to the system until then. A memory page across two strips goes with
+                        // both; nothing is filled before every strip is checked.
+                        std::uint8_t* rows = page.Row(page.cache->FirstRow(strip));
+                        std::uint8_t* end = page.Row(page.height);
+                        const std::size_t bytes = std::min(
+                            std::size_t(page.pitch) * std::size_t(page.cache->Rows(strip)) +
+                                HeapTrim::PageBytes(),
+                            std::size_t(end - rows));
+                        HeapTrim::DropZeroed(rows, bytes);
+                    } else {
+                        page.cache->DecodeStrip(strip, page.Row(page.cache->FirstRow(strip)),
+                                                page.pitch);
+                    }
                 } catch (const std::exception& e) {
                     fault = e.what();
                 }
@@ -286,13 +368,28 @@ void AtlasTextures::FinishPage(Page& page) {
         page.fault.clear();
     }
     if (!fault.empty() && page.cache) {
-        Log::Warn(fault + "; decoding its PNG instead");
-        page.cache.reset();
-        PostDecoding(page);
+        FromPng(page, fault);
         return;
     }
     if (!fault.empty()) {
         FailPage(page, fault);
+        return;
+    }
+    if (page.lazy) {
+        SDL_UnlockTexture(page.texture.get());
+        page.locked = false;
+        page.pixels = nullptr;
+        // Pixels asked for while its tiles were checked come from the tiles under them.
+        std::vector<std::string> asked;
+        for (const std::string& name : wanted_) {
+            if (pages_[std::size_t(atlas_.Find(name).page)].get() == &page) {
+                asked.push_back(name);
+            }
+        }
+        page.state = Page::State::Ready;
+        for (const std::string& name : asked) {
+            PostPixels(name);
+        }
         return;
     }
     // Pixels asked for while the page was decoding come from this decoding.
@@ -317,6 +414,104 @@ void AtlasTextures::FinishPage(Page& page) {
     page.buffer.reset();
     page.pixels = nullptr;
     page.state = Page::State::Ready;
+}
+
+void AtlasTextures::FromPng(Page& page, const std::string& fault) {
+    Log::Warn(fault + "; decoding its PNG instead");
+    page.cache.reset();
+    page.state = Page::State::Decoding;
+    page.lazy = false;
+    page.filled.clear();
+    if (!page.locked && !page.buffer) {
+        void* locked = nullptr;
+        if (SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) != 0) {
+            FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+            return;
+        }
+        page.locked = true;
+        page.pixels = static_cast<std::uint8_t*>(locked);
+    }
+    PostDecoding(page);
+}
+
+void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
+    std::vector<Page*> pages;
+    std::vector<std::shared_ptr<const AtlasPageCache>> caches;
+    std::vector<SharedFill::Tile> tiles;
+    // Locks the page's texture for its first tile; false when it cannot be (the page failed).
+    const auto lock = [&](Page& page) {
+        if (page.locked) {
+            return true;
+        }
+        void* locked = nullptr;
+        if (SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) != 0) {
+            FailPage(page, std::string("the texture cannot be filled: ") + SDL_GetError());
+            return false;
+        }
+        page.locked = true;
+        page.pixels = static_cast<std::uint8_t*>(locked);
+        pages.push_back(&page);
+        caches.push_back(page.cache);
+        return true;
+    };
+    for (const auto& [page, r] : wanted) {
+        // A pixel around the sprite too, which filtering may reach.
+        const int left = AtlasPageCache::ColumnOf(std::max(r.x - 1, 0));
+        const int right = AtlasPageCache::ColumnOf(std::min(r.x + r.w, page->width - 1));
+        const int top = AtlasPageCache::StripOf(std::max(r.y - 1, 0));
+        const int bottom = AtlasPageCache::StripOf(std::min(r.y + r.h, page->height - 1));
+        for (int strip = top; strip <= bottom; ++strip) {
+            for (int column = left; column <= right; ++column) {
+                if (!page->lazy || page->state != Page::State::Ready) {
+                    break;
+                }
+                const std::size_t index =
+                    std::size_t(strip) * std::size_t(page->cache->Columns()) + std::size_t(column);
+                // Marked at once, so a tile under two sprites is filled once; a page whose
+                // fill fails forgets its marks.
+                if (page->filled[index] || !lock(*page)) {
+                    continue;
+                }
+                page->filled[index] = true;
+                tiles.push_back(
+                    {std::size_t(std::find(pages.begin(), pages.end(), page) - pages.begin()),
+                     page->cache.get(), page->pixels, page->pitch, strip, column});
+            }
+        }
+    }
+    if (tiles.empty()) {
+        return;
+    }
+    const std::size_t helpers = std::min(tiles.size() - 1, std::size_t(threads_));
+    const auto fill = std::make_shared<SharedFill>(std::move(caches), std::move(tiles));
+    for (std::size_t i = 0; i < helpers; ++i) {
+        workers_.Post([fill] { fill->Work(); });
+    }
+    const std::vector<std::string> faults = fill->Finish();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SDL_UnlockTexture(pages[i]->texture.get());
+        pages[i]->locked = false;
+        pages[i]->pixels = nullptr;
+        if (!faults[i].empty()) {
+            FromPng(*pages[i], faults[i]);
+        }
+    }
+}
+
+void AtlasTextures::Prefill(const std::vector<const Sprite*>& sprites) {
+    Started();
+    if (std::none_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->lazy; })) {
+        return;
+    }
+    std::vector<std::pair<Page*, SDL_Rect>> wanted;
+    for (const Sprite* sprite : sprites) {
+        if (atlas_.Has(sprite->name)) {
+            const SpriteAtlas::Entry& entry = atlas_.Find(sprite->name);
+            Page& page = *pages_[std::size_t(entry.page)];
+            wanted.emplace_back(&page, page.Place(entry.sprite.atlasRect));
+        }
+    }
+    Fill(wanted);
 }
 
 std::string AtlasTextures::Unloadable(Page& page, const std::string& why) {
@@ -511,14 +706,17 @@ bool AtlasTextures::Loaded() const {
            std::none_of(next_.begin(), next_.end(), [](const auto& page) { return bool(page); });
 }
 
-AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
+AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) {
     JoinStart();
     Lookup lookup;
     if (!atlas_.Has(sprite.name)) {
         return lookup;
     }
     const SpriteAtlas::Entry& entry = atlas_.Find(sprite.name);
-    const Page& page = *pages_[std::size_t(entry.page)];
+    Page& page = *pages_[std::size_t(entry.page)];
+    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
+    const std::pair<Page*, SDL_Rect> drawn[] = {{&page, r}};
+    Fill(drawn);
     if (page.state == Page::State::Failed) {
         return lookup;
     }
@@ -526,7 +724,6 @@ AtlasTextures::Lookup AtlasTextures::Find(const Sprite& sprite) const {
         lookup.state = Lookup::State::Loading;
         return lookup;
     }
-    const SDL_Rect r = page.Place(entry.sprite.atlasRect);
     const auto width = float(page.width), height = float(page.height);
     lookup.state = Lookup::State::Ready;
     lookup.texture = page.texture.get();

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,9 +24,12 @@
 namespace platform {
 
 // The atlas pages as textures of the renderer. Each page is read from its page cache (ready
-// pixels in LZ4 strips, made at build time) by worker threads, strip by strip, straight into
-// the texture's own memory where the renderer keeps textures in memory (the software one),
-// else into one buffer that becomes the texture; nothing is zero-filled first and no page is
+// pixels in LZ4 tiles, made at build time). Where the renderer keeps textures in memory (the
+// software one) a page is filled tile by tile straight into the texture's own memory as its
+// sprites are first looked up, so only what is drawn takes memory (a page holds every monster
+// and every level's background; a game shows one of each at a time), and worker threads only
+// check the tiles first. Other renderers' pages are decoded whole by the workers, strip by
+// strip, into one buffer that becomes the texture; nothing is zero-filled first and no page is
 // decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them;
 // a page whose cache is missing, stale or damaged is read from its PNG instead.
 // The few sprites whose pixels an effect reads are decoded from the strips under them alone.
@@ -81,8 +85,13 @@ public:
     unsigned Generation() const { return generation_; }
 
     // The texture and rectangle of a sprite of the atlas; Missing for a sprite it does not
-    // have (or whose page could not be loaded), Loading while its page is being decoded.
-    Lookup Find(const Sprite& sprite) const;
+    // have (or whose page could not be loaded), Loading while its page is being decoded. A
+    // page filled as it is drawn from gets the sprite's part of its pixels here.
+    Lookup Find(const Sprite& sprite);
+
+    // Fills at once, on every worker, what the lookups of `sprites` would fill one by one: the
+    // first frame's hundreds of tiles, which would hold it up several times longer otherwise.
+    void Prefill(const std::vector<const Sprite*>& sprites);
 
     // The pixels of a sprite an effect reads, or null while they are not in memory yet: the
     // first ask has them decoded on a worker.
@@ -109,6 +118,12 @@ private:
     // Takes in the page if its workers are done; true when it is no longer decoding.
     bool TakeFinished(Page& page);
     void FinishPage(Page& page);
+    // The page's cache failed with `fault` (logged): the page is decoded from its PNG instead.
+    void FromPng(Page& page, const std::string& fault);
+    // Fills the tiles under each sprite rectangle (page pixels) of the pages filled as they are
+    // drawn from that are not in yet, on the workers too. Where a cache fails, its page goes
+    // back to decoding (from its PNG) or fails.
+    void Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted);
     // Drops the page's texture (its sprites are drawn as plain rectangles) and returns the
     // warning that says so.
     std::string Unloadable(Page& page, const std::string& why);
@@ -147,6 +162,8 @@ private:
     // Makes the first pages' textures (software renderer only), and what it met on the way.
     mutable std::thread starting_;
     std::vector<std::string> startWarnings_;
+    // How many workers there are, and so how many can help fill tiles.
+    int threads_;
     // Last, so it is ended first: no worker writes into a page after its texture is gone, and
     // workers reading a sprite's pixels hold the cache they read.
     WorkerPool workers_;

@@ -99,6 +99,8 @@ struct SdlApplication::Parts {
     FramePacer pacer;
     FrameStats stats;
     DrawList drawn;
+    // The sprites of the frame's drawn list; kept, so that its memory serves every frame.
+    std::vector<const Sprite*> sprites;
     // The first frame with all the art is on screen.
     bool presented = false;
     // The browser calls each frame when it is due, so the pacer only measures.
@@ -263,6 +265,15 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     if (const Scene* scene = engine.CurrentScene()) {
         p.drawn.Build(*scene);
     }
+    // The pictures new to this frame (hundreds of tiles for the first) are filled into their
+    // pages at once, on every worker, rather than one after the other as they are drawn.
+    p.sprites.clear();
+    for (const DrawItem& item : p.drawn.Items()) {
+        if (item.sprite) {
+            p.sprites.push_back(&*item.sprite);
+        }
+    }
+    p.textures.Prefill(p.sprites);
     p.renderer.Draw(p.drawn);
     const Uint64 drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(p.window.Renderer());

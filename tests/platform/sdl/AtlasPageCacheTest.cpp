@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ using testsupport::TempFolder;
 // Three strips, the last one short.
 constexpr int WIDTH = 24, HEIGHT = AtlasPageCache::STRIP_ROWS * 2 + 5;
 
-std::vector<std::uint32_t> Page() {
-    std::vector<std::uint32_t> argb(std::size_t(WIDTH) * HEIGHT);
+std::vector<std::uint32_t> Page(int width = WIDTH) {
+    std::vector<std::uint32_t> argb(std::size_t(width) * HEIGHT);
     for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            argb[std::size_t(y) * WIDTH + std::size_t(x)] =
-                0x80000000u | std::uint32_t(y) << 8 | std::uint32_t(x);
+        for (int x = 0; x < width; ++x) {
+            argb[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                0x80000000u | std::uint32_t(y) << 16 | std::uint32_t(x);
         }
     }
     return argb;
@@ -76,6 +77,43 @@ TEST_F(AtlasPageCacheTest, StripsDecodeToThePageIntoTightAndWiderRows) {
     EXPECT_EQ(DecodeAll(cache, WIDTH * 4 + 12), Page());
 }
 
+TEST_F(AtlasPageCacheTest, ATileDecodesIntoItsOwnPlaceAloneAndTheStripsOfAWidePageWhole) {
+    // Two whole tiles across and a narrow third.
+    constexpr int WIDE = AtlasPageCache::TILE_COLUMNS * 2 + 40;
+    const std::vector<std::uint32_t> page = Page(WIDE);
+    TempFolder::Write(file, AtlasPageCache::Encode(page.data(), WIDE, HEIGHT, WIDE * 4, STAMP));
+    const AtlasPageCache cache(file, WIDE, HEIGHT, &STAMP);
+    ASSERT_EQ(cache.Columns(), 3);
+    EXPECT_EQ(AtlasPageCache::ColumnOf(WIDE - 1), 2);
+    struct Case {
+        const char* what;
+        int strip, column;
+    };
+    for (const Case& c : {Case{"the first", 0, 0}, Case{"the narrow column", 1, 2},
+                          Case{"the short strip", 2, 1}}) {
+        std::vector<std::uint32_t> into(page.size(), 0);
+        cache.DecodeTile(c.strip, c.column, into.data(), WIDE * 4);
+        const int left = c.column * AtlasPageCache::TILE_COLUMNS;
+        const int right = std::min(left + AtlasPageCache::TILE_COLUMNS, WIDE);
+        const int top = cache.FirstRow(c.strip), bottom = top + cache.Rows(c.strip);
+        int wrong = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDE; ++x) {
+                const bool inside = x >= left && x < right && y >= top && y < bottom;
+                const std::size_t i = std::size_t(y) * std::size_t(WIDE) + std::size_t(x);
+                wrong += into[i] != (inside ? page[i] : 0u) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+    std::vector<std::uint32_t> strips(page.size(), 0);
+    for (int strip = 0; strip < cache.Strips(); ++strip) {
+        cache.DecodeStrip(strip, strips.data() + std::size_t(cache.FirstRow(strip)) * WIDE,
+                          WIDE * 4);
+    }
+    EXPECT_EQ(strips, page);
+}
+
 TEST_F(AtlasPageCacheTest, AFileThatIsNotThePagesIsRefusedSayingWhy) {
     const std::string good = TempFolder::Read(file);
     const AtlasPageCache::Stamp newer{1234, 5679};
@@ -114,6 +152,15 @@ TEST_F(AtlasPageCacheTest, AFileThatIsNotThePagesIsRefusedSayingWhy) {
         const std::string refusal = Refusal(c.width, c.height, c.expected);
         EXPECT_NE(refusal.find(c.says), std::string::npos) << c.what << ": " << refusal;
         EXPECT_NE(refusal.find(file.string()), std::string::npos) << c.what;
+    }
+    // Checking finds the damage too, in the strip it is in alone, without decoding anything.
+    {
+        std::string damaged = good;
+        damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x10);
+        TempFolder::Write(file, damaged);
+        const AtlasPageCache cache(file, WIDTH, HEIGHT, &STAMP);
+        EXPECT_NO_THROW(cache.Verify(1));
+        EXPECT_THROW(cache.Verify(2), std::runtime_error);
     }
     // Without a PNG to compare with, a sound cache is taken as it is.
     TempFolder::Write(file, good);

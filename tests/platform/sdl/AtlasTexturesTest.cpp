@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
@@ -201,6 +207,21 @@ TEST_F(AtlasTexturesTest, AnUnusableCacheIsRefusedInTheLogAndThePngDrawnInstead)
         EXPECT_TRUE(DrawsThePage(*textures, "Top")) << c.what;
         EXPECT_TRUE(DrawsThePage(*textures, "Across")) << c.what;
     }
+}
+
+TEST_F(AtlasTexturesTest, ATileSpoiledAfterItsCheckIsFoundWhenFirstDrawnAndThePngDrawnInstead) {
+    const auto textures = Load();
+    // The first tile's bytes follow the header and the table of the page's three tiles.
+    constexpr std::size_t FIRST_TILE = 44 + 3 * 12;
+    std::string bytes = TempFolder::Read(cache);
+    bytes[FIRST_TILE + 1] = char(bytes[FIRST_TILE + 1] ^ 0x01);
+    TempFolder::Write(cache, bytes);
+    EXPECT_EQ(textures->Find(atlas.Get("Top")).state, AtlasTextures::Lookup::State::Loading);
+    EXPECT_TRUE(log.Contains("strip 0 is damaged"));
+    EXPECT_TRUE(log.Contains("decoding its PNG instead"));
+    textures->WaitUntilLoaded();
+    EXPECT_TRUE(DrawsThePage(*textures, "Top"));
+    EXPECT_TRUE(DrawsThePage(*textures, "Across"));
 }
 
 TEST_F(AtlasTexturesTest, PagesStartedOffTheMainThreadAreAskedAndReportedOnItAlone) {
@@ -393,6 +414,71 @@ TEST_F(AtlasTexturesTest, APageThatCannotBeHadAtTheOtherLevelKeepsDrawingAtItsOw
     EXPECT_TRUE(textures->Loaded());
     EXPECT_TRUE(log.lines.empty());
 }
+
+#ifdef __linux__
+// Memory pages of `bytes` at `data` that are in memory.
+int Resident(const std::uint8_t* data, std::size_t bytes) {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = std::uintptr_t(data) / page * page;
+    const std::uintptr_t end = (std::uintptr_t(data) + bytes + page - 1) / page * page;
+    std::vector<unsigned char> in((end - begin) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, in.data()) != 0) {
+        throw std::runtime_error("mincore failed");
+    }
+    return int(std::count_if(in.begin(), in.end(), [](unsigned char p) { return (p & 1) != 0; }));
+}
+
+TEST(AtlasTexturesMemoryTest, ASoftwarePageTakesMemoryOnlyUnderTheSpritesLookedUpOrFilledAhead) {
+    // Rows of 4 KiB; the sprites lie in opposite corners, tiles apart.
+    constexpr int SIDE = 1024, ROWS = 256;
+    const SpriteAtlas atlas = SpriteAtlas::Parse(R"({"pages": [{"file": "wide.png",
+        "width": 1024, "height": 256, "fullSizeHeight": 256}],
+        "sprites": [
+          {"name": "Near", "page": 0, "rect": {"x": 0, "y": 0, "w": 64, "h": 64},
+           "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100},
+          {"name": "Far", "page": 0, "rect": {"x": 896, "y": 192, "w": 64, "h": 64},
+           "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100}],
+        "arrays": {}})");
+    TempFolder folder;
+    std::vector<std::uint32_t> page(std::size_t(SIDE) * ROWS);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        page[i] = 0xFF000000u | std::uint32_t(i);
+    }
+    TempFolder::Write(AtlasPageCache::FileFor(folder.Path() / "wide.png"),
+                      AtlasPageCache::Encode(page.data(), SIDE, ROWS, SIDE * 4, {}));
+    const Surface target = Argb(64, 64);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(target.get()), &SDL_DestroyRenderer);
+    AtlasTextures textures(renderer.get(), atlas, folder.Path());
+    textures.WaitUntilLoaded();
+    const AtlasTextures::Lookup near = textures.Find(atlas.Get("Near"));
+    ASSERT_EQ(near.state, AtlasTextures::Lookup::State::Ready);
+    void* locked = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(near.texture, nullptr, &locked, &pitch), 0);
+    SDL_UnlockTexture(near.texture);
+    const auto* pixels = static_cast<const std::uint8_t*>(locked);
+    const auto rows = [&](int first, int last) {
+        return Resident(pixels + std::ptrdiff_t(first) * pitch,
+                        std::size_t(last - first) * std::size_t(pitch));
+    };
+    // Near's tiles (and the pixel below it) reach down to row 96: nothing past it is taken,
+    // short of the last row, whose memory page the allocation after the texture shares.
+    EXPECT_GT(rows(0, 64), 0);
+    EXPECT_EQ(rows(100, ROWS - 1), 0);
+    // A frame's sprites filled together, ahead of their lookups.
+    textures.Prefill({&atlas.Get("Far")});
+    EXPECT_GT(rows(192, ROWS), 0);
+    EXPECT_EQ(rows(100, 150), 0);
+    ASSERT_EQ(textures.Find(atlas.Get("Far")).state, AtlasTextures::Lookup::State::Ready);
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{63, 63}, std::pair{896, 192}, std::pair{959, 255}}) {
+        EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch)[x],
+                  page[std::size_t(y) * SIDE + std::size_t(x)])
+            << x << "," << y;
+    }
+}
+#endif
 
 TEST(AtlasTexturesLevelTest, APageIsHalvedOnlyForWindowsAtMostHalfItsHeight) {
     using Level = AtlasTextures::Level;
