@@ -169,9 +169,35 @@ function handOverAtlas() {
   }
 }
 
+// What the game's start would otherwise wait for, made while its code and data are still on
+// their way (the page has nothing else to do then), each some 45 ms of the main thread: the
+// WebGL context, which SDL's renderer gets back when it asks the canvas for one with these
+// attributes (a canvas has one context of a kind: keep them as SDL asks), and the audio
+// context, which SDL's sound takes up when the page has one (Module.SDL2.audioContext). A
+// context the browser cannot make now is left for SDL to try, and to say why it cannot.
+function prepareContexts() {
+  performance.mark("contexts-asked-for");
+  Module.canvas.getContext("webgl", { alpha: false, depth: true, stencil: false, antialias: false });
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    try {
+      Module.SDL2 = { audioContext: new AudioContextType() };
+    } catch (error) {
+      console.warn("No audio context yet:", error);
+    }
+  }
+  performance.mark("contexts-made");
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
+  // The game reads its sounds and icon as files through SDL: the browser need not decode the
+  // preloaded copies first (which holds the start until each sound could play through).
+  noAudioDecoding: true,
+  noImageDecoding: true,
+  // Runs once game.js has started fetching the game's code and data.
+  preInit: [prepareContexts],
   preRun: [
     handOverAtlas,
     () => {
