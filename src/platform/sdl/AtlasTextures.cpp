@@ -1,6 +1,7 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/portable/Browser.h"
 #include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
 #include "platform/sdl/RawPage.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -92,6 +94,9 @@ struct AtlasTextures::Page {
     std::uint8_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
+    // Its raw pixels go to the texture from the page's memory as they are (the browser's): no
+    // buffer, no decoding.
+    bool direct = false;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
     // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
@@ -199,9 +204,12 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         return made;
     }
     SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+    page.direct = Browser::BUILD && rawOnly && level == Level::Full && !texturesInMemory_;
     void* locked = nullptr;
-    if (texturesInMemory_ &&
-        SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) == 0) {
+    if (page.direct) {
+        // Nothing of it passes through the game's memory.
+    } else if (texturesInMemory_ &&
+               SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) == 0) {
         page.locked = true;
         page.pixels = static_cast<std::uint8_t*>(locked);
     } else {
@@ -249,7 +257,11 @@ void AtlasTextures::PostDecoding(Page& page) {
     }
     {
         const std::lock_guard lock(mutex_);
-        page.remaining = 1;
+        // A direct page is handed to its texture as it finishes.
+        page.remaining = page.direct ? 0 : 1;
+    }
+    if (page.direct) {
+        return;
     }
     workers_.Post([&page, done] {
         std::string fault;
@@ -291,6 +303,24 @@ void AtlasTextures::FinishPage(Page& page) {
         PostDecoding(page);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    if (page.direct && fault.empty() &&
+        RawPage::Upload(RawPage::FileFor(page.png), page.texture.get(), page.width, page.height,
+                        fault)) {
+        page.state = Page::State::Ready;
+        // Pixels asked for while it was on its way are read from its raw file, sprite by sprite.
+        std::vector<std::string> asked;
+        std::copy_if(wanted_.begin(), wanted_.end(), std::back_inserter(asked),
+                     [this, &page](const std::string& name) {
+                         return pages_[std::size_t(atlas_.Find(name).page)].get() == &page;
+                     });
+        for (const std::string& name : asked) {
+            wanted_.erase(name);
+            PostPixels(name);
+        }
+        return;
+    }
+#endif
     if (!fault.empty()) {
         FailPage(page, fault);
         return;
@@ -374,6 +404,14 @@ void AtlasTextures::PostPixels(const std::string& name) {
                 }
                 argb = CopyRect(band.data() + std::ptrdiff_t(r.y - top) * rowBytes, rowBytes, r.x,
                                 r.w, r.h);
+            } else if (const std::filesystem::path raw = RawPage::FileFor(png);
+                       level == Level::Full && std::filesystem::exists(raw)) {
+                // Only the rows under the sprite.
+                std::string fault;
+                argb = RawPage::ReadRect(raw, meta.width, meta.height, r, fault);
+                if (argb.empty()) {
+                    throw std::runtime_error(fault);
+                }
             } else {
                 const SdlSurface surface = DecodePicture(png, meta);
                 const int w = int(full.width), h = int(full.height);

@@ -26,9 +26,11 @@ namespace platform {
 // pixels in LZ4 strips, made at build time) by worker threads, strip by strip, straight into
 // the texture's own memory where the renderer keeps textures in memory (the software one),
 // else into one buffer that becomes the texture; nothing is zero-filled first and no page is
-// decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them;
+// decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them
+// (in the browser, at full size, given to its texture from the page's memory with no copy);
 // a page whose cache is missing, stale or damaged is read from its PNG instead.
-// The few sprites whose pixels an effect reads are decoded from the strips under them alone.
+// The few sprites whose pixels an effect reads are decoded from the strips (or read from the
+// raw rows) under them alone.
 // Ending the atlas drops what is still to be decoded and waits for no more than a strip (or a
 // PNG being decoded, where a cache could not be used).
 //
