@@ -169,24 +169,22 @@ function handOverAtlas() {
   }
 }
 
-// What the game's start would otherwise wait for, made while its code and data are still on
-// their way (the page has nothing else to do then), each some 45 ms of the main thread: the
-// WebGL context, which SDL's renderer gets back when it asks the canvas for one with these
-// attributes (a canvas has one context of a kind: keep them as SDL asks), and the audio
-// context, which SDL's sound takes up when the page has one (Module.SDL2.audioContext). A
-// context the browser cannot make now is left for SDL to try, and to say why it cannot.
-function prepareContexts() {
-  performance.mark("contexts-asked-for");
-  Module.canvas.getContext("webgl", { alpha: false, depth: true, stencil: false, antialias: false });
+// The audio context, made while the game's code and data are still on their way (the page has
+// nothing else to do then) rather than in the game's start, where it takes some 45 ms: SDL's
+// sound takes up the one the page has (Module.SDL2.audioContext). Browsers hold it until a
+// gesture either way. (Made early, the WebGL context gains nothing: SDL's window then resizes
+// a canvas that has one, which costs as much.) One the browser refuses is left for SDL to try,
+// and to say why it cannot.
+function prepareSound() {
   const AudioContextType = window.AudioContext || window.webkitAudioContext;
-  if (AudioContextType) {
-    try {
-      Module.SDL2 = { audioContext: new AudioContextType() };
-    } catch (error) {
-      console.warn("No audio context yet:", error);
-    }
+  if (!AudioContextType) {
+    return;
   }
-  performance.mark("contexts-made");
+  try {
+    Module.SDL2 = { audioContext: new AudioContextType() };
+  } catch (error) {
+    console.warn("No audio context yet:", error);
+  }
 }
 
 var Module = {
@@ -197,7 +195,7 @@ var Module = {
   noAudioDecoding: true,
   noImageDecoding: true,
   // Runs once game.js has started fetching the game's code and data.
-  preInit: [prepareContexts],
+  preInit: [prepareSound],
   preRun: [
     handOverAtlas,
     () => {
