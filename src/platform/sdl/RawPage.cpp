@@ -9,7 +9,10 @@
 #include <emscripten.h>
 
 // The file as the browser's in-memory file system holds it (the page's script wrote it there
-// without a copy) given to the texture bound now; 0 when there is no such file.
+// without a copy) given to the texture bound now, in the format SDL made it with; 0 when there
+// is no such file. The texture is specified anew rather than updated: the browser then copies
+// the pixels out and lets its GPU side finish the upload while the game goes on (an update
+// holds the page until it is done).
 // clang-format off
 EM_JS(int, tapquest_upload_raw_page, (const char* file, int width, int height), {
     var found = FS.analyzePath(UTF8ToString(file));
@@ -20,7 +23,7 @@ EM_JS(int, tapquest_upload_raw_page, (const char* file, int width, int height), 
     if (bytes.length !== width * height * 4) {
         return 0;
     }
-    GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, width, height, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bytes);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, width, height, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bytes);
     return 1;
 });
 // clang-format on
