@@ -140,7 +140,10 @@ test("the game loads into the whole phone screen and draws the battle", async ()
 
 test("the first touch starts the sound", async () => {
   const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  assert.notEqual(state, "none", "the game opened no audio device");
+  assert.notEqual(state, "none", "the page made no audio context");
+  // The game opens its sound device at the first touch, not in its start.
+  const deviceOpen = () => page.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined);
+  assert.equal(await deviceOpen(), false, "the sound device opened before any touch");
   // Browsers hold a page's audio until a gesture (headless Chromium lets it run): held here
   // as a phone holds it, it must run again after the first touch.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -149,6 +152,7 @@ test("the first touch starts the sound", async () => {
   await tap(page, { x: 12, y: PHONE.height * 0.3 });
   await sleep(300);
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
+  assert.equal(await deviceOpen(), true, "the first touch opened no sound device");
   // The art came from the pictures the page decoded and the music from its compressed file:
   // the game's log says when a page or a sound cannot be had.
   const complaints = page.consoleLines.filter((line) =>
