@@ -98,6 +98,20 @@ std::string Named(const std::string& fields) {
     return SpriteJson(R"("name": "S", )" + fields);
 }
 
+// Runs `read`, which must throw an error that starts with `start` and says `message`.
+template <class Read>
+void ExpectRefused(const std::string& label, Read read, const std::string& message,
+                   const std::string& start) {
+    try {
+        read();
+        ADD_FAILURE() << label << ": no error";
+    } catch (const std::runtime_error& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find(message), std::string::npos) << label << ": got \"" << what << "\"";
+        EXPECT_EQ(what.rfind(start, 0), 0u) << label << ": " << what;
+    }
+}
+
 TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
     const std::vector<BadCase> cases = {
         {"not json", "{\"pages\": [", "not valid JSON"},
@@ -157,15 +171,8 @@ TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
          "missing \"arrays\""},
     };
     for (const BadCase& c : cases) {
-        try {
-            SpriteAtlas::Parse(c.json);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const std::runtime_error& error) {
-            const std::string what = error.what();
-            EXPECT_NE(what.find(c.message), std::string::npos)
-                << c.label << ": got \"" << what << "\"";
-            EXPECT_EQ(what.rfind("atlas metadata", 0), 0u) << c.label << ": " << what;
-        }
+        ExpectRefused(
+            c.label, [&c] { SpriteAtlas::Parse(c.json); }, c.message, "atlas metadata");
     }
 }
 
@@ -236,26 +243,15 @@ TEST(SpriteAtlasTest, ADamagedTableGivesAClearError) {
         {"more after the end", table + "Extra\n", "more follows its last list"},
     };
     for (const Case& c : cases) {
-        try {
-            SpriteAtlas::FromTable(c.table);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const std::runtime_error& error) {
-            const std::string what = error.what();
-            EXPECT_NE(what.find(c.message), std::string::npos)
-                << c.label << ": got \"" << what << "\"";
-            EXPECT_EQ(what.rfind("atlas metadata: table", 0), 0u) << c.label << ": " << what;
-        }
+        ExpectRefused(
+            c.label, [&c] { SpriteAtlas::FromTable(c.table); }, c.message, "atlas metadata: table");
     }
     // Cut after any of its words, the table says it ends early.
     for (std::size_t cut = table.find_first_of(" \n"); cut + 1 < table.size();
          cut = table.find_first_of(" \n", cut + 1)) {
-        try {
-            SpriteAtlas::FromTable(table.substr(0, cut));
-            ADD_FAILURE() << "cut at " << cut << ": no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("the table ends early"), std::string::npos)
-                << "cut at " << cut << ": " << error.what();
-        }
+        ExpectRefused(
+            "cut at " + std::to_string(cut), [&] { SpriteAtlas::FromTable(table.substr(0, cut)); },
+            "the table ends early", "atlas metadata: table");
     }
 }
 
