@@ -169,9 +169,33 @@ function handOverAtlas() {
   }
 }
 
+// The audio context, made while the game's code and data are still on their way (the page has
+// nothing else to do then) rather than in the game's start, where it takes some 45 ms: SDL's
+// sound takes up the one the page has (Module.SDL2.audioContext). Browsers hold it until a
+// gesture either way. (Made early, the WebGL context gains nothing: SDL's window then resizes
+// a canvas that has one, which costs as much.) One the browser refuses is left for SDL to try,
+// and to say why it cannot.
+function prepareSound() {
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (!AudioContextType) {
+    return;
+  }
+  try {
+    Module.SDL2 = { audioContext: new AudioContextType() };
+  } catch (error) {
+    console.warn("No audio context yet:", error);
+  }
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
+  // The game reads its sounds and icon as files through SDL: the browser need not decode the
+  // preloaded copies first (which holds the start until each sound could play through).
+  noAudioDecoding: true,
+  noImageDecoding: true,
+  // Runs once game.js has started fetching the game's code and data.
+  preInit: [prepareSound],
   preRun: [
     handOverAtlas,
     () => {

@@ -45,6 +45,14 @@ public:
     // (bad JSON, a missing or mistyped field, a rectangle off its page, a duplicate name, a list
     // naming an unknown sprite); nothing is half read.
     static SpriteAtlas Parse(std::string_view json);
+    // The atlas as a table of plain words that FromTable reads back with no JSON parser and
+    // every value exact (the browser build carries it, written at build time from the metadata
+    // Parse read). Throws std::runtime_error for a name a table cannot hold (empty, or with
+    // white space in it).
+    std::string ToTable() const;
+    // Reads a table ToTable wrote, with the checks Parse makes; throws std::runtime_error that
+    // says what is wrong and where (a damaged or cut table among them); nothing is half read.
+    static SpriteAtlas FromTable(std::string_view table);
 
     const std::vector<Page>& Pages() const { return pages_; }
     // Every sprite in the order of the metadata.
@@ -63,6 +71,13 @@ public:
     std::vector<std::string> ArrayNames() const;
 
 private:
+    // Adds the sprite read at `position`, checked against its page and the sprites before it.
+    void AddEntry(Entry entry, const std::string& position);
+    // Adds the list `name` (read at `position`) of the sprites named `members`, each of which
+    // must exist.
+    void AddArray(const std::string& name, const std::vector<std::string>& members,
+                  const std::string& position);
+
     std::vector<Page> pages_;
     std::vector<Entry> entries_;
     std::map<std::string, std::size_t, std::less<>> index_;

@@ -98,6 +98,20 @@ std::string Named(const std::string& fields) {
     return SpriteJson(R"("name": "S", )" + fields);
 }
 
+// Runs `read`, which must throw an error that starts with `start` and says `message`.
+template <class Read>
+void ExpectRefused(const std::string& label, Read read, const std::string& message,
+                   const std::string& start) {
+    try {
+        read();
+        ADD_FAILURE() << label << ": no error";
+    } catch (const std::runtime_error& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find(message), std::string::npos) << label << ": got \"" << what << "\"";
+        EXPECT_EQ(what.rfind(start, 0), 0u) << label << ": " << what;
+    }
+}
+
 TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
     const std::vector<BadCase> cases = {
         {"not json", "{\"pages\": [", "not valid JSON"},
@@ -157,16 +171,94 @@ TEST(SpriteAtlasTest, MalformedMetadataGivesAClearError) {
          "missing \"arrays\""},
     };
     for (const BadCase& c : cases) {
-        try {
-            SpriteAtlas::Parse(c.json);
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const std::runtime_error& error) {
-            const std::string what = error.what();
-            EXPECT_NE(what.find(c.message), std::string::npos)
-                << c.label << ": got \"" << what << "\"";
-            EXPECT_EQ(what.rfind("atlas metadata", 0), 0u) << c.label << ": " << what;
+        ExpectRefused(
+            c.label, [&c] { SpriteAtlas::Parse(c.json); }, c.message, "atlas metadata");
+    }
+}
+
+// Everything a reader of the atlas can see, compared field by field (floats exactly).
+void ExpectSameAtlas(const SpriteAtlas& a, const SpriteAtlas& b) {
+    ASSERT_EQ(a.Pages().size(), b.Pages().size());
+    for (std::size_t i = 0; i < a.Pages().size(); ++i) {
+        EXPECT_EQ(a.Pages()[i].file, b.Pages()[i].file);
+        EXPECT_EQ(a.Pages()[i].width, b.Pages()[i].width);
+        EXPECT_EQ(a.Pages()[i].height, b.Pages()[i].height);
+        EXPECT_EQ(a.Pages()[i].fullSizeHeight, b.Pages()[i].fullSizeHeight);
+    }
+    ASSERT_EQ(a.Entries().size(), b.Entries().size());
+    for (std::size_t i = 0; i < a.Entries().size(); ++i) {
+        const SpriteAtlas::Entry& x = a.Entries()[i];
+        const SpriteAtlas::Entry& y = b.Entries()[i];
+        SCOPED_TRACE(x.sprite.name);
+        EXPECT_EQ(x.sprite.name, y.sprite.name);
+        EXPECT_EQ(x.page, y.page);
+        EXPECT_EQ(x.sprite.atlasRect, y.sprite.atlasRect);
+        EXPECT_EQ(x.sprite.pivot, y.sprite.pivot);
+        EXPECT_EQ(x.sprite.pixelsPerUnit, y.sprite.pixelsPerUnit);
+        EXPECT_EQ(x.sprite.opaque, y.sprite.opaque);
+        EXPECT_EQ(x.border, y.border);
+    }
+    ASSERT_EQ(a.ArrayNames(), b.ArrayNames());
+    for (const std::string& name : a.ArrayNames()) {
+        ASSERT_EQ(a.Array(name).size(), b.Array(name).size()) << name;
+        for (std::size_t i = 0; i < a.Array(name).size(); ++i) {
+            EXPECT_EQ(a.Array(name)[i].name, b.Array(name)[i].name);
+            EXPECT_EQ(a.Array(name)[i].atlasRect, b.Array(name)[i].atlasRect);
         }
     }
+}
+
+TEST(SpriteAtlasTest, ATableReadsBackAsTheAtlasItWasWrittenFrom) {
+    // Pivots and a scale that decimal text would round, beside the atlas of the tests above.
+    const std::string rounded = R"({"pages": [{"file": "a.png", "width": 100, "height": 100}],
+      "sprites": [{"name": "S", "page": 0, "rect": {"x": 2, "y": 4, "w": 10, "h": 10},
+                   "pivot": {"x": 0.1, "y": 0.7}, "pixelsPerUnit": 133.33}],
+      "arrays": {}})";
+    for (const std::string& json : {std::string(GOOD), rounded}) {
+        const SpriteAtlas parsed = SpriteAtlas::Parse(json);
+        ExpectSameAtlas(SpriteAtlas::FromTable(parsed.ToTable()), parsed);
+    }
+}
+
+TEST(SpriteAtlasTest, ADamagedTableGivesAClearError) {
+    const std::string table = SpriteAtlas::Parse(GOOD).ToTable();
+    const auto replaced = [&table](const std::string& from, const std::string& to) {
+        std::string changed = table;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    struct Case {
+        const char* label;
+        std::string table;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"another format", replaced("tapquest-atlas-table-1", "tapquest-atlas-table-0"),
+         "it does not start with"},
+        {"not a number", replaced("256", "2x6"), "(\"2x6\") is not a number"},
+        {"a sprite on no page", replaced("Panel 1", "Panel 5"), "\"page\" 5 does not exist"},
+        {"a list naming no sprite", replaced("Panel Slime", "Dragon Slime"),
+         "arrays.MonsterSprites: names \"Dragon\", which is no sprite"},
+        {"a name used twice", replaced("Panel 1", "Slime 1"), "the name \"Slime\" is used twice"},
+        {"more after the end", table + "Extra\n", "more follows its last list"},
+    };
+    for (const Case& c : cases) {
+        ExpectRefused(
+            c.label, [&c] { SpriteAtlas::FromTable(c.table); }, c.message, "atlas metadata: table");
+    }
+    // Cut after any of its words, the table says it ends early.
+    for (std::size_t cut = table.find_first_of(" \n"); cut + 1 < table.size();
+         cut = table.find_first_of(" \n", cut + 1)) {
+        ExpectRefused(
+            "cut at " + std::to_string(cut), [&] { SpriteAtlas::FromTable(table.substr(0, cut)); },
+            "the table ends early", "atlas metadata: table");
+    }
+}
+
+TEST(SpriteAtlasTest, ANameWithSpacesCannotBeWrittenToATable) {
+    const SpriteAtlas atlas = SpriteAtlas::Parse(
+        WithSprite(R"({"name": "Two words", "page": 0, )" + RECT + ", " + PIVOT + "}", R"({})"));
+    EXPECT_THROW(atlas.ToTable(), std::runtime_error);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { join, relative, resolve } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { PHONE, ROOT, drawnRect, dump, launch, phonePage, serve, sleep, swipeOver, tap, tapObject, waitFor } from "./phone.mjs";
+import { PHONE, ROOT, drawnRect, dump, launch, phonePage, serve, sleep, swipeOver, tap, tapObject, waitFor, waitForBattle } from "./phone.mjs";
 
 const folder = resolve(process.argv[2] || join(ROOT, "build", "web"));
 // The bare SDL program's page, built beside the game.
@@ -120,7 +120,7 @@ async function timeStart(browser, url, { battle, reloads }) {
 async function busyFrames(browser, url) {
   const page = await phonePage(browser);
   await page.goto(url);
-  await waitFor(page, "the battle", (s) => s.enemy !== null, 30);
+  await waitForBattle(page, "the battle");
   if ((await dump(page)).windows.includes("WindowDailyReward")) {
     await tapObject(page, "ButtonClaim");
     await waitFor(page, "the reward window", (s) => s.windows.includes("WindowReward"), 5);

@@ -106,6 +106,21 @@ export async function waitFor(page, what, test, seconds = 10) {
   );
 }
 
+// Polls until the battle is on the screen: the game has an enemy and the page's loading
+// screen, which takes every touch until the first frame with all the art, is gone (the game
+// steps behind it while its pictures are still on their way). Resolves to the state then.
+export async function waitForBattle(page, what, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  await waitFor(page, what, (s) => s.enemy !== null, seconds);
+  while (!(await page.evaluate(() => document.getElementById("loading").classList.contains("gone")))) {
+    if (Date.now() > deadline) {
+      throw new Error(`${what}: the loading screen still covers the game after ${seconds}s`);
+    }
+    await sleep(20);
+  }
+  return dump(page);
+}
+
 // Where the last frame drew the named object, in CSS pixels of the page, or null.
 export async function drawnRect(page, name) {
   return page.evaluate((object) => {

@@ -23,6 +23,7 @@ import {
   tap,
   tapObject,
   waitFor,
+  waitForBattle,
 } from "./phone.mjs";
 
 const folder = resolve(process.argv[2] || join(ROOT, "build", "web"));
@@ -99,7 +100,7 @@ test("the game loads into the whole phone screen and draws the battle", async ()
   // A fixed seed makes the first enemy the mushroom whose colours the screenshot checks.
   const response = await page.goto(server.url + "?seed=7", { waitUntil: "load" });
   assert.equal(response.status(), 200);
-  const state = await waitFor(page, "a fresh game's battle", (s) => s.enemy !== null, 30);
+  const state = await waitForBattle(page, "a fresh game's battle");
   assert.equal(state.level, 0);
   assert.equal(state.currencies.coins, 0);
   const canvas = await page.evaluate(() => {
@@ -140,7 +141,10 @@ test("the game loads into the whole phone screen and draws the battle", async ()
 
 test("the first touch starts the sound", async () => {
   const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  assert.notEqual(state, "none", "the game opened no audio device");
+  assert.notEqual(state, "none", "the page made no audio context");
+  // The game opens its sound device at the first touch, not in its start.
+  const deviceOpen = () => page.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined);
+  assert.equal(await deviceOpen(), false, "the sound device opened before any touch");
   // Browsers hold a page's audio until a gesture (headless Chromium lets it run): held here
   // as a phone holds it, it must run again after the first touch.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -149,6 +153,7 @@ test("the first touch starts the sound", async () => {
   await tap(page, { x: 12, y: PHONE.height * 0.3 });
   await sleep(300);
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "running");
+  assert.equal(await deviceOpen(), true, "the first touch opened no sound device");
   // The art came from the pictures the page decoded and the music from its compressed file:
   // the game's log says when a page or a sound cannot be had.
   const complaints = page.consoleLines.filter((line) =>
@@ -238,7 +243,7 @@ test("a reload keeps the progress", async () => {
   // The page keeps the save in IndexedDB every second: a reload loses at most the last one.
   await sleep(1200);
   await page.reload({ waitUntil: "load" });
-  const state = await waitFor(page, "the game back after the reload", (s) => s.enemy !== null, 30);
+  const state = await waitForBattle(page, "the game back after the reload");
   assert.ok(state.level >= progress.level, `level ${state.level}, was ${progress.level}`);
   assert.equal(state.maxLevel, progress.maxLevel);
   assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
@@ -256,7 +261,7 @@ test("with the network cut the service worker starts the game", async () => {
   await page.setOfflineMode(true);
   const response = await page.reload({ waitUntil: "load" });
   assert.ok(response.fromServiceWorker(), "the page did not come from the service worker");
-  const state = await waitFor(page, "the game started offline", (s) => s.enemy !== null, 30);
+  const state = await waitForBattle(page, "the game started offline");
   assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
   await tapObject(page, "Enemy");
   await waitFor(
@@ -284,7 +289,7 @@ test("a damaged save is kept aside and the game starts afresh", async () => {
     return put;
   });
   await page.goto(server.url, { waitUntil: "load" });
-  const state = await waitFor(page, "a fresh game after the damaged save", (s) => s.enemy !== null, 30);
+  const state = await waitForBattle(page, "a fresh game after the damaged save");
   assert.equal(state.level, 0);
   assert.equal(itemLevel(state, 1), 0);
   await sleep(1500);
@@ -318,11 +323,8 @@ test("a damaged atlas picture leaves its sprites plain, says so, and the game st
   try {
     const broken = await phonePage(context);
     await broken.goto(other.url, { waitUntil: "load" });
-    await waitFor(broken, "the game without one page", (s) => s.enemy !== null, 30);
-    assert.equal(
-      await broken.evaluate(() => getComputedStyle(document.getElementById("loading")).display),
-      "none",
-    );
+    // The loading screen goes without the page that could not be had.
+    await waitForBattle(broken, "the game without one page");
     const lines = broken.consoleLines.join("\n");
     assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
     assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);

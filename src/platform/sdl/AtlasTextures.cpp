@@ -1,6 +1,7 @@
 #include "platform/sdl/AtlasTextures.h"
 
 #include "platform/Log.h"
+#include "platform/portable/Browser.h"
 #include "platform/portable/HeapTrim.h"
 #include "platform/sdl/HalfPage.h"
 #include "platform/sdl/PngPage.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -154,6 +156,9 @@ struct AtlasTextures::Page {
     // Its workers only check the cache's tiles. Per tile, strip by strip, whether it is in.
     bool lazy = false;
     std::vector<bool> filled;
+    // Its raw pixels go to the texture from the page's memory as they are (the browser's): no
+    // buffer, no decoding.
+    bool direct = false;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
     // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
@@ -261,9 +266,12 @@ std::unique_ptr<AtlasTextures::Page> AtlasTextures::StartPage(const SpriteAtlas:
         return made;
     }
     SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+    page.direct = Browser::BUILD && rawOnly && level == Level::Full && !texturesInMemory_;
     void* locked = nullptr;
-    if (texturesInMemory_ &&
-        SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) == 0) {
+    if (page.direct) {
+        // Nothing of it passes through the game's memory.
+    } else if (texturesInMemory_ &&
+               SDL_LockTexture(page.texture.get(), nullptr, &locked, &page.pitch) == 0) {
         page.locked = true;
         page.pixels = static_cast<std::uint8_t*>(locked);
     } else {
@@ -331,7 +339,11 @@ void AtlasTextures::PostDecoding(Page& page) {
     }
     {
         const std::lock_guard lock(mutex_);
-        page.remaining = 1;
+        // A direct page is handed to its texture as it finishes.
+        page.remaining = page.direct ? 0 : 1;
+    }
+    if (page.direct) {
+        return;
     }
     workers_.Post([&page, done] {
         std::string fault;
@@ -371,6 +383,24 @@ void AtlasTextures::FinishPage(Page& page) {
         FromPng(page, fault);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    if (page.direct && fault.empty() &&
+        RawPage::Upload(RawPage::FileFor(page.png), page.texture.get(), page.width, page.height,
+                        fault)) {
+        page.state = Page::State::Ready;
+        // Pixels asked for while it was on its way are read from its raw file, sprite by sprite.
+        std::vector<std::string> asked;
+        std::copy_if(wanted_.begin(), wanted_.end(), std::back_inserter(asked),
+                     [this, &page](const std::string& name) {
+                         return pages_[std::size_t(atlas_.Find(name).page)].get() == &page;
+                     });
+        for (const std::string& name : asked) {
+            wanted_.erase(name);
+            PostPixels(name);
+        }
+        return;
+    }
+#endif
     if (!fault.empty()) {
         FailPage(page, fault);
         return;
@@ -569,6 +599,14 @@ void AtlasTextures::PostPixels(const std::string& name) {
                 }
                 argb = CopyRect(band.data() + std::ptrdiff_t(r.y - top) * rowBytes, rowBytes, r.x,
                                 r.w, r.h);
+            } else if (const std::filesystem::path raw = RawPage::FileFor(png);
+                       level == Level::Full && std::filesystem::exists(raw)) {
+                // Only the rows under the sprite.
+                std::string fault;
+                argb = RawPage::ReadRect(raw, meta.width, meta.height, r, fault);
+                if (argb.empty()) {
+                    throw std::runtime_error(fault);
+                }
             } else {
                 const SdlSurface surface = DecodePicture(png, meta);
                 const int w = int(full.width), h = int(full.height);

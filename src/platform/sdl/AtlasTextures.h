@@ -30,9 +30,11 @@ namespace platform {
 // and every level's background; a game shows one of each at a time), and worker threads only
 // check the tiles first. Other renderers' pages are decoded whole by the workers, strip by
 // strip, into one buffer that becomes the texture; nothing is zero-filled first and no page is
-// decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them;
+// decoded twice. A page handed over as raw pixels (RawPage, the browser's) is copied from them
+// (in the browser, at full size, given to its texture from the page's memory with no copy);
 // a page whose cache is missing, stale or damaged is read from its PNG instead.
-// The few sprites whose pixels an effect reads are decoded from the strips under them alone.
+// The few sprites whose pixels an effect reads are decoded from the strips (or read from the
+// raw rows) under them alone.
 // Ending the atlas drops what is still to be decoded and waits for no more than a strip (or a
 // PNG being decoded, where a cache could not be used).
 //

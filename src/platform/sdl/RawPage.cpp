@@ -5,6 +5,30 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The file as the browser's in-memory file system holds it (the page's script wrote it there
+// without a copy) given to the texture bound now, in the format SDL made it with; 0 when there
+// is no such file. The texture is specified anew rather than updated: the browser then copies
+// the pixels out and lets its GPU side finish the upload while the game goes on (an update
+// holds the page until it is done).
+// clang-format off
+EM_JS(int, tapquest_upload_raw_page, (const char* file, int width, int height), {
+    var found = FS.analyzePath(UTF8ToString(file));
+    if (!found.exists || !found.object.contents) {
+        return 0;
+    }
+    var bytes = MEMFS.getFileDataAsTypedArray(found.object);
+    if (bytes.length !== width * height * 4) {
+        return 0;
+    }
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, width, height, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bytes);
+    return 1;
+});
+// clang-format on
+#endif
+
 namespace platform {
 
 std::filesystem::path RawPage::FileFor(const std::filesystem::path& png) {
@@ -36,8 +60,8 @@ SdlSurface RawPage::Read(const std::filesystem::path& file, int width, int heigh
     return surface;
 }
 
-bool RawPage::ReadInto(const std::filesystem::path& file, int width, int height, void* rows,
-                       int pitch, std::string& error) {
+bool RawPage::CheckSize(const std::filesystem::path& file, int width, int height,
+                        std::string& error) {
     std::error_code failed;
     const std::uintmax_t size = std::filesystem::file_size(file, failed);
     if (failed) {
@@ -49,6 +73,14 @@ bool RawPage::ReadInto(const std::filesystem::path& file, int width, int height,
         error = file.string() + " holds " + std::to_string(size) + " bytes, not the " +
                 std::to_string(expected) + " of " + std::to_string(width) + "x" +
                 std::to_string(height) + " pixels";
+        return false;
+    }
+    return true;
+}
+
+bool RawPage::ReadInto(const std::filesystem::path& file, int width, int height, void* rows,
+                       int pitch, std::string& error) {
+    if (!CheckSize(file, width, height, error)) {
         return false;
     }
     // stdio, not a stream: a large read goes straight into the rows, not through a buffer.
@@ -70,5 +102,53 @@ bool RawPage::ReadInto(const std::filesystem::path& file, int width, int height,
     }
     return true;
 }
+
+std::vector<std::uint32_t> RawPage::ReadRect(const std::filesystem::path& file, int width,
+                                             int height, const SDL_Rect& rect, std::string& error) {
+    if (!CheckSize(file, width, height, error)) {
+        return {};
+    }
+    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > width ||
+        rect.y + rect.h > height) {
+        error = "the rectangle lies outside the page " + file.string();
+        return {};
+    }
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"),
+                                                                &std::fclose);
+    std::vector<std::uint32_t> argb(std::size_t(rect.w) * std::size_t(rect.h));
+    bool whole = in != nullptr;
+    for (int y = 0; whole && y < rect.h; ++y) {
+        const long offset = (long(rect.y + y) * width + rect.x) * 4;
+        whole = std::fseek(in.get(), offset, SEEK_SET) == 0 &&
+                std::fread(argb.data() + std::ptrdiff_t(y) * rect.w, std::size_t(rect.w) * 4, 1,
+                           in.get()) == 1;
+    }
+    if (!whole) {
+        error = "cannot read " + file.string();
+        return {};
+    }
+    return argb;
+}
+
+#ifdef __EMSCRIPTEN__
+bool RawPage::Upload(const std::filesystem::path& file, SDL_Texture* texture, int width, int height,
+                     std::string& error) {
+    if (!CheckSize(file, width, height, error)) {
+        return false;
+    }
+    // SDL keeps an ARGB8888 page as RGBA bytes as they lie in memory (its shader swaps red and
+    // blue): the file's bytes go as they are, as SDL_UpdateTexture would send them.
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        error = std::string("the texture cannot be bound: ") + SDL_GetError();
+        return false;
+    }
+    const bool sent = tapquest_upload_raw_page(file.c_str(), width, height) != 0;
+    SDL_GL_UnbindTexture(texture);
+    if (!sent) {
+        error = "the page's memory holds no " + file.string();
+    }
+    return sent;
+}
+#endif
 
 } // namespace platform

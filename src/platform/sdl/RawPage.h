@@ -2,8 +2,11 @@
 
 #include "platform/sdl/SdlSurface.h"
 
+#include <SDL.h>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +34,22 @@ public:
     // `error` saying why, `rows` then holding part of the page.
     static bool ReadInto(const std::filesystem::path& file, int width, int height, void* rows,
                          int pitch, std::string& error);
+    // The pixels of `rect` alone, row by row from the top (empty with `error` saying why).
+    static std::vector<std::uint32_t> ReadRect(const std::filesystem::path& file, int width,
+                                               int height, const SDL_Rect& rect,
+                                               std::string& error);
+#ifdef __EMSCRIPTEN__
+    // The browser's: the page in `file` handed to `texture` (ARGB8888, `width` x `height`, of
+    // SDL's WebGL renderer) from the memory the page's script wrote it into, with no copy into
+    // the game's own memory; false with `error` saying why.
+    static bool Upload(const std::filesystem::path& file, SDL_Texture* texture, int width,
+                       int height, std::string& error);
+#endif
+
+private:
+    // Whether `file` holds a page of `width` x `height` pixels; false with `error` saying why.
+    static bool CheckSize(const std::filesystem::path& file, int width, int height,
+                          std::string& error);
 };
 
 } // namespace platform

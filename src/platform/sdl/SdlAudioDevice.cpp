@@ -53,8 +53,38 @@ void SilenceAlsa() {
 
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff)
+SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff, Start start)
     : folder_(std::move(soundFolder)), channels_(CHANNELS), handOff_(std::move(handOff)) {
+    if (start == Start::AtFirstGesture) {
+        waiting_ = true;
+        SDL_AddEventWatch(&SdlAudioDevice::OpenOnGesture, this);
+        return;
+    }
+    Open();
+}
+
+int SDLCALL SdlAudioDevice::OpenOnGesture(void* device, SDL_Event* event) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    const bool gesture = event->type == SDL_FINGERDOWN || event->type == SDL_MOUSEBUTTONDOWN ||
+                         event->type == SDL_KEYDOWN;
+    if (!self.waiting_ || !gesture) {
+        return 1;
+    }
+    self.waiting_ = false;
+    self.Open();
+    // Playing a loop stops what its source had: the loops are taken out of the way first.
+    const std::map<int, WaitingLoop> loops = std::move(self.waitingLoops_);
+    self.waitingLoops_.clear();
+    for (const auto& [owner, loop] : loops) {
+        self.PlayLoop(owner, loop.name, loop.volume);
+        if (loop.paused) {
+            self.PauseLoop(owner, true);
+        }
+    }
+    return 1;
+}
+
+void SdlAudioDevice::Open() {
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("No sound device (") + SDL_GetError() + "); the game plays silently");
@@ -70,6 +100,7 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOf
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    SDL_DelEventWatch(&SdlAudioDevice::OpenOnGesture, this);
     BeginClosing();
     if (!closing_.joinable()) {
         return;
@@ -87,6 +118,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::BeginClosing() {
+    waiting_ = false;
+    waitingLoops_.clear();
     if (!open_) {
         return;
     }
@@ -117,7 +150,7 @@ void SdlAudioDevice::BeginClosing() {
 }
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource() {
-    if (!open_) {
+    if (!open_ && !waiting_) {
         return silence_.CreateSource();
     }
     return std::make_unique<SdlAudioSource>(*this, nextOwner_++);
@@ -157,6 +190,10 @@ void SdlAudioDevice::PlayOnce(int owner, Mix_Chunk* chunk, float volume) {
 }
 
 void SdlAudioDevice::PlayLoop(int owner, const std::string& name, float volume) {
+    if (waiting_) {
+        waitingLoops_[owner] = {name, volume};
+        return;
+    }
     if (!open_) {
         return;
     }
@@ -176,6 +213,9 @@ void SdlAudioDevice::PlayLoop(int owner, const std::string& name, float volume) 
 }
 
 void SdlAudioDevice::SetVolume(int owner, float volume, bool loopsOnly) {
+    if (const auto it = waitingLoops_.find(owner); it != waitingLoops_.end()) {
+        it->second.volume = volume;
+    }
     if (!open_) {
         return;
     }
@@ -191,6 +231,9 @@ void SdlAudioDevice::SetVolume(int owner, float volume, bool loopsOnly) {
 }
 
 void SdlAudioDevice::PauseLoop(int owner, bool paused) {
+    if (const auto it = waitingLoops_.find(owner); it != waitingLoops_.end()) {
+        it->second.paused = paused;
+    }
     if (!open_) {
         return;
     }
@@ -213,6 +256,7 @@ void SdlAudioDevice::PauseLoop(int owner, bool paused) {
 }
 
 void SdlAudioDevice::Stop(int owner) {
+    waitingLoops_.erase(owner);
     if (!open_) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/portable/Browser.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -29,9 +30,16 @@ public:
     // Takes the last step of closing the device (waiting for SDL's sound thread) to run later.
     using HandOff = std::function<void(std::function<void()> finish)>;
 
+    // When the sound card is opened: at once, or at the first touch, click or key (the
+    // browser's: it holds a page's sound until then anyway, and the start is spared opening the
+    // mixer and loading the sounds). Until then one-shots are dropped and the loops asked for
+    // are kept, to start as the device opens.
+    enum class Start { Now, AtFirstGesture };
+
     // With `handOff`, the device does not wait for its closing at its end but hands the wait
     // over, so it runs while the rest of the program is taken down.
-    explicit SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff = {});
+    explicit SdlAudioDevice(std::filesystem::path soundFolder, HandOff handOff = {},
+                            Start start = Browser::BUILD ? Start::AtFirstGesture : Start::Now);
     // Waits for the device to be closed, or hands that over.
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -42,6 +50,8 @@ public:
     void BeginClosing() override;
 
     bool IsSilent() const { return !open_; }
+    // Still waiting for the first gesture to open.
+    bool Waiting() const { return waiting_; }
 
     // The sources' side: the clip's sound, or null when it cannot be had (reported once).
     Mix_Chunk* Clip(const std::string& name);
@@ -62,6 +72,16 @@ private:
         int owner = -1;
         bool loop = false;
     };
+    // A loop asked for while the device waits to open.
+    struct WaitingLoop {
+        std::string name;
+        float volume = 1.0f;
+        bool paused = false;
+    };
+    // Opens the sound card; without one the device stays silent and says so.
+    void Open();
+    // SDL's event watch while the device waits: the first gesture opens it.
+    static int SDLCALL OpenOnGesture(void* device, SDL_Event* event);
     static int MixerVolume(float volume);
     void PlayOnChannel(int owner, Mix_Chunk* chunk, bool loop, float volume);
     // The streamed music of the clip, or null when it cannot be opened (reported once).
@@ -75,6 +95,8 @@ private:
     int musicOwner_ = -1;
     std::vector<Channel> channels_;
     NullAudioDevice silence_;
+    bool waiting_ = false;
+    std::map<int, WaitingLoop> waitingLoops_;
     HandOff handOff_;
     std::thread closing_;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/Log.h"
+#include "platform/portable/Browser.h"
 #include "platform/sdl/SdlError.h"
 
 #include <SDL_image.h>
@@ -13,6 +14,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    // The browser's accelerated renderer draws with WebGL, which needs an OpenGL window: made
+    // so at once, the window is not made again (and its canvas resized twice more) for it.
+    if (Browser::BUILD && !options.softwareRenderer) {
+        flags |= SDL_WINDOW_OPENGL;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);

@@ -161,6 +161,47 @@ TEST_F(SdlAudioDeviceTest, OnceClosingEverySoundStopsAndTheSourcesPlayNothing) {
     EXPECT_FALSE(next.IsSilent());
 }
 
+TEST_F(SdlAudioDeviceTest, ADeviceWaitingForAGestureOpensAtTheFirstWithTheLoopsAskedFor) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    const auto push = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+    for (const Uint32 gesture : {SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN}) {
+        SCOPED_TRACE(gesture);
+        SdlAudioDevice device(folder.Path(), {}, SdlAudioDevice::Start::AtFirstGesture);
+        EXPECT_TRUE(device.Waiting());
+        auto music = device.CreateSource();
+        auto held = device.CreateSource();
+        auto stopped = device.CreateSource();
+        music->PlayLoop({"music_loop"});
+        music->SetVolume(0.5f);
+        held->PlayLoop({"hit"});
+        held->PauseLoop(true);
+        stopped->PlayLoop({"hit"});
+        stopped->Stop();
+        // Heard by nobody: the browser would not have played it.
+        held->PlayOneShot({"hit"}, 1.0f);
+        // What is no gesture leaves it waiting, with nothing open.
+        push(SDL_MOUSEMOTION);
+        EXPECT_TRUE(device.Waiting());
+        EXPECT_TRUE(device.IsSilent());
+
+        push(gesture);
+        EXPECT_FALSE(device.Waiting());
+        ASSERT_FALSE(device.IsSilent()) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_EQ(MusicVolume(), 64);
+        EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128}));
+        EXPECT_EQ(Mix_Paused(-1), 1);
+        // The next gesture changes nothing.
+        push(gesture);
+        EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128}));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST_F(SdlAudioDeviceTest, AMissingClipIsReportedOnceAndPlaysNothing) {
     SdlAudioDevice device(folder.Path());
     auto source = device.CreateSource();
