@@ -8,8 +8,8 @@ namespace platform {
 // order, as SDL's software renderer blends a one-to-one copy on x86: a clear pixel leaves what
 // is below, an opaque one replaces it, and any other channel becomes
 // (source * alpha >> 8) + (below * (255 - alpha) >> 8), alpha's own channel taking 255 for the
-// source's weight. Doing it four pixels at a time, and only over the pixels that need it, is
-// what makes drawing our prepared copies cheaper than SDL's pixel-by-pixel loop.
+// source's weight. Doing it eight or four pixels at a time, and only over the pixels that need
+// it, is what makes drawing our prepared copies cheaper than SDL's pixel-by-pixel loop.
 class PixelBlend {
 public:
     // Blends `count` pixels of `from` onto `onto`.
