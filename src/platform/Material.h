@@ -31,6 +31,8 @@ public:
         return it == textures_.end() ? nullptr : &it->second;
     }
 
+    bool operator==(const Material&) const = default;
+
 private:
     std::string effect_;
     std::map<std::string, float> floats_;

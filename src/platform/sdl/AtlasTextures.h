@@ -81,6 +81,9 @@ public:
     void WaitUntilLoaded();
     // No page is still being decoded.
     bool Loaded() const;
+    // A page drawn from is still being decoded, or pixels asked for are not in yet: what is
+    // drawn from the atlas may still change.
+    bool Busy() const;
 
     // Changes whenever a page's texture is replaced or dropped, so that what was made from the
     // old one can be let go.
@@ -132,7 +135,6 @@ private:
     // That, logged, and the pixels asked for from the page given up.
     void FailPage(Page& page, const std::string& why);
     void PostPixels(const std::string& name);
-    bool Busy() const;
 
     SDL_Renderer* renderer_;
     const SpriteAtlas& atlas_;

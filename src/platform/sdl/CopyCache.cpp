@@ -103,8 +103,13 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
             return Direct(renderer_, texture, from, whole, shape, flip, SDL_BLENDMODE_NONE);
         });
     });
-    return DrawPrepared(prepared, {to.x, to.y}, visible, tint.a) ||
-           Direct(renderer_, texture, from, to, tint, flip, blend);
+    if (DrawPrepared(prepared, {to.x, to.y}, visible, tint.a)) {
+        return true;
+    }
+    if (flip != SDL_FLIP_NONE || from.w != to.w || from.h != to.h) {
+        ++resampled_;
+    }
+    return Direct(renderer_, texture, from, to, tint, flip, blend);
 }
 
 bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
@@ -173,10 +178,17 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     const std::int64_t pixels = std::int64_t(key.width) * key.height;
-    if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
+    // Asked for again in the same frame, it is not prepared yet: a frame drawn in parts asks
+    // again for what it draws again, and must prepare what the whole frame would.
+    if (!entry.prepared && !added && entry.lastUsed < frameCount_ && !preparedThisFrame_ &&
+        pixels_ + pixels <= MAX_PIXELS) {
         entry.prepared = prepare();
+        entry.preparedIn = frameCount_;
         preparedThisFrame_ = true;
         pixels_ += std::int64_t(entry.prepared.Kept());
+    }
+    if (entry.prepared && entry.preparedIn == frameCount_) {
+        ++freshCopies_;
     }
     entry.lastUsed = frameCount_;
     return entry.prepared;

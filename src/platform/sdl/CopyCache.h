@@ -15,9 +15,9 @@ namespace platform {
 
 // Copies that the software renderer would scale, tint, fade or mirror on every frame, kept
 // ready at the size, colour and orientation they are drawn at, so that they take its
-// one-to-one copy. A copy is prepared when it is asked for again within REMEMBER_FRAMES of
-// the last time (a picture held still, or one that pulses through the same sizes as the
-// enemy does under the taps), so that a picture that grows or fades once is drawn as before
+// one-to-one copy. A copy is prepared when it is asked for again, in a later frame, within
+// REMEMBER_FRAMES of the last time (a picture held still, or one that pulses through the same sizes
+// as the enemy does under the taps), so that a picture that grows or fades once is drawn as before
 // and makes no texture per frame; one not asked for a while is dropped. One copy is prepared
 // a frame at most, so that a window opening on many pictures does not make its first frame
 // long. Turned quads (a coin lying at an angle) are prepared the same way, as the upright
@@ -67,6 +67,10 @@ public:
     void Clear();
 
     std::size_t Prepared() const;
+    // How many copies so far were drawn from a copy prepared in the frame they were drawn in,
+    // and how many SDL scaled or mirrored itself, not yet prepared.
+    std::uint64_t FreshCopies() const { return freshCopies_; }
+    std::uint64_t Resampled() const { return resampled_; }
 
 private:
     // A quad's corners are kept in eighths of a pixel from the top left of its rectangle,
@@ -86,6 +90,7 @@ private:
     struct Entry {
         PreparedCopy prepared;
         std::int64_t lastUsed = 0;
+        std::int64_t preparedIn = 0;
     };
 
     // The prepared copy for `key`, made by `prepare` when it is asked for again soon; empty
@@ -108,6 +113,8 @@ private:
     std::int64_t frameCount_ = 0;
     std::int64_t pixels_ = 0;
     bool preparedThisFrame_ = false;
+    std::uint64_t freshCopies_ = 0;
+    std::uint64_t resampled_ = 0;
 };
 
 } // namespace platform

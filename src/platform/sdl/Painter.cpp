@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -49,16 +50,38 @@ bool Painter::Mirrored(const std::array<Vector2, 4>& c) {
     return c[1].x < c[0].x || c[3].y > c[0].y;
 }
 
-SDL_Rect Painter::Visible() const {
+SDL_Rect Painter::Cut() const {
     SDL_Rect window{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
     if (!clip_) {
         return window;
     }
     // Left empty where they do not meet.
+    SDL_Rect cut{0, 0, 0, 0};
+    SDL_IntersectRect(&window, &*clip_, &cut);
+    return cut;
+}
+
+SDL_Rect Painter::Visible() const {
+    const SDL_Rect cut = Cut();
+    if (!part_) {
+        return cut;
+    }
     SDL_Rect visible{0, 0, 0, 0};
-    SDL_IntersectRect(&window, &*clip_, &visible);
+    SDL_IntersectRect(&cut, &*part_, &visible);
     return visible;
+}
+
+void Painter::Resampled(const SDL_Rect& to) {
+    SDL_Rect inside{0, 0, 0, 0};
+    if (part_ && SDL_IntersectRect(&to, &*part_, &inside) == SDL_TRUE &&
+        (inside.w != to.w || inside.h != to.h)) {
+        SDL_UnionRect(&straddling_, &to, &straddling_);
+    }
+}
+
+SDL_Rect Painter::TakeStraddling() {
+    return std::exchange(straddling_, SDL_Rect{0, 0, 0, 0});
 }
 
 void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,
@@ -165,14 +188,14 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                           int(std::lround(from.w)), int(std::lround(from.h))};
     const float left = std::min(corners[0].x, corners[1].x);
     const float top = std::min(corners[0].y, corners[3].y);
-    const SDL_Rect visible = Visible();
     const Copy copy = Fit(
         from,
         {left, top, std::abs(corners[1].x - corners[0].x), std::abs(corners[0].y - corners[3].y)},
-        sprite, visible, Mirrored(corners));
+        sprite, Cut(), Mirrored(corners));
     if (copy.to.w <= 0 || copy.to.h <= 0) {
         return;
     }
+    const SDL_Rect visible = Visible();
     // A quad whose right edge lies left of its left edge is mirrored.
     int flip = SDL_FLIP_NONE;
     if (corners[1].x < corners[0].x) {
@@ -184,10 +207,17 @@ void Painter::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
     // An opaque picture drawn whole replaces what is below: no blending.
     const SDL_BlendMode blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (software_ && lasting) {
+        const std::uint64_t resampled = copies_.Resampled();
         copies_.Copy(texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend, visible);
+        if (copies_.Resampled() != resampled) {
+            Resampled(copy.to);
+        }
         return;
     }
     CopyCache::Direct(renderer_, texture, copy.from, copy.to, tint, SDL_RendererFlip(flip), blend);
+    if (flip != SDL_FLIP_NONE || copy.from.w != copy.to.w || copy.from.h != copy.to.h) {
+        Resampled(copy.to);
+    }
 }
 
 bool Painter::Prepared(const PreparedCopy& copy, SDL_Point at, std::uint8_t fade) {

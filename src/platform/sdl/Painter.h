@@ -49,8 +49,20 @@ public:
                   const std::array<Vector2, 4>& corners, Color color, bool opaque, bool lasting);
     // The renderer's clip rectangle, outside which copies are cut off before they are drawn.
     void SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
-    // The window, within the clip rectangle.
+    // The part of the frame drawn again over the last one, none while a frame is drawn whole.
+    // Nothing lands outside it, but unlike the clip it does not change what is copied, so that
+    // the pixels inside are those of the frame drawn whole.
+    void SetPart(const std::optional<SDL_Rect>& part) { part_ = part; }
+    // The window, within the clip rectangle and the part.
     SDL_Rect Visible() const;
+    // Where, since the last call, SDL scaled or mirrored a copy that the part cut: SDL takes
+    // other source pixels for a cut copy than for the whole one, so that rectangle is to be
+    // drawn again whole. Empty when there was none.
+    SDL_Rect TakeStraddling();
+    // How many copies so far were drawn from a copy prepared in the frame they were drawn in:
+    // a picture drawn from its prepared copy may differ in the last bit of a channel from
+    // SDL's own copy of it, which the frames before showed.
+    std::uint64_t FreshCopies() const { return copies_.FreshCopies(); }
     // The frame's pixels, all drawn so far in them, for drawing straight into them; none
     // where they cannot be reached (see FrameTarget).
     std::optional<FrameTarget::Pixels> Frame() const { return frame_.Flushed(); }
@@ -87,11 +99,17 @@ private:
     // destination when nothing of it shows.
     static Copy Fit(SDL_FRect from, SDL_FRect to, const SDL_Rect& sprite, const SDL_Rect& visible,
                     bool mirrored);
+    // The window within the clip rectangle: what copies are cut to.
+    SDL_Rect Cut() const;
+    // Notes a copy SDL resamples onto `to`, where the part cuts it.
+    void Resampled(const SDL_Rect& to);
     SDL_Renderer* renderer_;
     // Copies and blends cost next to nothing on a graphics device: only the software renderer
     // prepares them.
     bool software_;
     std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> part_;
+    SDL_Rect straddling_{0, 0, 0, 0};
     Mesh mesh_;
     FrameTarget frame_;
     CopyCache copies_;

@@ -83,8 +83,15 @@ struct SdlApplication::Parts {
         input.SetPixelScale(window.PixelsPerWindowUnit());
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            input.Translate(event, engine);
+            Take(event, engine);
         }
+    }
+    void Take(const SDL_Event& event, Engine& engine) {
+        // Shown, exposed, resized: the window's pixels may no longer be the last frame's.
+        if (event.type == SDL_WINDOWEVENT) {
+            renderer.Invalidate();
+        }
+        input.Translate(event, engine);
     }
 
     Uint64 made;
@@ -206,7 +213,7 @@ void SdlApplication::Run(Engine& engine) {
             // Nothing is drawn and the game stands still, like an app sent to the background.
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS) != 0) {
-                parts_->input.Translate(event, engine);
+                parts_->Take(event, engine);
             }
             continue;
         }
@@ -276,7 +283,7 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
     p.textures.Prefill(p.sprites);
     p.renderer.Draw(p.drawn);
     const Uint64 drawn = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(p.window.Renderer());
+    p.window.Present(p.renderer.TakeChanged());
     const Uint64 presented = SDL_GetPerformanceCounter();
     p.stats.Add(Milliseconds(start, presented), Milliseconds(drawn, presented));
     if (!p.presented && p.textures.Loaded()) {
@@ -294,10 +301,18 @@ void SdlApplication::RunFrame(Engine& engine, const std::function<void(Input& in
 }
 
 void SdlApplication::Screenshot(const std::string& path) {
-    // Presenting leaves the back buffer undefined: the frame is drawn once more to be read.
+    // Presenting leaves an accelerated renderer's back buffer undefined: the frame is drawn
+    // once more to be read. The software one keeps the window's pixels and draws again only
+    // what changed, so the screenshot is what the window shows.
     WaitForArt();
-    parts_->renderer.Draw(parts_->drawn);
+    parts_->renderer.Redraw(parts_->drawn);
     parts_->window.SaveDrawnFrame(path);
+    if (SDL_getenv(CHECK_PARTS_VARIABLE) != nullptr) {
+        // The same frame drawn whole, beside it, for scripts/check-frame-parts.sh.
+        parts_->renderer.Invalidate();
+        parts_->renderer.Redraw(parts_->drawn);
+        parts_->window.SaveDrawnFrame(path + ".whole.png");
+    }
 }
 
 } // namespace platform

@@ -27,6 +27,9 @@ public:
     // The environment variable naming a file descriptor that receives one byte once the first
     // frame is on screen; start-up timing tools read it.
     static constexpr const char* READY_FD_VARIABLE = "TAPQUEST_READY_FD";
+    // Set, each screenshot is also saved drawn whole beside it (PATH.whole.png), to check that
+    // frames drawn in parts match frames drawn whole.
+    static constexpr const char* CHECK_PARTS_VARIABLE = "TAPQUEST_CHECK_PARTS";
 
     // Opens the window and starts loading the art of `atlas` from `assetFolder`. Throws
     // std::runtime_error when there is no window to be had.

@@ -33,22 +33,16 @@ bool SdlRenderer::Replaces(const DrawItem& item) const {
            atlas_.Find(*item.sprite).state == State::Ready;
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
-    const std::vector<DrawItem>& items = list.Items();
-    SDL_Point window{0, 0};
-    SDL_GetRendererOutputSize(renderer_, &window.x, &window.y);
-    if (atlas_.Generation() != atlasGeneration_) {
-        atlasGeneration_ = atlas_.Generation();
-        painter_.ForgetCopies();
-    }
+SdlRenderer::Cover SdlRenderer::Covered(const std::vector<DrawItem>& items,
+                                        SDL_Point window) const {
     // Opaque pictures across the whole width hide what is drawn before them in their rows (a
     // level's picture over its dimmed copy, with the copy showing below it). Going from the
     // top of the list down, hiddenTop to hiddenBottom are the rows hidden so far; an item
     // wholly in them is not drawn, and an opaque one that is partly in them is drawn only
     // outside them.
     float hiddenTop = 0.0f, hiddenBottom = 0.0f;
-    std::vector<std::optional<Rect>> shown(items.size());
-    std::vector<bool> drawn(items.size(), true);
+    Cover cover{std::vector<bool>(items.size(), true),
+                std::vector<std::optional<Rect>>(items.size()), true};
     for (std::size_t i = items.size(); i-- > 0;) {
         const std::optional<Rect> visible = items[i].VisibleBounds();
         if (!visible) {
@@ -57,7 +51,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         const float top = std::max(0.0f, visible->y);
         const float bottom = std::min(float(window.y), visible->Max().y);
         if (top >= hiddenTop && bottom <= hiddenBottom) {
-            drawn[i] = false;
+            cover.drawn[i] = false;
             continue;
         }
         if (!Replaces(items[i]) || visible->x > 0.0f || visible->Max().x < float(window.x)) {
@@ -73,54 +67,192 @@ void SdlRenderer::Draw(const DrawList& list) {
             // Bounded below by what is hidden: it shows above it (and, were it to reach past
             // the hidden rows, is drawn whole).
             if (coverBottom <= hiddenBottom) {
-                shown[i] = Rect{0.0f, top, float(window.x), hiddenTop - top};
+                cover.shown[i] = Rect{0.0f, top, float(window.x), hiddenTop - top};
             }
             hiddenTop = coverTop;
             hiddenBottom = std::max(hiddenBottom, coverBottom);
         } else if (coverBottom > hiddenBottom && coverTop <= hiddenBottom) {
-            shown[i] = Rect{0.0f, hiddenBottom, float(window.x), bottom - hiddenBottom};
+            cover.shown[i] = Rect{0.0f, hiddenBottom, float(window.x), bottom - hiddenBottom};
             hiddenBottom = coverBottom;
         }
     }
-    Clip(std::nullopt);
-    if (hiddenTop > 0.0f || hiddenBottom < float(window.y)) {
-        const SDL_Color background = Painter::ToSdl(BACKGROUND);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer_);
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!drawn[i]) {
-            continue;
-        }
-        if (shown[i]) {
-            DrawItem part = items[i];
-            part.clip = shown[i];
-            DrawOne(part);
-        } else {
-            DrawOne(items[i]);
-        }
-    }
-    Clip(std::nullopt);
+    cover.clears = hiddenTop > 0.0f || hiddenBottom < float(window.y);
+    return cover;
+}
+
+void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
+    DrawFrame(items);
     text_.Sweep();
     labelSizes_.EndFrame();
     painter_.EndFrame();
 }
 
+void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
+    SDL_Point window{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &window.x, &window.y);
+    if (atlas_.Generation() != atlasGeneration_) {
+        atlasGeneration_ = atlas_.Generation();
+        painter_.ForgetCopies();
+        damage_.Invalidate();
+    }
+    const Cover cover = Covered(items, window);
+    labels_.assign(items.size(), std::nullopt);
+    looks_.assign(items.size(), FrameDamage::Look{});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == DrawItem::Kind::Text && items[i].color.a > 0.0f) {
+            labels_[i] = Place(items[i]);
+        }
+        looks_[i].painted = Painted(items[i], labels_[i], window);
+        if (labels_[i]) {
+            looks_[i].labelPixels = labels_[i]->pixels;
+            looks_[i].labelCorners = labels_[i]->corners;
+        }
+    }
+    // A target that is not the window's own surface, or pictures still coming in (which
+    // change what unchanged items draw), take the whole frame.
+    const bool busy = atlas_.Busy();
+    if (busy || atlasBusy_ || !painter_.Frame()) {
+        damage_.Invalidate();
+    }
+    atlasBusy_ = busy;
+    const std::optional<SDL_Rect> changed = damage_.Take(items, looks_, window);
+    const SDL_Color background = Painter::ToSdl(BACKGROUND);
+    bool whole = true;
+    if (changed) {
+        // Drawing a part can show that more is to be drawn again with it; it is then drawn
+        // again grown by that, and past a few times (or most of the window) the whole frame is.
+        constexpr int MAX_PASSES = 4;
+        SDL_Rect part = *changed;
+        for (int pass = 0; pass < MAX_PASSES && whole; ++pass) {
+            part_ = part;
+            painter_.SetPart(part);
+            clipStale_ = true;
+            Clip(std::nullopt);
+            if (cover.clears) {
+                painter_.Fill(part, background);
+            }
+            // Nothing changed: the items still go through the painter, with nothing to draw,
+            // so that their prepared copies and labels are kept as for a frame drawn whole.
+            const SDL_Rect again = DrawItems(items, cover, part);
+            if (SDL_RectEmpty(&again) == SDL_TRUE) {
+                whole = false;
+            } else {
+                SDL_UnionRect(&part, &again, &part);
+                if (double(part.w) * part.h > FrameDamage::WHOLE_SHARE * window.x * window.y) {
+                    break;
+                }
+            }
+        }
+        part_.reset();
+        painter_.SetPart(std::nullopt);
+        clipStale_ = true;
+        if (!whole && SDL_RectEmpty(&part) == SDL_FALSE) {
+            changed_.push_back(part);
+        }
+    }
+    if (whole) {
+        drawnWhole_ = true;
+        Clip(std::nullopt);
+        if (cover.clears) {
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b,
+                                   background.a);
+            SDL_RenderClear(renderer_);
+        }
+        DrawItems(items, cover, std::nullopt);
+    }
+    Clip(std::nullopt);
+}
+
+std::optional<std::vector<SDL_Rect>> SdlRenderer::TakeChanged() {
+    std::optional<std::vector<SDL_Rect>> changed;
+    if (!drawnWhole_) {
+        changed = changed_;
+    }
+    changed_.clear();
+    drawnWhole_ = false;
+    return changed;
+}
+
+SDL_Rect SdlRenderer::DrawItems(const std::vector<DrawItem>& items, const Cover& cover,
+                                const std::optional<SDL_Rect>& part) {
+    SDL_Rect again{0, 0, 0, 0};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!cover.drawn[i] || item.color.a <= 0.0f) {
+            continue;
+        }
+        const std::uint64_t fresh = painter_.FreshCopies();
+        Clip(cover.shown[i] ? cover.shown[i] : item.clip);
+        if (item.kind != DrawItem::Kind::Text) {
+            DrawPicture(item);
+        } else if (labels_[i]) {
+            DrawLabel(item, *labels_[i]);
+        }
+        // Drawn from a copy prepared in this frame, the item's picture changes in the last
+        // bit of a channel, outside the part too.
+        SDL_Rect inside{0, 0, 0, 0};
+        const SDL_Rect& painted = looks_[i].painted;
+        if (part && painter_.FreshCopies() != fresh &&
+            (SDL_IntersectRect(&painted, &*part, &inside) == SDL_FALSE || inside.w != painted.w ||
+             inside.h != painted.h)) {
+            SDL_UnionRect(&again, &painted, &again);
+        }
+    }
+    const SDL_Rect straddling = painter_.TakeStraddling();
+    SDL_UnionRect(&again, &straddling, &again);
+    return again;
+}
+
+SDL_Rect SdlRenderer::Painted(const DrawItem& item, const std::optional<Label>& label,
+                              SDL_Point window) {
+    if (item.color.a <= 0.0f || (item.kind == DrawItem::Kind::Text && !label)) {
+        return {0, 0, 0, 0};
+    }
+    if (item.material && item.material->Effect() == HighlightHoleEffect::NAME) {
+        // It dims the whole layer around its target.
+        return {0, 0, window.x, window.y};
+    }
+    DrawItem picture;
+    if (label) {
+        picture.corners = label->corners;
+        picture.clip = item.clip;
+    }
+    const std::optional<Rect> bounds = (label ? picture : item).VisibleBounds();
+    if (!bounds) {
+        return {0, 0, 0, 0};
+    }
+    // Two pixels more each way, for the rounding of the edges.
+    const int left = int(std::floor(bounds->x)) - 2, top = int(std::floor(bounds->y)) - 2;
+    const SDL_Rect grown{left, top, int(std::ceil(bounds->Max().x)) + 2 - left,
+                         int(std::ceil(bounds->Max().y)) + 2 - top};
+    const SDL_Rect whole{0, 0, window.x, window.y};
+    SDL_Rect painted{0, 0, 0, 0};
+    SDL_IntersectRect(&grown, &whole, &painted);
+    return painted;
+}
+
 void SdlRenderer::Clip(const std::optional<Rect>& clip) {
-    if (clip == clip_) {
+    if (clip == clip_ && !clipStale_) {
         return;
     }
     clip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        painter_.SetClip(std::nullopt);
-        return;
+    clipStale_ = false;
+    std::optional<SDL_Rect> cut;
+    if (clip) {
+        const int left = int(std::floor(clip->x)), top = int(std::floor(clip->y));
+        cut = SDL_Rect{left, top, std::max(0, int(std::ceil(clip->Max().x)) - left),
+                       std::max(0, int(std::ceil(clip->Max().y)) - top)};
     }
-    const int left = int(std::floor(clip->x)), top = int(std::floor(clip->y));
-    const SDL_Rect rect{left, top, std::max(0, int(std::ceil(clip->Max().x)) - left),
-                        std::max(0, int(std::ceil(clip->Max().y)) - top)};
-    SDL_RenderSetClipRect(renderer_, &rect);
-    painter_.SetClip(rect);
+    painter_.SetClip(cut);
+    // What SDL draws itself lands within the part too.
+    if (part_) {
+        SDL_Rect both = *part_;
+        if (cut && SDL_IntersectRect(&*cut, &*part_, &both) == SDL_FALSE) {
+            both = SDL_Rect{part_->x, part_->y, 0, 0};
+        }
+        cut = both;
+    }
+    SDL_RenderSetClipRect(renderer_, cut ? &*cut : nullptr);
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item) {
@@ -128,10 +260,10 @@ void SdlRenderer::DrawOne(const DrawItem& item) {
         return;
     }
     Clip(item.clip);
-    if (item.kind == DrawItem::Kind::Text) {
-        DrawText(item);
-    } else {
+    if (item.kind != DrawItem::Kind::Text) {
         DrawPicture(item);
+    } else if (const std::optional<Label> label = Place(item)) {
+        DrawLabel(item, *label);
     }
 }
 
@@ -187,9 +319,9 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
     }
 }
 
-void SdlRenderer::DrawText(const DrawItem& item) {
+std::optional<SdlRenderer::Label> SdlRenderer::Place(const DrawItem& item) {
     if (item.text.empty() || item.fontPixels <= 0.0f) {
-        return;
+        return std::nullopt;
     }
     const float boxWidth = (item.corners[1] - item.corners[0]).Length();
     const float boxHeight = (item.corners[3] - item.corners[0]).Length();
@@ -207,7 +339,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     style.rgb = std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
     const TextRasterizer::Picture& picture = text_.Get(item.text, style);
     if (!picture.texture || boxWidth <= 0.0f || boxHeight <= 0.0f) {
-        return;
+        return std::nullopt;
     }
     // Where the picture lies in the box, in the box's unit square: aligned across, centred
     // from top to bottom, overflowing when it is larger.
@@ -228,13 +360,18 @@ void SdlRenderer::DrawText(const DrawItem& item) {
             corner += snap;
         }
     }
+    return Label{&picture, corners, color, style.pixels, size.scale == 1.0f};
+}
+
+void SdlRenderer::DrawLabel(const DrawItem& item, const Label& label) {
     // A label drawn at its own size comes from its picture in memory where it can.
+    const std::array<Vector2, 4>& corners = label.corners;
     const SDL_Point at{int(std::lround(corners[3].x)), int(std::lround(corners[3].y))};
-    if (size.scale == 1.0f && Painter::Upright(corners) && !Painter::Mirrored(corners) &&
-        painter_.Prepared(picture.prepared, at, color.a)) {
+    if (label.ownSize && Painter::Upright(corners) && !Painter::Mirrored(corners) &&
+        painter_.Prepared(label.picture->prepared, at, label.color.a)) {
         return;
     }
-    painter_.CopyQuad(picture.texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
+    painter_.CopyQuad(label.picture->texture.get(), {0.0f, 0.0f, 1.0f, 1.0f}, corners,
                       {1.0f, 1.0f, 1.0f, item.color.a}, false, false);
 }
 

@@ -78,6 +78,18 @@ void SdlWindow::ToggleFullscreen() {
     }
 }
 
+void SdlWindow::Present(const std::optional<std::vector<SDL_Rect>>& changed) {
+    if (!changed || rendererName_ != "software") {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // What the software renderer's present does, for the changed rectangles alone.
+    SDL_RenderFlush(renderer_);
+    if (!changed->empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, changed->data(), int(changed->size()));
+    }
+}
+
 void SdlWindow::SaveDrawnFrame(const std::string& path) const {
     const SDL_Point size = DrawableSize();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

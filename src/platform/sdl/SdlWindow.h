@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +35,11 @@ public:
     // Switches between the desktop's full screen and a window; a refusal is logged and the
     // window stays as it was.
     void ToggleFullscreen();
+
+    // Shows what has been drawn: on the software renderer, whose window keeps its pixels, only
+    // the `changed` rectangles are sent to the screen (nothing when there are none); all of it
+    // when there is no such list.
+    void Present(const std::optional<std::vector<SDL_Rect>>& changed);
 
     // Writes what has been drawn since the last present as a PNG file. Throws SdlError.
     void SaveDrawnFrame(const std::string& path) const;

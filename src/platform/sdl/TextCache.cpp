@@ -9,10 +9,14 @@ const TextRasterizer::Picture& TextCache::Get(const std::string& text, const Tex
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (entries_.size() >= MAX_PICTURES) {
-            entries_.erase(std::min_element(entries_.begin(), entries_.end(),
-                                            [](const auto& a, const auto& b) {
-                                                return a.second.lastFrame < b.second.lastFrame;
-                                            }));
+            const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                                 [](const auto& a, const auto& b) {
+                                                     return a.second.lastFrame < b.second.lastFrame;
+                                                 });
+            // What this frame asked for is still to be drawn.
+            if (oldest->second.lastFrame < frame_) {
+                entries_.erase(oldest);
+            }
         }
         it = entries_.emplace(std::move(key), Entry{rasterizer_.Render(text, style), frame_}).first;
     }

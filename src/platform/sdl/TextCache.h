@@ -13,7 +13,8 @@ namespace platform {
 // long as it is drawn, labels that read the same share one picture, and a label that goes back
 // to an earlier text (a counter, a blinking value) finds it still there for a while. Pictures
 // not drawn for KEEP_FRAMES frames are dropped, and past MAX_PICTURES (labels that change on
-// every frame) the one drawn longest ago makes room for a new one.
+// every frame) the one drawn longest ago makes room for a new one, unless it was drawn in this
+// frame too.
 class TextCache {
 public:
     static constexpr std::int64_t KEEP_FRAMES = 120;
@@ -21,7 +22,7 @@ public:
 
     explicit TextCache(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 
-    // The picture of `text` drawn with `style`.
+    // The picture of `text` drawn with `style`, there until the frame's Sweep at least.
     const TextRasterizer::Picture& Get(const std::string& text, const TextStyle& style);
     // Ends a frame: drops the pictures that have not been asked for in the last KEEP_FRAMES,
     // and ends the rasterizer's frame.

@@ -295,16 +295,18 @@ TEST_F(CopyCacheTest, ASizeAskedForAgainSoonIsPreparedOneAskedForLongAgoIsNot) {
     EXPECT_EQ(cache.Prepared(), 3u);
 }
 
+// Asked for twice in every frame, the copies are prepared one a frame from the second frame
+// on: a second ask in the same frame is not a second frame.
 TEST_F(CopyCacheTest, OneCopyIsPreparedAFrameAtMost) {
     const SDL_Rect to{10, 10, 40, 30};
-    for (int frame = 1; frame <= 3; ++frame) {
+    for (int frame = 0; frame <= 3; ++frame) {
         for (const SDL_Rect& from : {QUAD, RAMP, SDL_Rect{0, 0, 12, 16}}) {
             for (int time = 0; time < 2; ++time) {
                 ASSERT_TRUE(
                     cache.Copy(Page0(), from, to, WHITE, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND, ALL));
             }
         }
-        EXPECT_EQ(cache.Prepared(), std::size_t(frame));
+        EXPECT_EQ(cache.Prepared(), std::size_t(frame)) << frame;
         cache.EndFrame();
     }
 }
