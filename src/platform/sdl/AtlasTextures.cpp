@@ -373,6 +373,7 @@ void AtlasTextures::PostDecoding(Page& page) {
 }
 
 void AtlasTextures::FinishPage(Page& page) {
+    ++arrivals_;
     std::string fault;
     {
         const std::lock_guard lock(mutex_);
@@ -697,6 +698,7 @@ void AtlasTextures::Poll() {
         arrived.swap(arrived_);
         failed.swap(failedPixels_);
     }
+    arrivals_ += unsigned(arrived.size() + failed.size());
     for (auto& [name, pixels] : arrived) {
         wanted_.erase(name);
         pixels_.insert_or_assign(name, std::move(pixels));

@@ -81,13 +81,12 @@ public:
     void WaitUntilLoaded();
     // No page is still being decoded.
     bool Loaded() const;
-    // A page drawn from is still being decoded, or pixels asked for are not in yet: what is
-    // drawn from the atlas may still change.
-    bool Busy() const;
-
     // Changes whenever a page's texture is replaced or dropped, so that what was made from the
     // old one can be let go.
     unsigned Generation() const { return generation_; }
+    // Changes whenever what is drawn from the atlas may look different: that, a page has come
+    // in, or pixels asked for have arrived (or are known not to).
+    unsigned Changes() const { return generation_ + arrivals_; }
 
     // The texture and rectangle of a sprite of the atlas; Missing for a sprite it does not
     // have (or whose page could not be loaded), Loading while its page is being decoded. A
@@ -135,6 +134,7 @@ private:
     // That, logged, and the pixels asked for from the page given up.
     void FailPage(Page& page, const std::string& why);
     void PostPixels(const std::string& name);
+    bool Busy() const;
 
     SDL_Renderer* renderer_;
     const SpriteAtlas& atlas_;
@@ -151,6 +151,7 @@ private:
     // The window height asked for last.
     int windowHeight_;
     unsigned generation_ = 0;
+    unsigned arrivals_ = 0;
     std::map<std::string, SpritePixels, std::less<>> pixels_;
     // Sprites whose pixels are being decoded, and those that could not be.
     std::set<std::string, std::less<>> wanted_;

@@ -108,13 +108,12 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
             looks_[i].labelCorners = labels_[i]->corners;
         }
     }
-    // A target that is not the window's own surface, or pictures still coming in (which
-    // change what unchanged items draw), take the whole frame.
-    const bool busy = atlas_.Busy();
-    if (busy || atlasBusy_ || !painter_.Frame()) {
+    // A target that is not the window's own surface, or pictures come in from the atlas
+    // (which change what unchanged items draw), take the whole frame.
+    if (atlas_.Changes() != atlasChanges_ || !painter_.Frame()) {
+        atlasChanges_ = atlas_.Changes();
         damage_.Invalidate();
     }
-    atlasBusy_ = busy;
     const std::optional<SDL_Rect> changed = damage_.Take(items, looks_, window);
     const SDL_Color background = Painter::ToSdl(BACKGROUND);
     bool whole = true;

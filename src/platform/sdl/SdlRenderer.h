@@ -103,8 +103,8 @@ private:
     // This frame's labels and looks, by item.
     std::vector<std::optional<Label>> labels_;
     std::vector<FrameDamage::Look> looks_;
-    // The atlas was still bringing in pixels when the last frame was drawn.
-    bool atlasBusy_ = true;
+    // What the atlas had brought in when the last frame was drawn.
+    unsigned atlasChanges_ = 0;
     // The atlas's textures the prepared copies were made from.
     unsigned atlasGeneration_;
     // Each unknown effect and missing sprite is reported once.
