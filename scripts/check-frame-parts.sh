@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Frames drawn in parts against the same frames drawn whole, in the game: busy play (taps on
 # the enemy, the pointer sweeping the coins, the counters changing) in a 540x960 window under
-# a private Xvfb with SDL's software renderer, a screenshot after every frame for FRAMES frames.
+# a private Xvfb with SDL's software renderer, a screenshot after every frame for FRAMES frames,
+# then 60 frames of the shop.
 # Each screenshot is what the window shows; TAPQUEST_CHECK_PARTS has the game save the same
 # frame drawn whole beside it. Any pair that differs is named and the script fails; a stale
 # pixel or a trail left by something that moved would show there.
@@ -28,6 +29,17 @@ mkdir "$work/shots"
         esac
         printf 'frames 1\nscreenshot %s/%04d.png\n' "$work/shots" "$frame"
     done
+    # Then the shop below the battle: a level bought, the multiplier switched, an item's window
+    # growing in over its shade and closed again.
+    for frame in $(seq "$frames" $((frames + 59))); do
+        case $((frame - frames)) in
+        0) printf 'tap 461 708\n' ;;
+        10) printf 'tap 477 628\n' ;;
+        20) printf 'tap 340 690\n' ;;
+        50) printf 'tap 500 160\n' ;;
+        esac
+        printf 'frames 1\nscreenshot %s/%04d.png\n' "$work/shots" "$frame"
+    done
     printf 'quit\n'
 } >"$work/check.tq"
 "$game" --data-dir "$work/data" --lang en --seed 7 --window 540x960 --script "$work/check.tq" \
@@ -42,4 +54,4 @@ for shot in "$work"/shots/[0-9]*[0-9].png; do
     }
 done
 echo "$compared frames compared, $differing differ"
-((compared == frames && differing == 0))
+((compared == frames + 60 && differing == 0))
