@@ -260,6 +260,17 @@ void Painter::Draw(const Mesh& mesh, const AtlasTextures::Lookup& picture, SDL_B
         Plain(mesh, blend);
         return;
     }
+    // The software renderer draws a textured mesh's upright quads as scaled copies.
+    if (part_ && !mesh.Vertices().empty()) {
+        float left = mesh.Vertices()[0].position.x, right = left;
+        float top = mesh.Vertices()[0].position.y, bottom = top;
+        for (const SDL_Vertex& vertex : mesh.Vertices()) {
+            left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+            top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+        }
+        const int x = int(std::floor(left)), y = int(std::floor(top));
+        Resampled({x, y, int(std::ceil(right)) - x, int(std::ceil(bottom)) - y});
+    }
     SDL_SetTextureBlendMode(picture.texture, blend);
     mesh.Draw(renderer_, picture.texture);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);

@@ -55,9 +55,9 @@ public:
     void SetPart(const std::optional<SDL_Rect>& part) { part_ = part; }
     // The window, within the clip rectangle and the part.
     SDL_Rect Visible() const;
-    // Where, since the last call, SDL scaled or mirrored a copy that the part cut: SDL takes
-    // other source pixels for a cut copy than for the whole one, so that rectangle is to be
-    // drawn again whole. Empty when there was none.
+    // Where, since the last call, SDL scaled or mirrored a copy (or drew a textured mesh) that
+    // the part cut: SDL takes other source pixels for a cut copy than for the whole one, so
+    // that rectangle is to be drawn again whole. Empty when there was none.
     SDL_Rect TakeStraddling();
     // How many copies so far were drawn from a copy prepared in the frame they were drawn in:
     // a picture drawn from its prepared copy may differ in the last bit of a channel from
