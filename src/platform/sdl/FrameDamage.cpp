@@ -45,13 +45,77 @@ bool FrameDamage::Same(const Seen& seen, const DrawItem& item, const Look& look)
     return !item.material || *seen.material == *item.material;
 }
 
-std::optional<SDL_Rect> FrameDamage::Take(const std::vector<DrawItem>& items,
-                                          const std::vector<Look>& looks, SDL_Point window) {
-    const bool compare = valid_ && window.x == window_.x && window.y == window_.y;
-    SDL_Rect dirty{0, 0, 0, 0};
-    const auto add = [&dirty](const SDL_Rect& rect) {
+std::int64_t FrameDamage::Area(const SDL_Rect& rect) {
+    return SDL_RectEmpty(&rect) == SDL_TRUE ? 0 : std::int64_t(rect.w) * rect.h;
+}
+
+std::int64_t FrameDamage::Area(const std::vector<SDL_Rect>& rects) {
+    std::int64_t area = 0;
+    for (const SDL_Rect& rect : rects) {
+        area += Area(rect);
+    }
+    return area;
+}
+
+std::vector<SDL_Rect> FrameDamage::Gathered(const std::vector<SDL_Rect>& rects) {
+    // What joining two rectangles adds to the pixels drawn.
+    const auto added = [](const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect both{0, 0, 0, 0};
+        SDL_UnionRect(&a, &b, &both);
+        return Area(both) - Area(a) - Area(b);
+    };
+    std::vector<SDL_Rect> parts;
+    // Adds `rect`, joined with every part it meets or lies close to, and with every part the
+    // joined rectangle then meets, so that the parts never overlap.
+    const auto insert = [&parts, &added](SDL_Rect rect) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (auto it = parts.begin(); it != parts.end(); ++it) {
+                if (SDL_HasIntersection(&*it, &rect) == SDL_TRUE ||
+                    added(*it, rect) <= JOIN_PIXELS) {
+                    SDL_UnionRect(&*it, &rect, &rect);
+                    parts.erase(it);
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        parts.push_back(rect);
+    };
+    for (const SDL_Rect& rect : rects) {
         if (SDL_RectEmpty(&rect) == SDL_FALSE) {
-            SDL_UnionRect(&dirty, &rect, &dirty);
+            insert(rect);
+        }
+    }
+    // Past MAX_PARTS, the two whose joining adds least are joined.
+    while (parts.size() > MAX_PARTS) {
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                if (added(parts[i], parts[j]) < added(parts[first], parts[second])) {
+                    first = i, second = j;
+                }
+            }
+        }
+        SDL_Rect both{0, 0, 0, 0};
+        SDL_UnionRect(&parts[first], &parts[second], &both);
+        parts.erase(parts.begin() + std::ptrdiff_t(second));
+        parts.erase(parts.begin() + std::ptrdiff_t(first));
+        insert(both);
+    }
+    return parts;
+}
+
+std::optional<std::vector<SDL_Rect>> FrameDamage::Take(const std::vector<DrawItem>& items,
+                                                       const std::vector<Look>& looks,
+                                                       SDL_Point window) {
+    const bool compare = valid_ && window.x == window_.x && window.y == window_.y;
+    const SDL_Rect whole{0, 0, window.x, window.y};
+    std::vector<SDL_Rect> dirty;
+    const auto add = [&dirty, &whole](const SDL_Rect& rect) {
+        SDL_Rect shown{0, 0, 0, 0};
+        if (SDL_IntersectRect(&rect, &whole, &shown) == SDL_TRUE) {
+            dirty.push_back(shown);
         }
     };
     if (compare) {
@@ -110,13 +174,14 @@ std::optional<SDL_Rect> FrameDamage::Take(const std::vector<DrawItem>& items,
     }
     window_ = window;
     valid_ = true;
-    const SDL_Rect whole{0, 0, window.x, window.y};
-    SDL_Rect shown{0, 0, 0, 0};
-    SDL_IntersectRect(&dirty, &whole, &shown);
-    if (!compare || double(shown.w) * shown.h > WHOLE_SHARE * double(window.x) * window.y) {
+    if (!compare) {
         return std::nullopt;
     }
-    return shown;
+    std::vector<SDL_Rect> parts = Gathered(dirty);
+    if (double(Area(parts)) > WHOLE_SHARE * double(Area(whole))) {
+        return std::nullopt;
+    }
+    return parts;
 }
 
 } // namespace platform

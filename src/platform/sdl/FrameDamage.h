@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,17 +29,27 @@ public:
         std::array<Vector2, 4> labelCorners{};
     };
 
-    // Past this share of the window, drawing the whole frame costs no more than a part of it.
+    // Past this share of the window, drawing the whole frame costs no more than parts of it.
     static constexpr double WHOLE_SHARE = 0.6;
+    // Changes whose rectangles joined would add no more pixels than this are drawn as one
+    // part, and a frame is drawn again in this many parts at most: each part takes every item
+    // over it through the drawing once more.
+    static constexpr std::int64_t JOIN_PIXELS = 4096;
+    static constexpr std::size_t MAX_PARTS = 6;
 
     // The next frame is drawn whole: the target's pixels are no longer the last frame's.
     void Invalidate() { valid_ = false; }
     // Compares this frame's items (with how each looks) with the last frame's, and remembers
-    // them. The rectangle around every change, empty when nothing
-    // changed; none when the frame is to be drawn whole: the first frame, after Invalidate, at
-    // another window size, or when the change covers most of the window.
-    std::optional<SDL_Rect> Take(const std::vector<DrawItem>& items, const std::vector<Look>& looks,
-                                 SDL_Point window);
+    // them. The parts to draw again, which never overlap (none when nothing changed); nothing
+    // when the frame is to be drawn whole: the first frame, after Invalidate, at another window
+    // size, or when the changes cover most of the window.
+    std::optional<std::vector<SDL_Rect>> Take(const std::vector<DrawItem>& items,
+                                              const std::vector<Look>& looks, SDL_Point window);
+    // `rects` gathered into parts that never overlap: rectangles that meet, or lie so close
+    // that joining them adds little, are joined, down to MAX_PARTS parts.
+    static std::vector<SDL_Rect> Gathered(const std::vector<SDL_Rect>& rects);
+    static std::int64_t Area(const SDL_Rect& rect);
+    static std::int64_t Area(const std::vector<SDL_Rect>& rects);
 
 private:
     struct Seen {

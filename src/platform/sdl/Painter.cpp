@@ -76,12 +76,12 @@ void Painter::Resampled(const SDL_Rect& to) {
     SDL_Rect inside{0, 0, 0, 0};
     if (part_ && SDL_IntersectRect(&to, &*part_, &inside) == SDL_TRUE &&
         (inside.w != to.w || inside.h != to.h)) {
-        SDL_UnionRect(&straddling_, &to, &straddling_);
+        straddling_.push_back(to);
     }
 }
 
-SDL_Rect Painter::TakeStraddling() {
-    return std::exchange(straddling_, SDL_Rect{0, 0, 0, 0});
+std::vector<SDL_Rect> Painter::TakeStraddling() {
+    return std::exchange(straddling_, {});
 }
 
 void Painter::Triangles(const DrawItem& item, const AtlasTextures::Lookup& picture,

@@ -57,8 +57,8 @@ public:
     SDL_Rect Visible() const;
     // Where, since the last call, SDL scaled or mirrored a copy (or drew a textured mesh) that
     // the part cut: SDL takes other source pixels for a cut copy than for the whole one, so
-    // that rectangle is to be drawn again whole. Empty when there was none.
-    SDL_Rect TakeStraddling();
+    // those rectangles are to be drawn again whole.
+    std::vector<SDL_Rect> TakeStraddling();
     // How many copies so far were drawn from a copy prepared in the frame they were drawn in:
     // a picture drawn from its prepared copy may differ in the last bit of a channel from
     // SDL's own copy of it, which the frames before showed.
@@ -109,7 +109,7 @@ private:
     bool software_;
     std::optional<SDL_Rect> clip_;
     std::optional<SDL_Rect> part_;
-    SDL_Rect straddling_{0, 0, 0, 0};
+    std::vector<SDL_Rect> straddling_;
     Mesh mesh_;
     FrameTarget frame_;
     CopyCache copies_;

@@ -114,39 +114,38 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
         atlasChanges_ = atlas_.Changes();
         damage_.Invalidate();
     }
-    const std::optional<SDL_Rect> changed = damage_.Take(items, looks_, window);
+    const std::optional<std::vector<SDL_Rect>> changed = damage_.Take(items, looks_, window);
     const SDL_Color background = Painter::ToSdl(BACKGROUND);
     bool whole = true;
     if (changed) {
-        // Drawing a part can show that more is to be drawn again with it; it is then drawn
-        // again grown by that, and past a few times (or most of the window) the whole frame is.
+        // Drawing parts can show that more is to be drawn again with them: that is then drawn
+        // again, and past a few times (or most of the window) the whole frame is.
         constexpr int MAX_PASSES = 4;
-        SDL_Rect part = *changed;
+        std::vector<SDL_Rect> parts = *changed;
+        std::vector<SDL_Rect> drawn;
         for (int pass = 0; pass < MAX_PASSES && whole; ++pass) {
-            part_ = part;
-            painter_.SetPart(part);
-            clipStale_ = true;
-            Clip(std::nullopt);
             if (cover.clears) {
-                painter_.Fill(part, background);
-            }
-            // Nothing changed: the items still go through the painter, with nothing to draw,
-            // so that their prepared copies and labels are kept as for a frame drawn whole.
-            const SDL_Rect again = DrawItems(items, cover, part);
-            if (SDL_RectEmpty(&again) == SDL_TRUE) {
-                whole = false;
-            } else {
-                SDL_UnionRect(&part, &again, &part);
-                if (double(part.w) * part.h > FrameDamage::WHOLE_SHARE * window.x * window.y) {
-                    break;
+                for (const SDL_Rect& part : parts) {
+                    Part(part);
+                    Clip(std::nullopt);
+                    painter_.Fill(part, background);
                 }
             }
+            const std::vector<SDL_Rect> again = DrawItems(items, cover, parts);
+            drawn.insert(drawn.end(), parts.begin(), parts.end());
+            if (again.empty()) {
+                whole = false;
+                break;
+            }
+            parts = FrameDamage::Gathered(again);
+            if (double(FrameDamage::Area(drawn) + FrameDamage::Area(parts)) >
+                FrameDamage::WHOLE_SHARE * window.x * window.y) {
+                break;
+            }
         }
-        part_.reset();
-        painter_.SetPart(std::nullopt);
-        clipStale_ = true;
-        if (!whole && SDL_RectEmpty(&part) == SDL_FALSE) {
-            changed_.push_back(part);
+        Part(std::nullopt);
+        if (!whole) {
+            changed_.insert(changed_.end(), drawn.begin(), drawn.end());
         }
     }
     if (whole) {
@@ -162,6 +161,18 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
     Clip(std::nullopt);
 }
 
+void SdlRenderer::Part(const std::optional<SDL_Rect>& part) {
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (part.has_value() == part_.has_value() && (!part || same(*part, *part_))) {
+        return;
+    }
+    part_ = part;
+    painter_.SetPart(part);
+    clipStale_ = true;
+}
+
 std::optional<std::vector<SDL_Rect>> SdlRenderer::TakeChanged() {
     std::optional<std::vector<SDL_Rect>> changed;
     if (!drawnWhole_) {
@@ -172,33 +183,55 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::TakeChanged() {
     return changed;
 }
 
-SDL_Rect SdlRenderer::DrawItems(const std::vector<DrawItem>& items, const Cover& cover,
-                                const std::optional<SDL_Rect>& part) {
-    SDL_Rect again{0, 0, 0, 0};
-    for (std::size_t i = 0; i < items.size(); ++i) {
+std::vector<SDL_Rect> SdlRenderer::DrawItems(const std::vector<DrawItem>& items, const Cover& cover,
+                                             const std::optional<std::vector<SDL_Rect>>& parts) {
+    std::vector<SDL_Rect> again;
+    const auto draw = [&](std::size_t i) {
         const DrawItem& item = items[i];
-        if (!cover.drawn[i] || item.color.a <= 0.0f) {
-            continue;
-        }
-        const std::uint64_t fresh = painter_.FreshCopies();
         Clip(cover.shown[i] ? cover.shown[i] : item.clip);
         if (item.kind != DrawItem::Kind::Text) {
             DrawPicture(item);
         } else if (labels_[i]) {
             DrawLabel(item, *labels_[i]);
         }
+    };
+    const auto drawIn = [&](std::size_t i, const SDL_Rect& part) {
+        Part(part);
+        const std::uint64_t fresh = painter_.FreshCopies();
+        draw(i);
         // Drawn from a copy prepared in this frame, the item's picture changes in the last
         // bit of a channel, outside the part too.
-        SDL_Rect inside{0, 0, 0, 0};
         const SDL_Rect& painted = looks_[i].painted;
-        if (part && painter_.FreshCopies() != fresh &&
-            (SDL_IntersectRect(&painted, &*part, &inside) == SDL_FALSE || inside.w != painted.w ||
+        SDL_Rect inside{0, 0, 0, 0};
+        if (painter_.FreshCopies() != fresh &&
+            (SDL_IntersectRect(&painted, &part, &inside) == SDL_FALSE || inside.w != painted.w ||
              inside.h != painted.h)) {
-            SDL_UnionRect(&again, &painted, &again);
+            again.push_back(painted);
+        }
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!cover.drawn[i] || items[i].color.a <= 0.0f) {
+            continue;
+        }
+        if (!parts) {
+            draw(i);
+            continue;
+        }
+        bool under = false;
+        for (const SDL_Rect& part : *parts) {
+            if (SDL_HasIntersection(&looks_[i].painted, &part) == SDL_TRUE) {
+                drawIn(i, part);
+                under = true;
+            }
+        }
+        // An item under no part still goes through the painter, with nothing to draw, so
+        // that its prepared copies are kept and made as for a frame drawn whole.
+        if (!under) {
+            drawIn(i, SDL_Rect{0, 0, 0, 0});
         }
     }
-    const SDL_Rect straddling = painter_.TakeStraddling();
-    SDL_UnionRect(&again, &straddling, &again);
+    const std::vector<SDL_Rect> straddling = painter_.TakeStraddling();
+    again.insert(again.end(), straddling.begin(), straddling.end());
     return again;
 }
 

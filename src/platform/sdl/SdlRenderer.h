@@ -67,11 +67,13 @@ private:
 
     void DrawFrame(const std::vector<DrawItem>& items);
     Cover Covered(const std::vector<DrawItem>& items, SDL_Point window) const;
-    // Draws the items `cover` leaves in, within `part` when there is one. What is to be drawn
-    // again for the frame to match the frame drawn whole (see Painter::TakeStraddling and
-    // FreshCopies): empty when nothing is.
-    SDL_Rect DrawItems(const std::vector<DrawItem>& items, const Cover& cover,
-                       const std::optional<SDL_Rect>& part);
+    // Draws the items `cover` leaves in, each within the parts it meets when there are parts
+    // (which never overlap). What is to be drawn again for the frame to match the frame drawn
+    // whole (see Painter::TakeStraddling and FreshCopies).
+    std::vector<SDL_Rect> DrawItems(const std::vector<DrawItem>& items, const Cover& cover,
+                                    const std::optional<std::vector<SDL_Rect>>& parts);
+    // Sets the part of the frame being drawn again.
+    void Part(const std::optional<SDL_Rect>& part);
     void Clip(const std::optional<Rect>& clip);
     void DrawPicture(const DrawItem& item);
     // Where the label's picture lands, rasterised (or found in the text cache) at the size it

@@ -260,6 +260,17 @@ TEST_F(FrameDamageTest, OnlyThePartThatChangedIsDrawnAgain) {
     EXPECT_EQ(parts.target.Pixel(80, 70), far);
 }
 
+using Rects = std::vector<std::array<int, 4>>;
+
+Rects Sorted(const std::vector<SDL_Rect>& rects) {
+    Rects sorted;
+    for (const SDL_Rect& rect : rects) {
+        sorted.push_back({rect.x, rect.y, rect.w, rect.h});
+    }
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 TEST(FrameDamageRulesTest, WhatIsDrawnWholeAndWhatInParts) {
     DrawItem item;
     item.corners = Box(10, 10, 20, 20);
@@ -292,34 +303,31 @@ TEST(FrameDamageRulesTest, WhatIsDrawnWholeAndWhatInParts) {
         std::vector<DrawItem> items;
         // The size its label is rasterised at.
         int labelPixels;
-        // Drawn whole, or else the rectangle drawn again (empty when nothing is).
-        std::optional<SDL_Rect> part;
+        // Drawn whole, or else the parts drawn again (none when nothing is).
+        std::optional<Rects> parts;
     };
+    const Rects none;
     const std::vector<Case> cases{
         {"first frame", {100, 100}, items, 0, std::nullopt},
-        {"unchanged", {100, 100}, items, 0, SDL_Rect{0, 0, 0, 0}},
+        {"unchanged", {100, 100}, items, 0, none},
         {"another window size", {120, 100}, items, 0, std::nullopt},
-        {"unchanged again", {120, 100}, items, 0, SDL_Rect{0, 0, 0, 0}},
-        {"drawn from the clock", {120, 100}, {shimmering}, 0, SDL_Rect{10, 10, 20, 20}},
-        {"still drawn from the clock", {120, 100}, {shimmering}, 0, SDL_Rect{10, 10, 20, 20}},
-        {"a label", {120, 100}, {label}, 12, SDL_Rect{10, 10, 20, 20}},
-        {"the label rasterised anew at its size",
-         {120, 100},
-         {label},
-         14,
-         SDL_Rect{10, 10, 20, 20}},
-        {"the label as it was", {120, 100}, {label}, 14, SDL_Rect{0, 0, 0, 0}},
-        {"moved", {120, 100}, {Moved(item, 14, 10)}, 0, SDL_Rect{10, 10, 24, 20}},
-        {"two far apart: their union is most of the window",
+        {"unchanged again", {120, 100}, items, 0, none},
+        {"drawn from the clock", {120, 100}, {shimmering}, 0, Rects{{10, 10, 20, 20}}},
+        {"still drawn from the clock", {120, 100}, {shimmering}, 0, Rects{{10, 10, 20, 20}}},
+        {"a label", {120, 100}, {label}, 12, Rects{{10, 10, 20, 20}}},
+        {"the label rasterised anew at its size", {120, 100}, {label}, 14, Rects{{10, 10, 20, 20}}},
+        {"the label as it was", {120, 100}, {label}, 14, none},
+        {"moved", {120, 100}, {Moved(item, 14, 10)}, 0, Rects{{10, 10, 24, 20}}},
+        {"one moved over, one far apart: two parts",
          {120, 100},
          {Moved(item, 0, 0), Moved(item, 90, 70)},
          0,
-         std::nullopt},
+         Rects{{0, 0, 34, 30}, {90, 70, 20, 20}}},
         {"both moved a little",
          {120, 100},
          {Moved(item, 1, 0), Moved(item, 91, 70)},
          0,
-         std::nullopt},
+         Rects{{0, 0, 21, 20}, {90, 70, 21, 20}}},
         {"one grown over most of the window",
          {120, 100},
          {big, Moved(item, 91, 70)},
@@ -328,17 +336,68 @@ TEST(FrameDamageRulesTest, WhatIsDrawnWholeAndWhatInParts) {
     };
     FrameDamage damage;
     for (const Case& c : cases) {
-        const std::optional<SDL_Rect> part =
-            damage.Take(c.items, Looks(c.items, c.labelPixels), c.window);
-        ASSERT_EQ(part.has_value(), c.part.has_value()) << c.name;
-        if (part) {
-            EXPECT_EQ(std::vector<int>({part->x, part->y, part->w, part->h}),
-                      std::vector<int>({c.part->x, c.part->y, c.part->w, c.part->h}))
-                << c.name;
+        const auto parts = damage.Take(c.items, Looks(c.items, c.labelPixels), c.window);
+        ASSERT_EQ(parts.has_value(), c.parts.has_value()) << c.name;
+        if (parts) {
+            EXPECT_EQ(Sorted(*parts), *c.parts) << c.name;
         }
     }
     damage.Invalidate();
     EXPECT_FALSE(damage.Take(items, Looks(items), {120, 100})) << "after Invalidate";
+}
+
+// Parts never overlap, cover what changed, join what lies close and stay few.
+TEST(FrameDamageRulesTest, ChangesAreGatheredIntoFewPartsThatNeverOverlap) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Rect> rects;
+        // The parts, or none to check only that there are MAX_PARTS.
+        std::optional<Rects> parts;
+    };
+    // Far apart every way: joining any two adds a lot.
+    std::vector<SDL_Rect> scattered;
+    for (int k = 0; k < 10; ++k) {
+        scattered.push_back({k * 200, k * 200, 10, 10});
+    }
+    const std::vector<Case> cases{
+        {"none", {}, Rects{}},
+        {"empty ones", {{5, 5, 0, 9}, {1, 1, 3, 0}}, Rects{}},
+        {"apart",
+         {{0, 0, 100, 100}, {300, 300, 50, 50}},
+         Rects{{0, 0, 100, 100}, {300, 300, 50, 50}}},
+        {"overlapping", {{0, 0, 100, 100}, {90, 90, 50, 50}}, Rects{{0, 0, 140, 140}}},
+        {"touching", {{0, 0, 100, 100}, {100, 0, 100, 100}}, Rects{{0, 0, 200, 100}}},
+        {"close: the join adds little",
+         {{0, 0, 100, 100}, {0, 120, 100, 100}},
+         Rects{{0, 0, 100, 220}}},
+        {"a join that meets a third",
+         {{0, 0, 100, 100}, {300, 0, 100, 100}, {50, 50, 300, 20}},
+         Rects{{0, 0, 400, 100}}},
+        {"too many", scattered, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SDL_Rect> parts = FrameDamage::Gathered(c.rects);
+        if (c.parts) {
+            EXPECT_EQ(Sorted(parts), *c.parts) << c.name;
+        } else {
+            EXPECT_EQ(parts.size(), FrameDamage::MAX_PARTS) << c.name;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(SDL_HasIntersection(&parts[i], &parts[j])) << c.name;
+            }
+        }
+        for (const SDL_Rect& rect : c.rects) {
+            SDL_Rect inside{0, 0, 0, 0};
+            EXPECT_TRUE(SDL_RectEmpty(&rect) ||
+                        std::any_of(parts.begin(), parts.end(),
+                                    [&](const SDL_Rect& part) {
+                                        return SDL_IntersectRect(&rect, &part, &inside) &&
+                                               inside.w == rect.w && inside.h == rect.h;
+                                    }))
+                << c.name;
+        }
+    }
 }
 
 } // namespace
