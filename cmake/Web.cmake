@@ -159,15 +159,17 @@ file(WRITE ${WEB_LIBRARY_FUNCTIONS} [=[["$autoResumeAudioContext", "$dynCall"]]=
 set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
                      -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS}
                      -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
+set(WEB_GL_LIBRARY ${CMAKE_SOURCE_DIR}/src/app/web/WebGlLibrary.js)
 # A JavaScript file, not emscripten's page: its page minifier fails at -O1 and above, and the
 # game has its own page.
 set_target_properties(tapquest PROPERTIES OUTPUT_NAME game SUFFIX ".js"
                                           RUNTIME_OUTPUT_DIRECTORY ${TAPQUEST_WEB_OUTPUT}
-                                          LINK_DEPENDS ${WEB_ASSETS_STAMP})
+                                          LINK_DEPENDS "${WEB_ASSETS_STAMP};${WEB_GL_LIBRARY}")
 add_dependencies(tapquest tapquest_web_assets)
-# The page keeps the save folder in IndexedDB (IDBFS) and calls the game's hooks with ccall.
+# The page keeps the save folder in IndexedDB (IDBFS) and calls the game's hooks with ccall;
+# src/app/web/WebGlLibrary.js spares the start a wait on the GPU for each of SDL's shaders.
 target_link_options(tapquest PRIVATE ${WEB_LINK_OPTIONS} --preload-file ${WEB_ASSETS}@/assets
-                    -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall)
+                    -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall --js-library ${WEB_GL_LIBRARY})
 
 # The bare SDL page the start-up benchmark compares the game with, linked the same way.
 add_executable(tapquest_baresdl tools/baresdl/main.cpp)

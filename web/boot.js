@@ -230,6 +230,7 @@ var Module = {
     performance.mark("first-frame");
     loading.classList.add("gone");
     bar.style.width = "100%";
+    keepOfflineCopy();
   },
   onExit(code) {
     fail("The game stopped (exit code " + code + ").");
@@ -251,8 +252,13 @@ window.addEventListener("error", (event) => {
   }
 });
 
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch((error) => {
-    console.warn("No offline copy:", error);
-  });
+// The offline copy is made once the game is on screen: its worker downloads every file again
+// and compiles the game's script, which would take the network and the processor from the
+// game's own start.
+function keepOfflineCopy() {
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch((error) => {
+      console.warn("No offline copy:", error);
+    });
+  }
 }

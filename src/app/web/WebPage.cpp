@@ -35,6 +35,9 @@ const char* Answer(const nlohmann::ordered_json& json) {
 void WebPage::Play(platform::SdlApplication& window, platform::Engine& engine,
                    const StateDump& dump) {
     TheGame() = {&window, &engine, &dump, {}};
+    // The shader programs linked now, while the GPU has nothing else to do, not in the first
+    // frame with art, behind the upload of its pictures.
+    window.PrepareDrawing();
     window.Run(engine);
 }
 
