@@ -194,8 +194,10 @@ var Module = {
   // preloaded copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
-  // Runs once game.js has started fetching the game's code and data.
-  preInit: [prepareSound],
+  // Runs once game.js has started fetching the game's code and data, still inside the
+  // script's evaluation: the audio context is made in a task of its own after it, so that the
+  // atlas workers, whose start waits on the page's main thread, are not held up behind it.
+  preInit: [() => setTimeout(prepareSound, 0)],
   preRun: [
     handOverAtlas,
     () => {
