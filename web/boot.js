@@ -84,8 +84,9 @@ document.addEventListener("visibilitychange", () => {
 window.addEventListener("pagehide", pageHidden);
 
 // Browsers start sound only after a gesture: the first touch, click or key resumes SDL's
-// audio context.
+// audio context (made then, should it not be yet).
 function startSound() {
+  prepareSound();
   const context = Module.SDL2 && Module.SDL2.audioContext;
   if (context && context.state !== "running") {
     context.resume();
@@ -169,19 +170,23 @@ function handOverAtlas() {
   }
 }
 
-// The audio context, made while the game's code and data are still on their way (the page has
-// nothing else to do then) rather than in the game's start, where it takes some 45 ms: SDL's
-// sound takes up the one the page has (Module.SDL2.audioContext). Browsers hold it until a
-// gesture either way. (Made early, the WebGL context gains nothing: SDL's window then resizes
-// a canvas that has one, which costs as much.) One the browser refuses is left for SDL to try,
-// and to say why it cannot.
+// The audio context, made by the page a moment after the game's first frame (or at the first
+// touch, should that come sooner) rather than in the game's start, where it takes some 45 ms
+// and more: SDL's sound, which opens at the first touch, takes up the one the page has
+// (Module.SDL2.audioContext). Browsers hold it until a gesture either way. Made while the game
+// downloads, it held up the start of the atlas workers, which wait on the page's main thread.
+// (Made early, the WebGL context gains nothing: SDL's window then resizes a canvas that has one,
+// which costs as much.) One the browser refuses is left for SDL to try, and to say why it
+// cannot.
+const SOUND_AFTER_FIRST_FRAME_MS = 250;
+
 function prepareSound() {
   const AudioContextType = window.AudioContext || window.webkitAudioContext;
-  if (!AudioContextType) {
+  if (!AudioContextType || (Module.SDL2 && Module.SDL2.audioContext)) {
     return;
   }
   try {
-    Module.SDL2 = { audioContext: new AudioContextType() };
+    Module.SDL2 = Object.assign(Module.SDL2 || {}, { audioContext: new AudioContextType() });
   } catch (error) {
     console.warn("No audio context yet:", error);
   }
@@ -194,10 +199,6 @@ var Module = {
   // preloaded copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
-  // Runs once game.js has started fetching the game's code and data, still inside the
-  // script's evaluation: the audio context is made in a task of its own after it, so that the
-  // atlas workers, whose start waits on the page's main thread, are not held up behind it.
-  preInit: [() => setTimeout(prepareSound, 0)],
   preRun: [
     handOverAtlas,
     () => {
@@ -233,6 +234,7 @@ var Module = {
     loading.classList.add("gone");
     bar.style.width = "100%";
     keepOfflineCopy();
+    setTimeout(prepareSound, SOUND_AFTER_FIRST_FRAME_MS);
   },
   onExit(code) {
     fail("The game stopped (exit code " + code + ").");

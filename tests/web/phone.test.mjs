@@ -140,8 +140,12 @@ test("the game loads into the whole phone screen and draws the battle", async ()
 });
 
 test("the first touch starts the sound", async () => {
-  const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  assert.notEqual(state, "none", "the page made no audio context");
+  // The page makes its audio context a moment after the first frame, off the start's way.
+  const made = () => page.evaluate(() => Module.SDL2?.audioContext !== undefined);
+  for (const deadline = Date.now() + 2000; !(await made()) && Date.now() < deadline; ) {
+    await sleep(50);
+  }
+  assert.equal(await made(), true, "the page made no audio context");
   // The game opens its sound device at the first touch, not in its start.
   const deviceOpen = () => page.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined);
   assert.equal(await deviceOpen(), false, "the sound device opened before any touch");
