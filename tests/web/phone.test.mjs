@@ -166,6 +166,28 @@ test("the first touch starts the sound", async () => {
   assert.deepEqual(complaints, []);
 });
 
+test("a touch before the page made its audio context starts the sound", async () => {
+  // A page of its own whose timer for the audio context never fires, so that the first touch
+  // comes before it as a quick thumb's would.
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const early = await phonePage(context);
+    await early.evaluateOnNewDocument(() => {
+      const later = window.setTimeout;
+      window.setTimeout = (run, ...rest) => (run && run.name === "prepareSound" ? 0 : later(run, ...rest));
+    });
+    await early.goto(server.url, { waitUntil: "load" });
+    await waitForBattle(early, "the battle");
+    assert.equal(await early.evaluate(() => Module.SDL2?.audioContext === undefined), true);
+    await tap(early, { x: 12, y: PHONE.height * 0.3 });
+    await sleep(300);
+    assert.equal(await early.evaluate(() => Module.SDL2?.audioContext?.state), "running");
+    assert.equal(await early.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined), true);
+  } finally {
+    await context.close();
+  }
+});
+
 test("the daily reward is claimed by touch and the battle screen is drawn", async () => {
   await waitFor(page, "the daily reward", (s) => s.windows.includes("WindowDailyReward"), 10);
   await tapObject(page, "ButtonClaim");
