@@ -48,21 +48,54 @@ if(TAPQUEST_WEB_ATLAS STREQUAL "webp")
         DEPENDS ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
         COMMENT "Scaling the atlas metadata to the pictures shipped"
         VERBATIM)
-    foreach(png ${WEB_ATLAS_PAGES})
-        string(REGEX REPLACE "\\.png$" ".webp" webp ${png})
-        # Alpha kept exact (lossless), the colours at a quality whose edges and gradients show
-        # no artefacts at a phone's scale; sharp_yuv keeps thin coloured edges from bleeding.
-        add_custom_command(
-            OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
-            COMMAND ${NODE} ${SCALE_ATLAS} encode ${TAPQUEST_HOST_ASSETS}/atlas.json
-                    ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
-                    ${TAPQUEST_WEB_ATLAS_HEIGHT} ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100
-            DEPENDS ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
-            COMMENT "Encoding ${png} as WebP"
-            VERBATIM)
-        list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
+    # A page of more than this many pixels ships as parts, bands of its rows, which the page
+    # decodes side by side: the largest page whole took longer than the rest of the start.
+    set(TAPQUEST_WEB_ATLAS_PART_PIXELS 4194304 CACHE STRING
+        "The most pixels an atlas picture shipped to the browser holds")
+    execute_process(
+        COMMAND ${NODE} ${SCALE_ATLAS} pictures ${TAPQUEST_HOST_ASSETS}/atlas.json
+                ${TAPQUEST_WEB_ATLAS_HEIGHT} ${TAPQUEST_WEB_ATLAS_PART_PIXELS}
+        OUTPUT_VARIABLE WEB_PICTURE_LINES OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE WEB_PICTURES_FAILED)
+    if(WEB_PICTURES_FAILED)
+        message(FATAL_ERROR "Cannot list the atlas pictures of ${TAPQUEST_HOST_ASSETS}/atlas.json")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS})
+    string(REPLACE "\n" ";" WEB_PICTURE_LINES "${WEB_PICTURE_LINES}")
+    foreach(line ${WEB_PICTURE_LINES})
+        string(REPLACE " " ";" pictures "${line}")
+        list(LENGTH pictures parts)
+        list(GET pictures 0 first)
+        string(REGEX REPLACE "(\\.part0)?\\.webp$" ".png" png ${first})
+        set(part 0)
+        foreach(webp ${pictures})
+            # Alpha kept exact (lossless), the colours at a quality whose edges and gradients
+            # show no artefacts at a phone's scale; sharp_yuv keeps thin coloured edges from
+            # bleeding.
+            add_custom_command(
+                OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
+                COMMAND ${NODE} ${SCALE_ATLAS} encode ${TAPQUEST_HOST_ASSETS}/atlas.json
+                        ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+                        ${TAPQUEST_WEB_ATLAS_HEIGHT} ${part} ${parts}
+                        ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100
+                DEPENDS ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_HOST_ASSETS}/atlas.json
+                        ${SCALE_ATLAS}
+                COMMENT "Encoding ${webp} of ${png}"
+                VERBATIM)
+            list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
+            math(EXPR part "${part} + 1")
+        endforeach()
     endforeach()
+    # Pictures an earlier build cut otherwise would be taken for parts of this one's pages.
+    file(GLOB WEB_STALE_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/*.webp)
+    if(WEB_STALE_PICTURES)
+        list(REMOVE_ITEM WEB_STALE_PICTURES ${WEB_PICTURES})
+    endif()
+    if(WEB_STALE_PICTURES)
+        file(REMOVE ${WEB_STALE_PICTURES})
+    endif()
 elseif(TAPQUEST_WEB_ATLAS STREQUAL "caches")
     foreach(png ${WEB_ATLAS_PAGES})
         string(REGEX REPLACE "\\.png$" "" stem ${png})

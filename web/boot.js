@@ -119,8 +119,10 @@ function gameArguments() {
 // data download and compile, and the game starts without waiting for them: each page has a
 // marker beside its raw file (/assets/NAME.argb.pending) until its pixels are written there
 // (ARGB8888), and the game takes the page in at its next frame, showing its first frame once
-// it has every page.
+// it has every page. A large page ships as parts (NAME.partN.webp, bands of its rows from the
+// top), each decoded in a worker of its own, so that no one picture holds up the first frame.
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
+const PART = /\.part(\d+)\.webp$/;
 
 function decodePicture(name) {
   return new Promise((resolve, reject) => {
@@ -145,7 +147,34 @@ function decodePicture(name) {
   });
 }
 
-const atlasPages = ATLAS_PICTURES.map((name) => ({ name, pixels: decodePicture(name) }));
+// A page's parts, once all are decoded, as one picture: their rows one after the other.
+function joinParts(parts) {
+  if (parts.length === 1) {
+    return parts[0];
+  }
+  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    page.set(part, at);
+    at += part.length;
+  }
+  return page;
+}
+
+const partNumber = (picture) => Number((PART.exec(picture) || [0, 0])[1]);
+const atlasPages = [...new Set(ATLAS_PICTURES.map((name) => name.replace(PART, ".webp")))].map((name) => {
+  const parts = ATLAS_PICTURES.filter((picture) => picture.replace(PART, ".webp") === name);
+  parts.sort((a, b) => partNumber(a) - partNumber(b));
+  return { name, pixels: Promise.all(parts.map(decodePicture)).then(joinParts) };
+});
+
+// How many pages have been handed over (or given up), and since when the game's frames have
+// been held for the rest (see Module.preMainLoop; -1 once they no longer are).
+let pagesIn = 0;
+let framesHeldSince = null;
+// The most the game's first frames wait for the pictures, after which it steps behind the
+// loading screen until they are in.
+const HOLD_FRAMES_MS = 150;
 
 // Writes each decoded page where the game reads its art, then takes its marker away; the file
 // system takes the buffer as it is (canOwn), with no copy. A page that could not be had only
@@ -166,6 +195,7 @@ function handOverAtlas() {
       .finally(() => {
         FS.unlink(file + ".pending");
         performance.mark("atlas-handed-over:" + name);
+        pagesIn += 1;
       });
   }
 }
@@ -216,6 +246,22 @@ var Module = {
       });
     },
   ],
+  // Called before each of the game's frames; false skips the frame. A frame the game steps
+  // behind the loading screen while its pictures are still coming keeps the page's main thread
+  // from taking in pictures already decoded until it is over (the browser runs its frame
+  // callback first once main returns), and the first frame with them then comes a frame later:
+  // so the first frames are held for the pictures, for a moment.
+  preMainLoop() {
+    if (pagesIn === atlasPages.length || framesHeldSince === -1) {
+      return true;
+    }
+    framesHeldSince ??= performance.now();
+    if (performance.now() - framesHeldSince < HOLD_FRAMES_MS) {
+      return false;
+    }
+    framesHeldSince = -1;
+    return true;
+  },
   setStatus(text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (progress) {

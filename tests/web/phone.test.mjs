@@ -123,7 +123,10 @@ test("the game loads into the whole phone screen and draws the battle", async ()
   const decoded = marks.filter((mark) => mark.name.startsWith("atlas-decoded:"));
   const handedOver = marks.filter((mark) => mark.name.startsWith("atlas-handed-over:"));
   const firstFrame = marks.find((mark) => mark.name === "first-frame");
-  assert.ok(decoded.length > 0 && handedOver.length === decoded.length, JSON.stringify(marks));
+  // A large page comes as parts (NAME.partN.webp), each decoded apart, handed over as one.
+  const pageOf = (mark) => mark.name.replace(/^atlas-[a-z-]+:/, "").replace(/\.part\d+\.webp$/, ".webp");
+  assert.ok(decoded.length > 0, JSON.stringify(marks));
+  assert.deepEqual([...new Set(decoded.map(pageOf))].sort(), handedOver.map(pageOf).sort(), JSON.stringify(marks));
   assert.deepEqual(
     decoded.filter((mark) => mark.detail !== "ImageDecoder").map((mark) => [mark.name, mark.detail]),
     [],

@@ -54,7 +54,9 @@ EMSCRIPTEN_KEEPALIVE void tapquest_page_visible(int visible) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tapquest_dump() {
-    if (TheGame().engine == nullptr) {
+    // Nothing before the first frame has run: the dump reads the player's data, and data made
+    // before the scene's first step would miss what the scene gives it (the ability icons).
+    if (TheGame().engine == nullptr || TheGame().engine->Clock().Frame() == 0) {
         return tapquest::Answer(nullptr);
     }
     return tapquest::Answer(TheGame().dump->Build(*TheGame().engine));
