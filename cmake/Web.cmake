@@ -48,21 +48,54 @@ if(TAPQUEST_WEB_ATLAS STREQUAL "webp")
         DEPENDS ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
         COMMENT "Scaling the atlas metadata to the pictures shipped"
         VERBATIM)
-    foreach(png ${WEB_ATLAS_PAGES})
-        string(REGEX REPLACE "\\.png$" ".webp" webp ${png})
-        # Alpha kept exact (lossless), the colours at a quality whose edges and gradients show
-        # no artefacts at a phone's scale; sharp_yuv keeps thin coloured edges from bleeding.
-        add_custom_command(
-            OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
-            COMMAND ${NODE} ${SCALE_ATLAS} encode ${TAPQUEST_HOST_ASSETS}/atlas.json
-                    ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
-                    ${TAPQUEST_WEB_ATLAS_HEIGHT} ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100
-            DEPENDS ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS}
-            COMMENT "Encoding ${png} as WebP"
-            VERBATIM)
-        list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
+    # A page of more than this many pixels ships as parts, bands of its rows, which the page
+    # decodes side by side: the largest page whole took longer than the rest of the start.
+    set(TAPQUEST_WEB_ATLAS_PART_PIXELS 4194304 CACHE STRING
+        "The most pixels an atlas picture shipped to the browser holds")
+    execute_process(
+        COMMAND ${NODE} ${SCALE_ATLAS} pictures ${TAPQUEST_HOST_ASSETS}/atlas.json
+                ${TAPQUEST_WEB_ATLAS_HEIGHT} ${TAPQUEST_WEB_ATLAS_PART_PIXELS}
+        OUTPUT_VARIABLE WEB_PICTURE_LINES OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE WEB_PICTURES_FAILED)
+    if(WEB_PICTURES_FAILED)
+        message(FATAL_ERROR "Cannot list the atlas pictures of ${TAPQUEST_HOST_ASSETS}/atlas.json")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${TAPQUEST_HOST_ASSETS}/atlas.json ${SCALE_ATLAS})
+    string(REPLACE "\n" ";" WEB_PICTURE_LINES "${WEB_PICTURE_LINES}")
+    foreach(line ${WEB_PICTURE_LINES})
+        string(REPLACE " " ";" pictures "${line}")
+        list(LENGTH pictures parts)
+        list(GET pictures 0 first)
+        string(REGEX REPLACE "(\\.part0)?\\.webp$" ".png" png ${first})
+        set(part 0)
+        foreach(webp ${pictures})
+            # Alpha kept exact (lossless), the colours at a quality whose edges and gradients
+            # show no artefacts at a phone's scale; sharp_yuv keeps thin coloured edges from
+            # bleeding.
+            add_custom_command(
+                OUTPUT ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${TAPQUEST_WEB_OUTPUT}/atlas
+                COMMAND ${NODE} ${SCALE_ATLAS} encode ${TAPQUEST_HOST_ASSETS}/atlas.json
+                        ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_WEB_OUTPUT}/atlas/${webp}
+                        ${TAPQUEST_WEB_ATLAS_HEIGHT} ${part} ${parts}
+                        ${CWEBP} -quiet -q 92 -m 6 -sharp_yuv -alpha_q 100
+                DEPENDS ${TAPQUEST_HOST_ASSETS}/${png} ${TAPQUEST_HOST_ASSETS}/atlas.json
+                        ${SCALE_ATLAS}
+                COMMENT "Encoding ${webp} of ${png}"
+                VERBATIM)
+            list(APPEND WEB_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/${webp})
+            math(EXPR part "${part} + 1")
+        endforeach()
     endforeach()
+    # Pictures an earlier build cut otherwise would be taken for parts of this one's pages.
+    file(GLOB WEB_STALE_PICTURES ${TAPQUEST_WEB_OUTPUT}/atlas/*.webp)
+    if(WEB_STALE_PICTURES)
+        list(REMOVE_ITEM WEB_STALE_PICTURES ${WEB_PICTURES})
+    endif()
+    if(WEB_STALE_PICTURES)
+        file(REMOVE ${WEB_STALE_PICTURES})
+    endif()
 elseif(TAPQUEST_WEB_ATLAS STREQUAL "caches")
     foreach(png ${WEB_ATLAS_PAGES})
         string(REGEX REPLACE "\\.png$" "" stem ${png})
@@ -159,15 +192,17 @@ file(WRITE ${WEB_LIBRARY_FUNCTIONS} [=[["$autoResumeAudioContext", "$dynCall"]]=
 set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
                      -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS}
                      -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
+set(WEB_GL_LIBRARY ${CMAKE_SOURCE_DIR}/src/app/web/WebGlLibrary.js)
 # A JavaScript file, not emscripten's page: its page minifier fails at -O1 and above, and the
 # game has its own page.
 set_target_properties(tapquest PROPERTIES OUTPUT_NAME game SUFFIX ".js"
                                           RUNTIME_OUTPUT_DIRECTORY ${TAPQUEST_WEB_OUTPUT}
-                                          LINK_DEPENDS ${WEB_ASSETS_STAMP})
+                                          LINK_DEPENDS "${WEB_ASSETS_STAMP};${WEB_GL_LIBRARY}")
 add_dependencies(tapquest tapquest_web_assets)
-# The page keeps the save folder in IndexedDB (IDBFS) and calls the game's hooks with ccall.
+# The page keeps the save folder in IndexedDB (IDBFS) and calls the game's hooks with ccall;
+# src/app/web/WebGlLibrary.js spares the start a wait on the GPU for each of SDL's shaders.
 target_link_options(tapquest PRIVATE ${WEB_LINK_OPTIONS} --preload-file ${WEB_ASSETS}@/assets
-                    -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall)
+                    -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall --js-library ${WEB_GL_LIBRARY})
 
 # The bare SDL page the start-up benchmark compares the game with, linked the same way.
 add_executable(tapquest_baresdl tools/baresdl/main.cpp)

@@ -84,8 +84,9 @@ document.addEventListener("visibilitychange", () => {
 window.addEventListener("pagehide", pageHidden);
 
 // Browsers start sound only after a gesture: the first touch, click or key resumes SDL's
-// audio context.
+// audio context (made then, should it not be yet).
 function startSound() {
+  prepareSound();
   const context = Module.SDL2 && Module.SDL2.audioContext;
   if (context && context.state !== "running") {
     context.resume();
@@ -118,8 +119,10 @@ function gameArguments() {
 // data download and compile, and the game starts without waiting for them: each page has a
 // marker beside its raw file (/assets/NAME.argb.pending) until its pixels are written there
 // (ARGB8888), and the game takes the page in at its next frame, showing its first frame once
-// it has every page.
+// it has every page. A large page ships as parts (NAME.partN.webp, bands of its rows from the
+// top), each decoded in a worker of its own, so that no one picture holds up the first frame.
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
+const PART = /\.part(\d+)\.webp$/;
 
 function decodePicture(name) {
   return new Promise((resolve, reject) => {
@@ -144,7 +147,34 @@ function decodePicture(name) {
   });
 }
 
-const atlasPages = ATLAS_PICTURES.map((name) => ({ name, pixels: decodePicture(name) }));
+// A page's parts, once all are decoded, as one picture: their rows one after the other.
+function joinParts(parts) {
+  if (parts.length === 1) {
+    return parts[0];
+  }
+  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    page.set(part, at);
+    at += part.length;
+  }
+  return page;
+}
+
+const partNumber = (picture) => Number((PART.exec(picture) || [0, 0])[1]);
+const atlasPages = [...new Set(ATLAS_PICTURES.map((name) => name.replace(PART, ".webp")))].map((name) => {
+  const parts = ATLAS_PICTURES.filter((picture) => picture.replace(PART, ".webp") === name);
+  parts.sort((a, b) => partNumber(a) - partNumber(b));
+  return { name, pixels: Promise.all(parts.map(decodePicture)).then(joinParts) };
+});
+
+// How many pages have been handed over (or given up), and since when the game's frames have
+// been held for the rest (see Module.preMainLoop; -1 once they no longer are).
+let pagesIn = 0;
+let framesHeldSince = null;
+// The most the game's first frames wait for the pictures, after which it steps behind the
+// loading screen until they are in.
+const HOLD_FRAMES_MS = 150;
 
 // Writes each decoded page where the game reads its art, then takes its marker away; the file
 // system takes the buffer as it is (canOwn), with no copy. A page that could not be had only
@@ -165,23 +195,28 @@ function handOverAtlas() {
       .finally(() => {
         FS.unlink(file + ".pending");
         performance.mark("atlas-handed-over:" + name);
+        pagesIn += 1;
       });
   }
 }
 
-// The audio context, made while the game's code and data are still on their way (the page has
-// nothing else to do then) rather than in the game's start, where it takes some 45 ms: SDL's
-// sound takes up the one the page has (Module.SDL2.audioContext). Browsers hold it until a
-// gesture either way. (Made early, the WebGL context gains nothing: SDL's window then resizes
-// a canvas that has one, which costs as much.) One the browser refuses is left for SDL to try,
-// and to say why it cannot.
+// The audio context, made by the page a moment after the game's first frame (or at the first
+// touch, should that come sooner) rather than in the game's start, where it takes some 45 ms
+// and more: SDL's sound, which opens at the first touch, takes up the one the page has
+// (Module.SDL2.audioContext). Browsers hold it until a gesture either way. Made while the game
+// downloads, it held up the start of the atlas workers, which wait on the page's main thread.
+// (Made early, the WebGL context gains nothing: SDL's window then resizes a canvas that has one,
+// which costs as much.) One the browser refuses is left for SDL to try, and to say why it
+// cannot.
+const SOUND_AFTER_FIRST_FRAME_MS = 250;
+
 function prepareSound() {
   const AudioContextType = window.AudioContext || window.webkitAudioContext;
-  if (!AudioContextType) {
+  if (!AudioContextType || (Module.SDL2 && Module.SDL2.audioContext)) {
     return;
   }
   try {
-    Module.SDL2 = { audioContext: new AudioContextType() };
+    Module.SDL2 = Object.assign(Module.SDL2 || {}, { audioContext: new AudioContextType() });
   } catch (error) {
     console.warn("No audio context yet:", error);
   }
@@ -194,8 +229,6 @@ var Module = {
   // preloaded copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
-  // Runs once game.js has started fetching the game's code and data.
-  preInit: [prepareSound],
   preRun: [
     handOverAtlas,
     () => {
@@ -213,6 +246,22 @@ var Module = {
       });
     },
   ],
+  // Called before each of the game's frames; false skips the frame. A frame the game steps
+  // behind the loading screen while its pictures are still coming keeps the page's main thread
+  // from taking in pictures already decoded until it is over (the browser runs its frame
+  // callback first once main returns), and the first frame with them then comes a frame later:
+  // so the first frames are held for the pictures, for a moment.
+  preMainLoop() {
+    if (pagesIn === atlasPages.length || framesHeldSince === -1) {
+      return true;
+    }
+    framesHeldSince ??= performance.now();
+    if (performance.now() - framesHeldSince < HOLD_FRAMES_MS) {
+      return false;
+    }
+    framesHeldSince = -1;
+    return true;
+  },
   setStatus(text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (progress) {
@@ -230,6 +279,8 @@ var Module = {
     performance.mark("first-frame");
     loading.classList.add("gone");
     bar.style.width = "100%";
+    keepOfflineCopy();
+    setTimeout(prepareSound, SOUND_AFTER_FIRST_FRAME_MS);
   },
   onExit(code) {
     fail("The game stopped (exit code " + code + ").");
@@ -251,8 +302,13 @@ window.addEventListener("error", (event) => {
   }
 });
 
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch((error) => {
-    console.warn("No offline copy:", error);
-  });
+// The offline copy is made once the game is on screen: its worker downloads every file again
+// and compiles the game's script, which would take the network and the processor from the
+// game's own start.
+function keepOfflineCopy() {
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch((error) => {
+      console.warn("No offline copy:", error);
+    });
+  }
 }

@@ -123,7 +123,10 @@ test("the game loads into the whole phone screen and draws the battle", async ()
   const decoded = marks.filter((mark) => mark.name.startsWith("atlas-decoded:"));
   const handedOver = marks.filter((mark) => mark.name.startsWith("atlas-handed-over:"));
   const firstFrame = marks.find((mark) => mark.name === "first-frame");
-  assert.ok(decoded.length > 0 && handedOver.length === decoded.length, JSON.stringify(marks));
+  // A large page comes as parts (NAME.partN.webp), each decoded apart, handed over as one.
+  const pageOf = (mark) => mark.name.replace(/^atlas-[a-z-]+:/, "").replace(/\.part\d+\.webp$/, ".webp");
+  assert.ok(decoded.length > 0, JSON.stringify(marks));
+  assert.deepEqual([...new Set(decoded.map(pageOf))].sort(), handedOver.map(pageOf).sort(), JSON.stringify(marks));
   assert.deepEqual(
     decoded.filter((mark) => mark.detail !== "ImageDecoder").map((mark) => [mark.name, mark.detail]),
     [],
@@ -140,8 +143,12 @@ test("the game loads into the whole phone screen and draws the battle", async ()
 });
 
 test("the first touch starts the sound", async () => {
-  const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  assert.notEqual(state, "none", "the page made no audio context");
+  // The page makes its audio context a moment after the first frame, off the start's way.
+  const made = () => page.evaluate(() => Module.SDL2?.audioContext !== undefined);
+  for (const deadline = Date.now() + 2000; !(await made()) && Date.now() < deadline; ) {
+    await sleep(50);
+  }
+  assert.equal(await made(), true, "the page made no audio context");
   // The game opens its sound device at the first touch, not in its start.
   const deviceOpen = () => page.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined);
   assert.equal(await deviceOpen(), false, "the sound device opened before any touch");
@@ -160,6 +167,28 @@ test("the first touch starts the sound", async () => {
     /Cannot (load the atlas page|load the sound|decode the atlas)/.test(line),
   );
   assert.deepEqual(complaints, []);
+});
+
+test("a touch before the page made its audio context starts the sound", async () => {
+  // A page of its own whose timer for the audio context never fires, so that the first touch
+  // comes before it as a quick thumb's would.
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const early = await phonePage(context);
+    await early.evaluateOnNewDocument(() => {
+      const later = window.setTimeout;
+      window.setTimeout = (run, ...rest) => (run && run.name === "prepareSound" ? 0 : later(run, ...rest));
+    });
+    await early.goto(server.url, { waitUntil: "load" });
+    await waitForBattle(early, "the battle");
+    assert.equal(await early.evaluate(() => Module.SDL2?.audioContext === undefined), true);
+    await tap(early, { x: 12, y: PHONE.height * 0.3 });
+    await sleep(300);
+    assert.equal(await early.evaluate(() => Module.SDL2?.audioContext?.state), "running");
+    assert.equal(await early.evaluate(() => Module.SDL2.audio?.scriptProcessorNode !== undefined), true);
+  } finally {
+    await context.close();
+  }
 });
 
 test("the daily reward is claimed by touch and the battle screen is drawn", async () => {

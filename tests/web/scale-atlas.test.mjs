@@ -2,7 +2,7 @@
 //   node tests/web/scale-atlas.test.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { scaleAtlas } from "../../scripts/web/scale-atlas.mjs";
+import { partRows, partsOf, pictureNames, scaleAtlas } from "../../scripts/web/scale-atlas.mjs";
 
 const sprite = (name, page, rect, extra = {}) => ({ name, page, rect, pivot: { x: 0.5, y: 0.25 }, pixelsPerUnit: 100, ...extra });
 
@@ -50,4 +50,27 @@ test("pages drawn larger than they would be shipped, or with no size of their ow
   }
   // Shown at or above its own height a page is never grown.
   assert.deepEqual(scaleAtlas(ATLAS, 1920), ATLAS);
+});
+
+test("a page is cut into bands of rows on 16-pixel edges that cover it once", () => {
+  const cases = [
+    // height, parts asked for, the bands' tops and heights
+    [1496, 1, [[0, 1496]]],
+    [1496, 2, [[0, 752], [752, 744]]],
+    [1190, 3, [[0, 400], [400, 400], [800, 390]]],
+    [40, 2, [[0, 16], [16, 24]]],
+    // Too short for the parts asked for: as many as 16-row bands allow, or the page whole.
+    [40, 5, [[0, 16], [16, 24]]],
+    [10, 2, [[0, 10]]],
+  ];
+  for (const [height, parts, bands] of cases) {
+    assert.deepEqual(partRows(height, parts).map(({ y, h }) => [y, h]), bands, `${height} in ${parts}`);
+  }
+});
+
+test("a page ships whole up to the part size and as numbered parts past it", () => {
+  const page = { file: "atlas2.png", width: 4096, height: 1496 };
+  assert.deepEqual(pictureNames(page, partsOf(page, 4096 * 1496)), ["atlas2.webp"]);
+  assert.deepEqual(pictureNames(page, partsOf(page, 4 << 20)), ["atlas2.part0.webp", "atlas2.part1.webp"]);
+  assert.equal(partsOf(page, 2 << 20), 3);
 });

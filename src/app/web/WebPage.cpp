@@ -35,6 +35,9 @@ const char* Answer(const nlohmann::ordered_json& json) {
 void WebPage::Play(platform::SdlApplication& window, platform::Engine& engine,
                    const StateDump& dump) {
     TheGame() = {&window, &engine, &dump, {}};
+    // The shader programs linked now, while the GPU has nothing else to do, not in the first
+    // frame with art, behind the upload of its pictures.
+    window.PrepareDrawing();
     window.Run(engine);
 }
 
@@ -51,7 +54,9 @@ EMSCRIPTEN_KEEPALIVE void tapquest_page_visible(int visible) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tapquest_dump() {
-    if (TheGame().engine == nullptr) {
+    // Nothing before the first frame has run: the dump reads the player's data, and data made
+    // before the scene's first step would miss what the scene gives it (the ability icons).
+    if (TheGame().engine == nullptr || TheGame().engine->Clock().Frame() == 0) {
         return tapquest::Answer(nullptr);
     }
     return tapquest::Answer(TheGame().dump->Build(*TheGame().engine));

@@ -15,7 +15,8 @@ class StateDump;
 //   tapquest_page_visible(int)      the page was shown (1) or hidden (0): hiding sends the game
 //                                   to the background, which saves, before the page syncs its
 //                                   save folder; showing brings it back.
-//   tapquest_dump()                 the JSON line the scenario command `dump` prints.
+//   tapquest_dump()                 the JSON line the scenario command `dump` prints, or null
+//                                   before the game's first frame.
 //   tapquest_drawn_rect(name)       where the last frame drew the named object, as JSON
 //                                   {"x","y","width","height"} in canvas pixels, or null.
 //   tapquest_frame_stats(restart)   the frames so far with their median, 95th and 99th

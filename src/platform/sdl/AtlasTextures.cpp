@@ -21,6 +21,12 @@ namespace {
 
 // Decoding threads: more than this gains little on two pages and takes cores from the game.
 constexpr int MOST_WORKERS = 4;
+// A page sent to its texture as it is drawn from goes in tiles of this many pixels, and after
+// the first frame this much of what is not drawn yet goes each frame: the first frame waits
+// only for the tiles it draws (a sixth of the pages), no later frame for more than a little.
+constexpr int SENT_TILE_WIDTH = 128;
+constexpr int SENT_TILE_HEIGHT = 16;
+constexpr std::size_t SENT_AHEAD_BYTES = std::size_t(1) << 20;
 
 bool KeepsTexturesInMemory(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -157,8 +163,14 @@ struct AtlasTextures::Page {
     bool lazy = false;
     std::vector<bool> filled;
     // Its raw pixels go to the texture from the page's memory as they are (the browser's): no
-    // buffer, no decoding.
+    // buffer, no decoding. They go tile by tile (SENT_TILE_WIDTH x SENT_TILE_HEIGHT), each the
+    // first time a sprite over it is looked up, the rest a few each frame after the first: a
+    // GPU emulated in software takes a whole page longer than the rest of the first frame.
+    // Per tile, row of tiles by row, whether it is sent; how many are not; those to go next.
     bool direct = false;
+    std::vector<bool> sent;
+    std::size_t unsent = 0;
+    std::vector<std::size_t> queued;
     // Loaded to take the place of the page drawn now, at another level.
     bool replacing = false;
     // Its raw pixels are still on their way (RawPage::Pending): Poll posts its decoding once
@@ -384,11 +396,12 @@ void AtlasTextures::FinishPage(Page& page) {
         FromPng(page, fault);
         return;
     }
-#ifdef __EMSCRIPTEN__
     if (page.direct && fault.empty() &&
-        RawPage::Upload(RawPage::FileFor(page.png), page.texture.get(), page.width, page.height,
-                        fault)) {
+        RawPage::CheckSize(RawPage::FileFor(page.png), page.width, page.height, fault)) {
         page.state = Page::State::Ready;
+        page.unsent = std::size_t(SentColumns(page)) *
+                      std::size_t((page.height + SENT_TILE_HEIGHT - 1) / SENT_TILE_HEIGHT);
+        page.sent.assign(page.unsent, false);
         // Pixels asked for while it was on its way are read from its raw file, sprite by sprite.
         std::vector<std::string> asked;
         std::copy_if(wanted_.begin(), wanted_.end(), std::back_inserter(asked),
@@ -401,7 +414,6 @@ void AtlasTextures::FinishPage(Page& page) {
         }
         return;
     }
-#endif
     if (!fault.empty()) {
         FailPage(page, fault);
         return;
@@ -485,7 +497,14 @@ void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
         caches.push_back(page.cache);
         return true;
     };
+    std::vector<Page*> sending;
     for (const auto& [page, r] : wanted) {
+        if (page->unsent > 0 && page->state == Page::State::Ready) {
+            if (page->queued.empty()) {
+                sending.push_back(page);
+            }
+            QueueTiles(*page, r);
+        }
         // A pixel around the sprite too, which filtering may reach.
         const int left = AtlasPageCache::ColumnOf(std::max(r.x - 1, 0));
         const int right = AtlasPageCache::ColumnOf(std::min(r.x + r.w, page->width - 1));
@@ -510,6 +529,9 @@ void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
             }
         }
     }
+    for (Page* page : sending) {
+        SendQueued(*page);
+    }
     if (tiles.empty()) {
         return;
     }
@@ -531,7 +553,8 @@ void AtlasTextures::Fill(std::span<const std::pair<Page*, SDL_Rect>> wanted) {
 
 void AtlasTextures::Prefill(const std::vector<const Sprite*>& sprites) {
     Started();
-    if (std::none_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->lazy; })) {
+    if (std::none_of(pages_.begin(), pages_.end(),
+                     [](const auto& page) { return page->lazy || page->unsent > 0; })) {
         return;
     }
     std::vector<std::pair<Page*, SDL_Rect>> wanted;
@@ -661,7 +684,85 @@ bool AtlasTextures::TakeFinished(Page& page) {
     return page.state != Page::State::Decoding;
 }
 
+int AtlasTextures::SentColumns(const Page& page) {
+    return (page.width + SENT_TILE_WIDTH - 1) / SENT_TILE_WIDTH;
+}
+
+void AtlasTextures::QueueTiles(Page& page, const SDL_Rect& r) {
+    // A pixel around the sprite too, which filtering may reach.
+    const int left = std::max(r.x - 1, 0) / SENT_TILE_WIDTH;
+    const int right = std::min(r.x + r.w, page.width - 1) / SENT_TILE_WIDTH;
+    const int top = std::max(r.y - 1, 0) / SENT_TILE_HEIGHT;
+    const int bottom = std::min(r.y + r.h, page.height - 1) / SENT_TILE_HEIGHT;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const std::size_t index =
+                std::size_t(row) * std::size_t(SentColumns(page)) + std::size_t(column);
+            // Marked at once, so a tile under two sprites is sent once.
+            if (!page.sent[index]) {
+                page.sent[index] = true;
+                --page.unsent;
+                page.queued.push_back(index);
+            }
+        }
+    }
+}
+
+void AtlasTextures::SendQueued(Page& page) {
+    std::sort(page.queued.begin(), page.queued.end());
+    const auto columns = std::size_t(SentColumns(page));
+    // Tiles side by side in a row of tiles go as one rectangle.
+    std::vector<SDL_Rect> rects;
+    for (std::size_t i = 0; i < page.queued.size();) {
+        std::size_t end = i + 1;
+        while (end < page.queued.size() && page.queued[end] == page.queued[end - 1] + 1 &&
+               page.queued[end] % columns != 0) {
+            ++end;
+        }
+        const int x = int(page.queued[i] % columns) * SENT_TILE_WIDTH;
+        const int y = int(page.queued[i] / columns) * SENT_TILE_HEIGHT;
+        rects.push_back({x, y, std::min(x + int(end - i) * SENT_TILE_WIDTH, page.width) - x,
+                         std::min(y + SENT_TILE_HEIGHT, page.height) - y});
+        i = end;
+    }
+    page.queued.clear();
+    std::string fault;
+    if (!RawPage::UploadRects(RawPage::FileFor(page.png), page.texture.get(), page.width,
+                              page.height, rects, fault)) {
+        page.unsent = 0;
+        FailPage(page, fault);
+    }
+}
+
+void AtlasTextures::SendAhead() {
+    const auto tileBytes = std::size_t(SENT_TILE_WIDTH) * std::size_t(SENT_TILE_HEIGHT) * 4;
+    std::size_t tiles = SENT_AHEAD_BYTES / tileBytes;
+    for (Pages* pages : {&pages_, &next_}) {
+        for (const std::unique_ptr<Page>& page : *pages) {
+            if (!page || page->unsent == 0 || page->state != Page::State::Ready) {
+                continue;
+            }
+            for (std::size_t index = 0; index < page->sent.size() && tiles > 0; ++index) {
+                if (!page->sent[index]) {
+                    page->sent[index] = true;
+                    --page->unsent;
+                    page->queued.push_back(index);
+                    --tiles;
+                }
+            }
+            if (!page->queued.empty()) {
+                SendQueued(*page);
+            }
+        }
+    }
+}
+
 void AtlasTextures::Poll() {
+    TakeIn();
+    SendAhead();
+}
+
+void AtlasTextures::TakeIn() {
     Started();
     for (Pages* pages : {&pages_, &next_}) {
         for (const std::unique_ptr<Page>& page : *pages) {
@@ -725,7 +826,7 @@ bool AtlasTextures::Busy() const {
 }
 
 void AtlasTextures::WaitUntilLoaded() {
-    for (Poll(); Busy(); Poll()) {
+    for (TakeIn(); Busy(); TakeIn()) {
         std::unique_lock lock(mutex_);
         const auto done = [](const auto& page) {
             return page->state == Page::State::Decoding && !page->awaited && page->remaining == 0;

@@ -74,7 +74,9 @@ public:
     // The level page `index` is drawn at now.
     Level DrawnLevel(std::size_t index) const;
 
-    // Takes in what the workers have finished; called once a frame on the main thread.
+    // Takes in what the workers have finished, and sends on a share of the pages sent to their
+    // textures as they are drawn from that nothing has drawn from yet; called once a frame on
+    // the main thread once the first frame is on screen.
     void Poll();
     // Blocks until every page is a texture or has failed, and the pixels asked for so far are
     // in memory, for frames that need the whole picture (the first, scripts, screenshots).
@@ -119,6 +121,17 @@ private:
     // Posts the decoding of the page into its destination: from its cache when there is one,
     // else from its PNG.
     void PostDecoding(Page& page);
+    // Poll's first half: what the workers have finished taken in.
+    void TakeIn();
+    // Poll's second half: up to SENT_AHEAD_BYTES of the tiles of pages sent as they are drawn
+    // from that are not sent yet.
+    void SendAhead();
+    // How many tiles a row of tiles of a page sent as it is drawn from has.
+    static int SentColumns(const Page& page);
+    // Marks the tiles under `r` (page pixels) that are not sent yet, and queues them.
+    void QueueTiles(Page& page, const SDL_Rect& r);
+    // Sends the tiles queued; a page whose tiles cannot be sent fails.
+    void SendQueued(Page& page);
     // Takes in the page if its workers are done; true when it is no longer decoding.
     bool TakeFinished(Page& page);
     void FinishPage(Page& page);

@@ -8,13 +8,13 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The file as the browser's in-memory file system holds it (the page's script wrote it there
-// without a copy) given to the texture bound now, in the format SDL made it with; 0 when there
-// is no such file. The texture is specified anew rather than updated: the browser then copies
-// the pixels out and lets its GPU side finish the upload while the game goes on (an update
-// holds the page until it is done).
+// The rectangles at `rects` (`count` of them, x, y, width and height each) of the file as the
+// browser's in-memory file system holds it (the page's script wrote it there without a copy)
+// given to the texture bound now, in the format SDL made it with; 0 when there is no such
+// file. A rectangle as wide as the page goes as a view of the file's bytes; a narrower one,
+// whose rows WebGL 1 cannot pick out of the page's, is gathered into a buffer kept for the next.
 // clang-format off
-EM_JS(int, tapquest_upload_raw_page, (const char* file, int width, int height), {
+EM_JS(int, tapquest_upload_raw_rects, (const char* file, int width, int height, const int* rects, int count), {
     var found = FS.analyzePath(UTF8ToString(file));
     if (!found.exists || !found.object.contents) {
         return 0;
@@ -23,7 +23,24 @@ EM_JS(int, tapquest_upload_raw_page, (const char* file, int width, int height), 
     if (bytes.length !== width * height * 4) {
         return 0;
     }
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, width, height, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bytes);
+    for (var i = 0; i < count; ++i) {
+        var x = HEAP32[(rects >> 2) + 4 * i], y = HEAP32[(rects >> 2) + 4 * i + 1];
+        var w = HEAP32[(rects >> 2) + 4 * i + 2], h = HEAP32[(rects >> 2) + 4 * i + 3];
+        var pixels;
+        if (w === width) {
+            pixels = bytes.subarray(y * width * 4, (y + h) * width * 4);
+        } else {
+            if (!Module.rawPageRows || Module.rawPageRows.length < w * h * 4) {
+                Module.rawPageRows = new Uint8Array(w * h * 4);
+            }
+            pixels = Module.rawPageRows.subarray(0, w * h * 4);
+            for (var row = 0; row < h; ++row) {
+                var from = ((y + row) * width + x) * 4;
+                pixels.set(bytes.subarray(from, from + w * 4), row * w * 4);
+            }
+        }
+        GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, w, h, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixels);
+    }
     return 1;
 });
 // clang-format on
@@ -130,25 +147,35 @@ std::vector<std::uint32_t> RawPage::ReadRect(const std::filesystem::path& file, 
     return argb;
 }
 
-#ifdef __EMSCRIPTEN__
-bool RawPage::Upload(const std::filesystem::path& file, SDL_Texture* texture, int width, int height,
-                     std::string& error) {
-    if (!CheckSize(file, width, height, error)) {
-        return false;
+bool RawPage::UploadRects(const std::filesystem::path& file, SDL_Texture* texture, int width,
+                          int height, const std::vector<SDL_Rect>& rects, std::string& error) {
+    for (const SDL_Rect& r : rects) {
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > width || r.y + r.h > height) {
+            error = "a rectangle lies outside the page " + file.string();
+            return false;
+        }
     }
+#ifdef __EMSCRIPTEN__
     // SDL keeps an ARGB8888 page as RGBA bytes as they lie in memory (its shader swaps red and
     // blue): the file's bytes go as they are, as SDL_UpdateTexture would send them.
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
         error = std::string("the texture cannot be bound: ") + SDL_GetError();
         return false;
     }
-    const bool sent = tapquest_upload_raw_page(file.c_str(), width, height) != 0;
+    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
+    const bool sent = tapquest_upload_raw_rects(file.c_str(), width, height,
+                                                reinterpret_cast<const int*>(rects.data()),
+                                                int(rects.size())) != 0;
     SDL_GL_UnbindTexture(texture);
+#else
+    static_cast<void>(texture);
+    const bool sent = false;
+#endif
     if (!sent) {
-        error = "the page's memory holds no " + file.string();
+        error = "no page's memory holds " + file.string() + " of " + std::to_string(width) + "x" +
+                std::to_string(height) + " pixels";
     }
     return sent;
 }
-#endif
 
 } // namespace platform

@@ -26,6 +26,9 @@ public:
     static std::filesystem::path PendingFor(const std::filesystem::path& png);
     static bool Pending(const std::filesystem::path& png);
 
+    // Whether `file` holds a page of `width` x `height` pixels; false with `error` saying why.
+    static bool CheckSize(const std::filesystem::path& file, int width, int height,
+                          std::string& error);
     // The page of `width` x `height` pixels in `file`, or null with `error` saying why (missing,
     // unreadable, or of another size than the atlas says).
     static SdlSurface Read(const std::filesystem::path& file, int width, int height,
@@ -38,18 +41,12 @@ public:
     static std::vector<std::uint32_t> ReadRect(const std::filesystem::path& file, int width,
                                                int height, const SDL_Rect& rect,
                                                std::string& error);
-#ifdef __EMSCRIPTEN__
-    // The browser's: the page in `file` handed to `texture` (ARGB8888, `width` x `height`, of
-    // SDL's WebGL renderer) from the memory the page's script wrote it into, with no copy into
-    // the game's own memory; false with `error` saying why.
-    static bool Upload(const std::filesystem::path& file, SDL_Texture* texture, int width,
-                       int height, std::string& error);
-#endif
-
-private:
-    // Whether `file` holds a page of `width` x `height` pixels; false with `error` saying why.
-    static bool CheckSize(const std::filesystem::path& file, int width, int height,
-                          std::string& error);
+    // The rectangles `rects` of the page in `file` handed to `texture` (ARGB8888, `width` x
+    // `height`, of SDL's WebGL renderer) from the memory the browser's page wrote it into, with
+    // no copy into the game's own memory; false with `error` saying why (always, outside the
+    // browser, where no page's memory holds it).
+    static bool UploadRects(const std::filesystem::path& file, SDL_Texture* texture, int width,
+                            int height, const std::vector<SDL_Rect>& rects, std::string& error);
 };
 
 } // namespace platform

@@ -186,6 +186,10 @@ void SdlApplication::WaitForArt() {
     parts_->textures.WaitUntilLoaded();
 }
 
+void SdlApplication::PrepareDrawing() {
+    parts_->window.PrepareDrawing();
+}
+
 std::optional<Rect> SdlApplication::DrawnRect(std::string_view name) const {
     return parts_->drawn.ScreenRectOf(name);
 }

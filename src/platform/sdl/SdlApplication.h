@@ -68,6 +68,8 @@ public:
 
     // Waits until the art is loaded, so every frame from now on shows all of it.
     void WaitForArt();
+    // Has the renderer make now what its first frames draw with (SdlWindow::PrepareDrawing).
+    void PrepareDrawing();
 
     // Where the last frame drew the named object, in window pixels.
     std::optional<Rect> DrawnRect(std::string_view name) const;

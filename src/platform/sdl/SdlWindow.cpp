@@ -52,6 +52,21 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+void SdlWindow::PrepareDrawing() {
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderFillRect(renderer_, &pixel);
+    if (SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        const Uint32 clear = 0;
+        SDL_UpdateTexture(texture, nullptr, &clear, 4);
+        SDL_RenderCopy(renderer_, texture, nullptr, &pixel);
+        SDL_RenderFlush(renderer_);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
+}
+
 SDL_Point SdlWindow::DrawableSize() const {
     SDL_Point size{0, 0};
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);

@@ -41,6 +41,13 @@ public:
     // when there is no such list.
     void Present(const std::optional<std::vector<SDL_Rect>>& changed);
 
+    // Has the renderer link now the shader programs the game draws with (plain fills, and
+    // ARGB8888 textures: the atlas pages and the labels), which it would otherwise link as it
+    // first draws with each: where the GPU is emulated in software (a phone's browser, often)
+    // that holds the frame behind every texture upload queued before it. Draws nothing that
+    // shows: the back buffer is cleared after.
+    void PrepareDrawing();
+
     // Writes what has been drawn since the last present as a PNG file. Throws SdlError.
     void SaveDrawnFrame(const std::string& path) const;
 
