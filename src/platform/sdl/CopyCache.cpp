@@ -173,13 +173,37 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
     const auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     const std::int64_t pixels = std::int64_t(key.width) * key.height;
-    if (!entry.prepared && !added && !preparedThisFrame_ && pixels_ + pixels <= MAX_PIXELS) {
+    if (!entry.prepared && !added && !preparedThisFrame_ && MakeRoom(pixels, entry)) {
         entry.prepared = prepare();
         preparedThisFrame_ = true;
         pixels_ += std::int64_t(entry.prepared.Kept());
+    } else if (entry.prepared && entry.lastUsed != frameCount_) {
+        ++entry.frames;
     }
     entry.lastUsed = frameCount_;
     return entry.prepared;
+}
+
+bool CopyCache::MakeRoom(std::int64_t pixels, const Entry& keep) {
+    if (pixels > MAX_PIXELS) {
+        return false;
+    }
+    while (pixels_ + pixels > MAX_PIXELS) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const Entry& entry = it->second;
+            if (entry.prepared && &entry != &keep && entry.lastUsed < frameCount_ &&
+                (oldest == entries_.end() || entry.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == entries_.end()) {
+            return false;
+        }
+        pixels_ -= std::int64_t(oldest->second.prepared.Kept());
+        entries_.erase(oldest);
+    }
+    return true;
 }
 
 template <typename Draw>
@@ -203,7 +227,9 @@ void CopyCache::EndFrame() {
     preparedThisFrame_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
-        const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
+        const std::int64_t keep = !entry.prepared                 ? REMEMBER_FRAMES
+                                  : entry.frames >= REUSED_FRAMES ? LONG_KEEP_FRAMES
+                                                                  : KEEP_FRAMES;
         if (entry.lastUsed < frameCount_ - keep) {
             pixels_ -= std::int64_t(entry.prepared.Kept());
             it = entries_.erase(it);

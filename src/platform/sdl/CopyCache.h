@@ -28,10 +28,15 @@ namespace platform {
 class CopyCache {
 public:
     // A copy asked for once is remembered for this many frames, one prepared is let go after
-    // this many frames unused.
+    // this many frames unused, or after LONG_KEEP_FRAMES once it has been drawn in
+    // REUSED_FRAMES frames: the sizes the enemy pulses through under the taps, kept for the
+    // next enemy of the same picture, which comes a few seconds later.
     static constexpr int REMEMBER_FRAMES = 30;
     static constexpr int KEEP_FRAMES = 90;
-    // No more prepared pixels than this are held (some sixteen 540x960 windows).
+    static constexpr int REUSED_FRAMES = 4;
+    static constexpr int LONG_KEEP_FRAMES = 900;
+    // No more prepared pixels than this are held (some sixteen 540x960 windows): past it, the
+    // copies drawn longest ago make room for a new one.
     static constexpr std::int64_t MAX_PIXELS = 8'500'000;
 
     // `frame` is what `renderer` draws on; it outlives the cache.
@@ -86,6 +91,8 @@ private:
     struct Entry {
         PreparedCopy prepared;
         std::int64_t lastUsed = 0;
+        // The frames it was drawn in since it was prepared.
+        int frames = 0;
     };
 
     // The prepared copy for `key`, made by `prepare` when it is asked for again soon; empty
@@ -96,6 +103,9 @@ private:
     // when `blended`; empty when SDL cannot.
     template <typename Draw>
     PreparedCopy Render(int width, int height, bool blended, const Draw& draw);
+    // Drops the copies drawn longest ago, but for `keep` and those drawn this frame, until
+    // `pixels` more fit; false when they cannot.
+    bool MakeRoom(std::int64_t pixels, const Entry& keep);
     // Draws `prepared` at `at` within `visible` into the frame, faded by `fade`; false when it
     // is empty or the frame cannot be reached now.
     bool DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible,
