@@ -29,11 +29,12 @@ class CopyCache {
 public:
     // A copy asked for once is remembered for this many frames, one prepared is let go after
     // this many frames unused, or after LONG_KEEP_FRAMES once it has been drawn in
-    // REUSED_FRAMES frames: the sizes the enemy pulses through under the taps, kept for the
-    // next enemy of the same picture, which comes a few seconds later.
+    // REUSED_FRAMES frames after the one it was prepared in: the sizes the enemy pulses
+    // through under the taps, kept for the next enemy of the same picture, which comes a few
+    // seconds later.
     static constexpr int REMEMBER_FRAMES = 30;
     static constexpr int KEEP_FRAMES = 90;
-    static constexpr int REUSED_FRAMES = 4;
+    static constexpr int REUSED_FRAMES = 1;
     static constexpr int LONG_KEEP_FRAMES = 900;
     // No more prepared pixels than this are held (some sixteen 540x960 windows): past it, the
     // copies drawn longest ago make room for a new one.
