@@ -309,12 +309,13 @@ TEST_F(CopyCacheTest, OneCopyIsPreparedAFrameAtMost) {
     }
 }
 
+// Drawn from again after it was prepared, it is kept the longer while.
 TEST_F(CopyCacheTest, APreparedCopyUnusedForAWhileIsDroppedAndClearDropsAll) {
     for (int frame = 0; frame < 3; ++frame) {
         Frame({}, true, Page0());
     }
     ASSERT_EQ(cache.Prepared(), 1u);
-    for (int frame = 0; frame <= CopyCache::KEEP_FRAMES; ++frame) {
+    for (int frame = 0; frame <= CopyCache::LONG_KEEP_FRAMES; ++frame) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.Prepared(), 0u);
