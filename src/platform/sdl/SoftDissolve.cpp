@@ -24,12 +24,12 @@ std::uint32_t Weighted(std::uint32_t value, std::uint32_t weight) {
 bool SoftDissolve::Draw(SDL_Renderer* renderer, const FrameTarget::Pixels& frame,
                         const SDL_Rect& visible, SDL_Texture* texture, const SDL_Rect& from,
                         const SDL_Rect& to, SDL_Color tint, const SpritePixels& noise, float fade,
-                        Color rimColor) {
+                        Color rimColor, const SpritePixels* own) {
     const Key key{texture, from.x,
                   from.y,  from.w,
                   from.h,  std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b,
                   &noise};
-    if (to.w <= 0 || to.h <= 0 || (key != key_ && !Prepare(renderer, key, noise))) {
+    if (to.w <= 0 || to.h <= 0 || (key != key_ && !Prepare(renderer, key, noise, own))) {
         return false;
     }
     if (int(columns_.size()) != to.w || int(rows_.size()) != to.h) {
@@ -90,10 +90,22 @@ bool SoftDissolve::Draw(SDL_Renderer* renderer, const FrameTarget::Pixels& frame
     return true;
 }
 
-bool SoftDissolve::Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise) {
+bool SoftDissolve::Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise,
+                           const SpritePixels* own) {
     const SDL_Rect from{key.x, key.y, key.w, key.h};
     const SDL_Color tint{Uint8(key.tint >> 16), Uint8(key.tint >> 8), Uint8(key.tint), 255};
-    picture_ = CopyCache::Pixels(renderer, key.texture, from, from.w, from.h, tint);
+    if (own != nullptr && own->Width() == from.w && own->Height() == from.h &&
+        key.tint == 0xFFFFFFu) {
+        picture_.clear();
+        picture_.reserve(std::size_t(from.w) * std::size_t(from.h));
+        for (int y = 0; y < from.h; ++y) {
+            for (int x = 0; x < from.w; ++x) {
+                picture_.push_back(own->At(x, y));
+            }
+        }
+    } else {
+        picture_ = CopyCache::Pixels(renderer, key.texture, from, from.w, from.h, tint);
+    }
     if (picture_.empty()) {
         Release();
         return false;

@@ -54,22 +54,34 @@ std::vector<float> SpritePixels::Grid(Channel channel, int width, int height) co
             values[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = Value(channel, x, y);
         }
     }
-    const auto value = [&](int px, int py) {
-        return values[std::size_t(std::clamp(py, 0, height_ - 1)) * std::size_t(width_) +
-                      std::size_t(std::clamp(px, 0, width_ - 1))];
+    // The points Sample would be asked for, u and v as fractions of the grid: each column's
+    // and row's pixels on either side, held within the picture.
+    struct Pair {
+        std::size_t first, second;
+        float fraction;
     };
-    // The points Sample would be asked for: u and v as fractions of the grid.
-    std::vector<Tap> columns;
+    const auto pair = [](Tap tap, int size) {
+        return Pair{std::size_t(std::clamp(tap.first, 0, size - 1)),
+                    std::size_t(std::clamp(tap.first + 1, 0, size - 1)), tap.fraction};
+    };
+    std::vector<Pair> columns;
     for (int x = 0; x < width; ++x) {
-        columns.push_back(Along((float(x) + 0.5f) / float(width) * float(width_)));
+        columns.push_back(pair(Along((float(x) + 0.5f) / float(width) * float(width_)), width_));
     }
-    std::vector<float> grid;
-    grid.reserve(std::size_t(width) * std::size_t(height));
+    std::vector<float> grid(std::size_t(width) * std::size_t(height));
+    float* to = grid.data();
     for (int y = 0; y < height; ++y) {
         const float v = 1.0f - (float(y) + 0.5f) / float(height);
-        const Tap row = Along((1.0f - v) * float(height_));
-        for (const Tap& column : columns) {
-            grid.push_back(Bilinear(value, column.first, column.fraction, row.first, row.fraction));
+        const Pair row = pair(Along((1.0f - v) * float(height_)), height_);
+        const float* const above = values.data() + row.first * std::size_t(width_);
+        const float* const below = values.data() + row.second * std::size_t(width_);
+        for (const Pair& column : columns) {
+            *to++ = Bilinear(
+                [&](int px, int py) {
+                    const float* const line = py == 0 ? above : below;
+                    return line[px == 0 ? column.first : column.second];
+                },
+                0, column.fraction, 0, row.fraction);
         }
     }
     return grid;
