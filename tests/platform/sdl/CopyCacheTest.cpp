@@ -329,7 +329,7 @@ TEST_F(CopyCacheTest, APreparedCopyUnusedForAWhileIsDroppedAndClearDropsAll) {
 }
 
 // The sizes the enemy pulses through stay prepared for the next enemy of the same picture.
-TEST_F(CopyCacheTest, ACopyDrawnInManyFramesIsKeptLongerUnused) {
+TEST_F(CopyCacheTest, ACopyDrawnFromAgainIsKeptLongerUnused) {
     CopyArgs often, seldom;
     seldom.to.w = 44;
     // Asked for, prepared, then drawn from in REUSED_FRAMES more frames.
