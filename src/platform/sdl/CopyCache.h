@@ -3,6 +3,7 @@
 #include "platform/Vector2.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PreparedCopy.h"
+#include "platform/sdl/SdlTexture.h"
 
 #include <SDL.h>
 #include <array>
@@ -101,9 +102,9 @@ private:
     template <typename Prepare>
     const PreparedCopy& PreparedFor(const Key& key, const Prepare& prepare);
     // The copy of `width` x `height` that `draw` has drawn, with nothing below, to be blended
-    // when `blended`; empty when SDL cannot.
+    // when `blended`; empty when SDL cannot. `covers`: the drawing covers every pixel of it.
     template <typename Draw>
-    PreparedCopy Render(int width, int height, bool blended, const Draw& draw);
+    PreparedCopy Render(int width, int height, bool blended, bool covers, const Draw& draw);
     // Drops the copies drawn longest ago, but for `keep` and those drawn this frame, until
     // `pixels` more fit; false when they cannot.
     bool MakeRoom(std::int64_t pixels, const Entry& keep);
@@ -116,6 +117,10 @@ private:
     const FrameTarget& frame_;
     Uint32 frameFormat_;
     std::map<Key, Entry> entries_;
+    // The target copies are prepared in while they fit in SCRATCH_PIXELS, kept for the next.
+    static constexpr std::int64_t SCRATCH_PIXELS = 1 << 20;
+    SdlTexture scratch_;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     std::int64_t frameCount_ = 0;
     std::int64_t pixels_ = 0;
     bool preparedThisFrame_ = false;

@@ -186,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                                c.blend = SDL_BLENDMODE_NONE;
                            })},
                     Change{"turned", {}, With([](CopyArgs& c) { c.turned = Turned(30.0f); })},
+                    // Prepared where a larger picture was prepared before, it is clear around.
+                    Change{"turned_after_larger", With([](CopyArgs& c) {
+                               c.to = {2, 2, 60, 60};
+                           }),
+                           With([](CopyArgs& c) { c.turned = Turned(30.0f); })},
                     Change{"turned_further", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
                            With([](CopyArgs& c) { c.turned = Turned(40.0f); })},
                     Change{"turned_tint", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
