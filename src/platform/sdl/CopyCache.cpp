@@ -18,26 +18,38 @@ std::uint32_t Packed(SDL_Color c) {
 }
 
 // The `width` x `height` pixels (0xAARRGGBB) that `draw` draws with nothing below, read back
-// from a target texture; empty when SDL cannot.
+// from the top left of `target` (at least that large), or of a target texture made for them
+// when it is null; empty when SDL cannot. A drawing that covers every pixel of its rectangle
+// needs nothing cleared below it.
 template <typename Draw>
-std::vector<std::uint32_t> Drawn(SDL_Renderer* renderer, int width, int height, const Draw& draw) {
-    const SdlTexture target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, width, height));
+std::vector<std::uint32_t> Drawn(SDL_Renderer* renderer, SDL_Texture* target, int width, int height,
+                                 bool covers, const Draw& draw) {
+    const SdlTexture made(target ? nullptr
+                                 : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_TARGET, width, height));
+    target = target ? target : made.get();
     SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
-    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+    if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
         return {};
     }
     // What the drawing leaves uncovered stays clear.
-    SDL_Color color{};
-    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    const SDL_Rect drawn{0, 0, width, height};
+    if (!covers) {
+        SDL_Color color{};
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+        SDL_GetRenderDrawBlendMode(renderer, &blend);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &drawn);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    }
     std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    const bool drawn = draw() && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                      pixels.data(), width * 4) == 0;
+    const bool read = draw() && SDL_RenderReadPixels(renderer, &drawn, SDL_PIXELFORMAT_ARGB8888,
+                                                     pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer, previous);
-    return drawn ? pixels : std::vector<std::uint32_t>();
+    return read ? pixels : std::vector<std::uint32_t>();
 }
 
 // The tint a copy is prepared with: a blended one's alpha is left to be weighted as it is
@@ -98,7 +110,7 @@ bool CopyCache::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect&
     // Unblended, the copy is the source's scaled and modulated pixels, alpha and all, as the
     // renderer would blend them onto the window.
     const PreparedCopy& prepared = PreparedFor(key, [&] {
-        return Render(to.w, to.h, blend != SDL_BLENDMODE_NONE, [&] {
+        return Render(to.w, to.h, blend != SDL_BLENDMODE_NONE, flip == SDL_FLIP_NONE, [&] {
             const SDL_Rect whole{0, 0, to.w, to.h};
             return Direct(renderer_, texture, from, whole, shape, flip, SDL_BLENDMODE_NONE);
         });
@@ -152,7 +164,7 @@ bool CopyCache::CopyQuad(SDL_Texture* texture, const SDL_FRect& source,
                      float(key.corners[2 * i + 1]) / QUAD_STEPS};
     }
     const PreparedCopy& prepared = PreparedFor(key, [&] {
-        return Render(to.w, to.h, true, [&] {
+        return Render(to.w, to.h, true, false, [&] {
             return DirectQuad(renderer_, texture, source, inCopy, shape, SDL_BLENDMODE_NONE);
         });
     });
@@ -181,11 +193,13 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
     // Asked for again in the same frame, it is not prepared yet: a frame drawn in parts asks
     // again for what it draws again, and must prepare what the whole frame would.
     if (!entry.prepared && !added && entry.lastUsed < frameCount_ && !preparedThisFrame_ &&
-        pixels_ + pixels <= MAX_PIXELS) {
+        MakeRoom(pixels, entry)) {
         entry.prepared = prepare();
         entry.preparedIn = frameCount_;
         preparedThisFrame_ = true;
         pixels_ += std::int64_t(entry.prepared.Kept());
+    } else if (entry.prepared && entry.lastUsed != frameCount_) {
+        ++entry.frames;
     }
     if (entry.prepared && entry.preparedIn == frameCount_) {
         ++freshCopies_;
@@ -194,9 +208,43 @@ const PreparedCopy& CopyCache::PreparedFor(const Key& key, const Prepare& prepar
     return entry.prepared;
 }
 
+bool CopyCache::MakeRoom(std::int64_t pixels, const Entry& keep) {
+    if (pixels > MAX_PIXELS) {
+        return false;
+    }
+    while (pixels_ + pixels > MAX_PIXELS) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const Entry& entry = it->second;
+            if (entry.prepared && &entry != &keep && entry.lastUsed < frameCount_ &&
+                (oldest == entries_.end() || entry.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == entries_.end()) {
+            return false;
+        }
+        pixels_ -= std::int64_t(oldest->second.prepared.Kept());
+        entries_.erase(oldest);
+    }
+    return true;
+}
+
 template <typename Draw>
-PreparedCopy CopyCache::Render(int width, int height, bool blended, const Draw& draw) {
-    const std::vector<std::uint32_t> pixels = Drawn(renderer_, width, height, draw);
+PreparedCopy CopyCache::Render(int width, int height, bool blended, bool covers, const Draw& draw) {
+    // Made once and kept, rather than a texture made and cleared for each copy.
+    const bool fits = width <= scratchWidth_ && height <= scratchHeight_;
+    const int scratchWidth = std::max(width, scratchWidth_);
+    const int scratchHeight = std::max(height, scratchHeight_);
+    if (!fits && std::int64_t(scratchWidth) * scratchHeight <= SCRATCH_PIXELS) {
+        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, scratchWidth, scratchHeight));
+        scratchWidth_ = scratch_ ? scratchWidth : 0;
+        scratchHeight_ = scratch_ ? scratchHeight : 0;
+    }
+    const bool scratch = width <= scratchWidth_ && height <= scratchHeight_;
+    const std::vector<std::uint32_t> pixels = Drawn(renderer_, scratch ? scratch_.get() : nullptr,
+                                                    width, height, covers && scratch, draw);
     return pixels.empty() ? PreparedCopy()
                           : PreparedCopy(pixels.data(), width, width, height, blended);
 }
@@ -205,7 +253,7 @@ std::vector<std::uint32_t> CopyCache::Pixels(SDL_Renderer* renderer, SDL_Texture
                                              const SDL_Rect& from, int width, int height,
                                              SDL_Color tint) {
     const SDL_Rect whole{0, 0, width, height};
-    return Drawn(renderer, width, height, [&] {
+    return Drawn(renderer, nullptr, width, height, false, [&] {
         return Direct(renderer, texture, from, whole, tint, SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
     });
 }
@@ -215,7 +263,9 @@ void CopyCache::EndFrame() {
     preparedThisFrame_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
-        const std::int64_t keep = entry.prepared ? KEEP_FRAMES : REMEMBER_FRAMES;
+        const std::int64_t keep = !entry.prepared                 ? REMEMBER_FRAMES
+                                  : entry.frames >= REUSED_FRAMES ? LONG_KEEP_FRAMES
+                                                                  : KEEP_FRAMES;
         if (entry.lastUsed < frameCount_ - keep) {
             pixels_ -= std::int64_t(entry.prepared.Kept());
             it = entries_.erase(it);
@@ -228,6 +278,8 @@ void CopyCache::EndFrame() {
 void CopyCache::Clear() {
     entries_.clear();
     pixels_ = 0;
+    scratch_.reset();
+    scratchWidth_ = scratchHeight_ = 0;
 }
 
 std::size_t CopyCache::Prepared() const {

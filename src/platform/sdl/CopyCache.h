@@ -3,6 +3,7 @@
 #include "platform/Vector2.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PreparedCopy.h"
+#include "platform/sdl/SdlTexture.h"
 
 #include <SDL.h>
 #include <array>
@@ -28,10 +29,16 @@ namespace platform {
 class CopyCache {
 public:
     // A copy asked for once is remembered for this many frames, one prepared is let go after
-    // this many frames unused.
+    // this many frames unused, or after LONG_KEEP_FRAMES once it has been drawn in
+    // REUSED_FRAMES frames after the one it was prepared in: the sizes the enemy pulses
+    // through under the taps, kept for the next enemy of the same picture, which comes a few
+    // seconds later.
     static constexpr int REMEMBER_FRAMES = 30;
     static constexpr int KEEP_FRAMES = 90;
-    // No more prepared pixels than this are held (some sixteen 540x960 windows).
+    static constexpr int REUSED_FRAMES = 1;
+    static constexpr int LONG_KEEP_FRAMES = 900;
+    // No more prepared pixels than this are held (some sixteen 540x960 windows): past it, the
+    // copies drawn longest ago make room for a new one.
     static constexpr std::int64_t MAX_PIXELS = 8'500'000;
 
     // `frame` is what `renderer` draws on; it outlives the cache.
@@ -91,6 +98,8 @@ private:
         PreparedCopy prepared;
         std::int64_t lastUsed = 0;
         std::int64_t preparedIn = 0;
+        // The frames it was drawn in since it was prepared.
+        int frames = 0;
     };
 
     // The prepared copy for `key`, made by `prepare` when it is asked for again soon; empty
@@ -98,9 +107,12 @@ private:
     template <typename Prepare>
     const PreparedCopy& PreparedFor(const Key& key, const Prepare& prepare);
     // The copy of `width` x `height` that `draw` has drawn, with nothing below, to be blended
-    // when `blended`; empty when SDL cannot.
+    // when `blended`; empty when SDL cannot. `covers`: the drawing covers every pixel of it.
     template <typename Draw>
-    PreparedCopy Render(int width, int height, bool blended, const Draw& draw);
+    PreparedCopy Render(int width, int height, bool blended, bool covers, const Draw& draw);
+    // Drops the copies drawn longest ago, but for `keep` and those drawn this frame, until
+    // `pixels` more fit; false when they cannot.
+    bool MakeRoom(std::int64_t pixels, const Entry& keep);
     // Draws `prepared` at `at` within `visible` into the frame, faded by `fade`; false when it
     // is empty or the frame cannot be reached now.
     bool DrawPrepared(const PreparedCopy& prepared, SDL_Point at, const SDL_Rect& visible,
@@ -110,6 +122,10 @@ private:
     const FrameTarget& frame_;
     Uint32 frameFormat_;
     std::map<Key, Entry> entries_;
+    // The target copies are prepared in while they fit in SCRATCH_PIXELS, kept for the next.
+    static constexpr std::int64_t SCRATCH_PIXELS = 1 << 20;
+    SdlTexture scratch_;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     std::int64_t frameCount_ = 0;
     std::int64_t pixels_ = 0;
     bool preparedThisFrame_ = false;

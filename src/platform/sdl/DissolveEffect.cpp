@@ -36,14 +36,19 @@ void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem
         return;
     }
     if (fade >= 1.0f || noise == nullptr) {
-        // Whole, or fading plainly until the noise is in memory.
+        // Whole, or fading plainly until the noise is in memory. The software renderer takes
+        // the picture's own pixels as the fade begins: asked for now, they are in memory then.
         soft_.Release();
+        dissolving_.clear();
+        if (painter.Software() && item.sprite && noise != nullptr) {
+            atlas.Pixels(*item.sprite);
+        }
         Color color = item.color;
         color.a *= std::min(fade, 1.0f);
         painter.Whole(item, picture, color, item.sprite && item.sprite->opaque);
         return;
     }
-    if (DrawSoftly(painter, item, picture, *noise, fade)) {
+    if (DrawSoftly(painter, atlas, item, picture, *noise, fade)) {
         return;
     }
     const QuadMapping mapping(item.corners, picture.rect);
@@ -68,7 +73,7 @@ void DissolveEffect::Draw(Painter& painter, AtlasTextures& atlas, const DrawItem
     painter.Draw(mesh_, picture);
 }
 
-bool DissolveEffect::DrawSoftly(Painter& painter, const DrawItem& item,
+bool DissolveEffect::DrawSoftly(Painter& painter, AtlasTextures& atlas, const DrawItem& item,
                                 const AtlasTextures::Lookup& picture, const SpritePixels& noise,
                                 float fade) {
     if (!painter.Software() || picture.state != AtlasTextures::Lookup::State::Ready ||
@@ -89,8 +94,18 @@ bool DissolveEffect::DrawSoftly(Painter& painter, const DrawItem& item,
     const int left = int(std::lround(bounds.x)), top = int(std::lround(bounds.y));
     const SDL_Rect to{left, top, int(std::lround(bounds.Max().x)) - left,
                       int(std::lround(bounds.Max().y)) - top};
-    return soft_.Draw(painter.Renderer(), *frame, painter.Visible(), picture.texture, from, to,
-                      Painter::ToSdl(item.color), noise, fade, RIM_COLOR);
+    // The sprite's own pixels serve only the first frame of its fade.
+    const SpritePixels* own =
+        item.sprite && item.sprite->name != dissolving_ ? atlas.Pixels(*item.sprite) : nullptr;
+    if (!soft_.Draw(painter.Renderer(), *frame, painter.Visible(), picture.texture, from, to,
+                    Painter::ToSdl(item.color), noise, fade, RIM_COLOR, own)) {
+        return false;
+    }
+    if (own != nullptr) {
+        atlas.Forget(*item.sprite);
+    }
+    dissolving_ = item.sprite ? item.sprite->name : std::string();
+    return true;
 }
 
 } // namespace platform

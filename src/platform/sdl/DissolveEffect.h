@@ -7,6 +7,8 @@
 #include "platform/sdl/SoftDissolve.h"
 #include "platform/sdl/SpritePixels.h"
 
+#include <string>
+
 namespace platform {
 
 // The "dissolve" material: the picture shows only where its noise texture ("_NoiseTex",
@@ -39,11 +41,13 @@ public:
 
 private:
     // Draws it with the software renderer's SoftDissolve; false when it cannot.
-    bool DrawSoftly(Painter& painter, const DrawItem& item, const AtlasTextures::Lookup& picture,
-                    const SpritePixels& noise, float fade);
+    bool DrawSoftly(Painter& painter, AtlasTextures& atlas, const DrawItem& item,
+                    const AtlasTextures::Lookup& picture, const SpritePixels& noise, float fade);
 
     Mesh mesh_;
     SoftDissolve soft_;
+    // The sprite soft_ dissolves, once it holds its pixels.
+    std::string dissolving_;
 };
 
 } // namespace platform

@@ -27,10 +27,13 @@ public:
     // Draws `from` of `texture` onto `to` in `frame`, where it is `visible`, tinted by `tint`,
     // showing only where `noise` (stretched over it) lies below `fade`, with a rim in
     // `rimColor` glowing just past the cut, as DissolveEffect works them out. False when SDL
-    // could not give the picture's pixels, and nothing was drawn.
+    // could not give the picture's pixels, and nothing was drawn. `own`, when not null, holds
+    // the sprite's pixels as `from` has them in the texture: an untinted picture is then taken
+    // from them rather than read back through SDL, which takes long.
     bool Draw(SDL_Renderer* renderer, const FrameTarget::Pixels& frame, const SDL_Rect& visible,
               SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color tint,
-              const SpritePixels& noise, float fade, Color rimColor);
+              const SpritePixels& noise, float fade, Color rimColor,
+              const SpritePixels* own = nullptr);
     // Lets go of the pixels: nothing dissolves.
     void Release();
 
@@ -44,7 +47,8 @@ private:
     };
 
     // The picture's pixels and the noise at each of them, for `key`.
-    bool Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise);
+    bool Prepare(SDL_Renderer* renderer, const Key& key, const SpritePixels& noise,
+                 const SpritePixels* own);
     // Which sprite pixel each drawn column and row takes, for a drawing `width` x `height`.
     void Map(int width, int height);
 

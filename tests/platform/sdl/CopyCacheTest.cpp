@@ -186,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                                c.blend = SDL_BLENDMODE_NONE;
                            })},
                     Change{"turned", {}, With([](CopyArgs& c) { c.turned = Turned(30.0f); })},
+                    // Prepared where a larger picture was prepared before, it is clear around.
+                    Change{"turned_after_larger", With([](CopyArgs& c) {
+                               c.to = {2, 2, 60, 60};
+                           }),
+                           With([](CopyArgs& c) { c.turned = Turned(30.0f); })},
                     Change{"turned_further", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
                            With([](CopyArgs& c) { c.turned = Turned(40.0f); })},
                     Change{"turned_tint", With([](CopyArgs& c) { c.turned = Turned(30.0f); }),
@@ -311,12 +316,13 @@ TEST_F(CopyCacheTest, OneCopyIsPreparedAFrameAtMost) {
     }
 }
 
+// Drawn from again after it was prepared, it is kept the longer while.
 TEST_F(CopyCacheTest, APreparedCopyUnusedForAWhileIsDroppedAndClearDropsAll) {
     for (int frame = 0; frame < 3; ++frame) {
         Frame({}, true, Page0());
     }
     ASSERT_EQ(cache.Prepared(), 1u);
-    for (int frame = 0; frame <= CopyCache::KEEP_FRAMES; ++frame) {
+    for (int frame = 0; frame <= CopyCache::LONG_KEEP_FRAMES; ++frame) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.Prepared(), 0u);
@@ -327,6 +333,58 @@ TEST_F(CopyCacheTest, APreparedCopyUnusedForAWhileIsDroppedAndClearDropsAll) {
     ASSERT_EQ(cache.Prepared(), 1u);
     cache.Clear();
     EXPECT_EQ(cache.Prepared(), 0u);
+}
+
+// The sizes the enemy pulses through stay prepared for the next enemy of the same picture.
+TEST_F(CopyCacheTest, ACopyDrawnFromAgainIsKeptLongerUnused) {
+    CopyArgs often, seldom;
+    seldom.to.w = 44;
+    // Asked for, prepared, then drawn from in REUSED_FRAMES more frames.
+    for (int frame = 0; frame < CopyCache::REUSED_FRAMES + 2; ++frame) {
+        Frame(often, true, Page0());
+        if (frame < 2) {
+            Frame(seldom, true, Page0());
+        }
+    }
+    ASSERT_EQ(cache.Prepared(), 2u);
+    for (int frame = 0; frame <= CopyCache::KEEP_FRAMES; ++frame) {
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Prepared(), 1u);
+    for (int frame = CopyCache::KEEP_FRAMES; frame <= CopyCache::LONG_KEEP_FRAMES; ++frame) {
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Prepared(), 0u);
+}
+
+// Past the most pixels held, the copy drawn longest ago makes room for a new one: drawn again,
+// it comes straight from its texture (whose pixels changed meanwhile), while the copy drawn
+// since is still the one prepared from the old pixels.
+TEST_F(CopyCacheTest, PastTheMostPixelsTheCopyDrawnLongestAgoMakesRoom) {
+    const auto big = [](int width) {
+        CopyArgs copy;
+        copy.to = {0, 0, width, 1500};
+        copy.blend = SDL_BLENDMODE_NONE;
+        return copy;
+    };
+    // Each a third of what may be held, and more: no three fit.
+    const int width = int(CopyCache::MAX_PIXELS / 3 / 1500) + 1;
+    const CopyArgs first = big(width), second = big(width + 1), third = big(width + 2);
+    for (const CopyArgs& copy : {first, second}) {
+        Frame(copy, true, Page0());
+        Frame(copy, true, Page0());
+    }
+    ASSERT_EQ(cache.Prepared(), 2u);
+    const std::vector<std::uint32_t> yellow(16 * 16, 0xFFFFFF00u);
+    const SDL_Rect quad = QUAD;
+    ASSERT_EQ(SDL_UpdateTexture(Page0(), &quad, yellow.data(), 16 * 4), 0);
+    Frame(third, true, Page0());
+    Frame(third, true, Page0());
+    EXPECT_EQ(cache.Prepared(), 2u);
+    Frame(first, true, Page0());
+    EXPECT_EQ(target.Pixel(5, 5), 0xFFFF00u);
+    Frame(second, true, Page0());
+    EXPECT_EQ(target.Pixel(5, 5), 0xFF0000u);
 }
 
 TEST_F(CopyCacheTest, AfterClearTheCopyFollowsTheTexturesNewPixels) {

@@ -127,6 +127,33 @@ TEST_P(SoftDissolveTest, DrawsOnlyWhereItIsVisible) {
     }
 }
 
+// The sprite's own pixels, when given, stand for what SDL would read back from the texture: the
+// same pixels draw the same frame; pixels of another size, or a tinted picture, are read back
+// from the texture instead.
+TEST_P(SoftDissolveTest, TakesTheSpritesOwnPixelsWhereTheyServe) {
+    const float fade = GetParam();
+    const std::vector<std::uint32_t> read = Soft(fade);
+    target.LoadPixels("Picture");
+    const SpritePixels* own = target.Textures().Pixels(target.Atlas().Get("Picture"));
+    ASSERT_NE(own, nullptr);
+    const auto drawn = [&](const SpritePixels& pixels, SDL_Color tint) {
+        SoftDissolve fresh;
+        target.Clear(0x20, 0x40, 0x60);
+        const std::optional<FrameTarget::Pixels> frame = painter.Frame();
+        EXPECT_TRUE(frame && fresh.Draw(target.Renderer(), *frame, {0, 0, SIZE, SIZE},
+                                        picture.texture, {0, 0, 16, 16}, {0, 0, SIZE, SIZE}, tint,
+                                        *noise, fade, RIM, &pixels));
+        return Pixels();
+    };
+    EXPECT_EQ(drawn(*own, {255, 255, 255, 255}), read);
+    const SpritePixels green(16, 16, std::vector<std::uint32_t>(16 * 16, 0xFF00FF00u));
+    const SpritePixels small(8, 8, std::vector<std::uint32_t>(8 * 8, 0xFF00FF00u));
+    EXPECT_NE(drawn(green, {255, 255, 255, 255}), read);
+    EXPECT_EQ(drawn(small, {255, 255, 255, 255}), read);
+    const SDL_Color tint{255, 128, 255, 255};
+    EXPECT_EQ(drawn(green, tint), drawn(*own, tint));
+}
+
 INSTANTIATE_TEST_SUITE_P(Fades, SoftDissolveTest, testing::Values(0.2f, 0.5f, 0.8f));
 
 } // namespace
