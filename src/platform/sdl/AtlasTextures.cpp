@@ -799,7 +799,7 @@ void AtlasTextures::TakeIn() {
         arrived.swap(arrived_);
         failed.swap(failedPixels_);
     }
-    arrivals_ += unsigned(arrived.size() + failed.size());
+    pixelArrivals_ += unsigned(arrived.size() + failed.size());
     for (auto& [name, pixels] : arrived) {
         wanted_.erase(name);
         pixels_.insert_or_assign(name, std::move(pixels));

@@ -86,9 +86,11 @@ public:
     // Changes whenever a page's texture is replaced or dropped, so that what was made from the
     // old one can be let go.
     unsigned Generation() const { return generation_; }
-    // Changes whenever what is drawn from the atlas may look different: that, a page has come
-    // in, or pixels asked for have arrived (or are known not to).
+    // Changes whenever what is drawn from the atlas may look different: that, or a page has
+    // come in.
     unsigned Changes() const { return generation_ + arrivals_; }
+    // Changes whenever pixels asked for (by an effect) have arrived or are known not to.
+    unsigned PixelChanges() const { return pixelArrivals_; }
 
     // The texture and rectangle of a sprite of the atlas; Missing for a sprite it does not
     // have (or whose page could not be loaded), Loading while its page is being decoded. A
@@ -165,6 +167,7 @@ private:
     int windowHeight_;
     unsigned generation_ = 0;
     unsigned arrivals_ = 0;
+    unsigned pixelArrivals_ = 0;
     std::map<std::string, SpritePixels, std::less<>> pixels_;
     // Sprites whose pixels are being decoded, and those that could not be.
     std::set<std::string, std::less<>> wanted_;

@@ -23,8 +23,11 @@ bool FrameDamage::Animated(const DrawItem& item) {
            !item.material->HasFloat("dt");
 }
 
-bool FrameDamage::Same(const Seen& seen, const DrawItem& item, const Look& look) {
+bool FrameDamage::Same(const Seen& seen, const DrawItem& item, const Look& look) const {
     const DrawItem& old = seen.item;
+    if (materialsChanged_ && (old.material || item.material)) {
+        return false;
+    }
     if (Animated(item) || Animated(old) || !SameLook(seen.look, look) || old.kind != item.kind ||
         old.corners != item.corners || old.color != item.color ||
         old.fillMethod != item.fillMethod || old.fillAmount != item.fillAmount ||
@@ -174,6 +177,7 @@ std::optional<std::vector<SDL_Rect>> FrameDamage::Take(const std::vector<DrawIte
     }
     window_ = window;
     valid_ = true;
+    materialsChanged_ = false;
     if (!compare) {
         return std::nullopt;
     }

@@ -39,6 +39,9 @@ public:
 
     // The next frame is drawn whole: the target's pixels are no longer the last frame's.
     void Invalidate() { valid_ = false; }
+    // In the next frame every item with a material counts as changed: what an effect draws
+    // may change with the pixels it reads, the item staying as it was.
+    void ChangeMaterials() { materialsChanged_ = true; }
     // Compares this frame's items (with how each looks) with the last frame's, and remembers
     // them. The parts to draw again, which never overlap (none when nothing changed); nothing
     // when the frame is to be drawn whole: the first frame, after Invalidate, at another window
@@ -60,13 +63,14 @@ private:
     };
 
     // Whether `item` looking as `look` draws exactly what `seen` did.
-    static bool Same(const Seen& seen, const DrawItem& item, const Look& look);
+    bool Same(const Seen& seen, const DrawItem& item, const Look& look) const;
     // Pictures drawn from the clock rather than from the item differ on every frame.
     static bool Animated(const DrawItem& item);
 
     std::vector<Seen> last_;
     SDL_Point window_{0, 0};
     bool valid_ = false;
+    bool materialsChanged_ = false;
 };
 
 } // namespace platform

@@ -109,10 +109,15 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
         }
     }
     // A target that is not the window's own surface, or pictures come in from the atlas
-    // (which change what unchanged items draw), take the whole frame.
+    // (which change what unchanged items draw), take the whole frame; pixels come in for the
+    // effects, the items drawn with one.
     if (atlas_.Changes() != atlasChanges_ || !painter_.Frame()) {
         atlasChanges_ = atlas_.Changes();
         damage_.Invalidate();
+    }
+    if (atlas_.PixelChanges() != pixelChanges_) {
+        pixelChanges_ = atlas_.PixelChanges();
+        damage_.ChangeMaterials();
     }
     const std::optional<std::vector<SDL_Rect>> changed = damage_.Take(items, looks_, window);
     const SDL_Color background = Painter::ToSdl(BACKGROUND);

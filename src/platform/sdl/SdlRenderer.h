@@ -107,6 +107,7 @@ private:
     std::vector<FrameDamage::Look> looks_;
     // What the atlas had brought in when the last frame was drawn.
     unsigned atlasChanges_ = 0;
+    unsigned pixelChanges_ = 0;
     // The atlas's textures the prepared copies were made from.
     unsigned atlasGeneration_;
     // Each unknown effect and missing sprite is reported once.

@@ -346,6 +346,25 @@ TEST(FrameDamageRulesTest, WhatIsDrawnWholeAndWhatInParts) {
     EXPECT_FALSE(damage.Take(items, Looks(items), {120, 100})) << "after Invalidate";
 }
 
+// Pixels an effect reads came in: the items drawn with a material are drawn again, once.
+TEST(FrameDamageRulesTest, PixelsComingInChangeTheItemsWithAMaterial) {
+    DrawItem plain;
+    plain.corners = Box(10, 10, 20, 20);
+    plain.color = Color::White();
+    DrawItem dissolving = plain;
+    dissolving.corners = Box(60, 60, 10, 10);
+    dissolving.material = std::make_shared<Material>("dissolve");
+    const std::vector<DrawItem> items{plain, dissolving};
+    const std::vector<FrameDamage::Look> looks{{SDL_Rect{10, 10, 20, 20}, 0, {}},
+                                               {SDL_Rect{60, 60, 10, 10}, 0, {}}};
+    FrameDamage damage;
+    ASSERT_FALSE(damage.Take(items, looks, {100, 100}));
+    EXPECT_EQ(Sorted(*damage.Take(items, looks, {100, 100})), Rects{});
+    damage.ChangeMaterials();
+    EXPECT_EQ(Sorted(*damage.Take(items, looks, {100, 100})), (Rects{{60, 60, 10, 10}}));
+    EXPECT_EQ(Sorted(*damage.Take(items, looks, {100, 100})), Rects{});
+}
+
 // Parts never overlap, cover what changed, join what lies close and stay few.
 TEST(FrameDamageRulesTest, ChangesAreGatheredIntoFewPartsThatNeverOverlap) {
     struct Case {
