@@ -128,7 +128,7 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
         constexpr int MAX_PASSES = 4;
         std::vector<SDL_Rect> parts = *changed;
         std::vector<SDL_Rect> drawn;
-        for (int pass = 0; pass < MAX_PASSES && whole; ++pass) {
+        for (int pass = 0; pass < MAX_PASSES; ++pass) {
             if (cover.clears) {
                 for (const SDL_Rect& part : parts) {
                     Part(part);
