@@ -109,11 +109,14 @@ cmake_package libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_WAVE=ON
 
 # SQLite's single-file amalgamation is generated from its tree by host tools (tclsh and a few
-# small C programs), then compiled for the browser. One thread touches the store there.
+# small C programs), then compiled for the browser. One thread touches the store there. It is
+# compiled for size: the browser compiles each function the first time it runs, and opening
+# the save runs a good part of SQLite before the first frame (its open took 46 ms at -O2 and
+# 30 ms at -Oz), while the store's own work is a few small statements a second.
 sqlite_host=$work/build-sqlite3-host
 mkdir -p "$sqlite_host"
 (cd "$sqlite_host" && "${tree[sqlite3]}/configure" --quiet && make -j "$jobs" sqlite3.c)
-emcc $cflags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
+emcc -Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
     -c "$sqlite_host/sqlite3.c" -o "$work/sqlite3.o"
 mkdir -p "$prefix/lib" "$prefix/include"
 emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"

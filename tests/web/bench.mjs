@@ -51,23 +51,26 @@ function downloadSize() {
 
 // Records, in the page, when the first frame was presented and when the battle (the enemy)
 // first shows in the game's state, on the browser's frame clock from the navigation's start.
+// Both pages are timed at the same moment: the game as its first present returns (its
+// onFirstFrame hook, where its state is read at once), the bare SDL page as its main, whose
+// last call is its first present, returns. A first frame that is not yet the battle's leaves the
+// battle to the frames after it.
 const WATCH_FRAMES = () => {
   window.__frames = { first: null, battle: null };
+  const showsBattle = (module) => {
+    const state = JSON.parse(module.ccall("tapquest_dump", "string", [], []));
+    return Boolean(state && state.enemy);
+  };
   const look = () => {
-    const module = window.Module;
-    if (module && module.calledRun && typeof module._tapquest_dump === "function") {
-      const state = JSON.parse(module.ccall("tapquest_dump", "string", [], []));
-      if (state && state.enemy && window.__frames.first !== null) {
-        window.__frames.battle = performance.now();
-        return;
-      }
+    if (window.__frames.battle !== null) {
+      return;
+    }
+    if (showsBattle(window.Module)) {
+      window.__frames.battle = performance.now();
+      return;
     }
     requestAnimationFrame(look);
   };
-  requestAnimationFrame(look);
-  // The page's Module object is made by its own script; its first-frame call is wrapped as
-  // it is assigned. A page whose program ends after its first present (the bare SDL page)
-  // counts the end of its main.
   let held;
   Object.defineProperty(window, "Module", {
     configurable: true,
@@ -76,8 +79,17 @@ const WATCH_FRAMES = () => {
       held = value;
       const own = value.onFirstFrame;
       value.onFirstFrame = (...args) => {
-        if (window.__frames.first === null) window.__frames.first = performance.now();
-        return own && own.apply(value, args);
+        const at = performance.now();
+        const result = own && own.apply(value, args);
+        if (window.__frames.first === null) {
+          window.__frames.first = at;
+          if (showsBattle(value)) {
+            window.__frames.battle = at;
+          } else {
+            requestAnimationFrame(look);
+          }
+        }
+        return result;
       };
       const postRun = [].concat(value.postRun || []);
       value.postRun = [...postRun, () => {

@@ -76,7 +76,11 @@ struct SdlApplication::Parts {
           textures(window.Renderer(), atlas, assets, window.DrawableSize().y),
           rasterizer(window.Renderer(), assets), text(rasterizer),
           renderer(window.Renderer(), textures, text) {
-        window.SetIcon(assets / "icon.png");
+        // A page has no window icon (the browser shows the manifest's); decoding one would only
+        // hold up the first frame.
+        if constexpr (!Browser::BUILD) {
+            window.SetIcon(assets / "icon.png");
+        }
     }
 
     void TakeEvents(Engine& engine) {

@@ -1,14 +1,17 @@
 #include "platform/sdl/TtfFontSet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 TtfFontSet::TtfFontSet(const std::vector<std::filesystem::path>& candidates) {
     for (const auto& candidate : candidates) {
         file_ = MappedFile(candidate);
-        if (TTF_Font* probe = OpenSized(16)) {
-            TTF_CloseFont(probe);
+        // The font that proved the file is kept for the first size asked for: opening a face
+        // reads its tables and runs its setup program, a good part of a millisecond in the
+        // browser, where the first frame opens several sizes.
+        if ((spare_ = OpenSized(16)) != nullptr) {
             return;
         }
         file_ = MappedFile();
@@ -19,11 +22,21 @@ TtfFontSet::~TtfFontSet() {
     for (const Sized& sized : fonts_) {
         TTF_CloseFont(sized.font);
     }
+    if (spare_ != nullptr) {
+        TTF_CloseFont(spare_);
+    }
 }
 
-TTF_Font* TtfFontSet::OpenSized(int pixels) const {
+TTF_Font* TtfFontSet::OpenSized(int pixels) {
     if (file_.Empty()) {
         return nullptr;
+    }
+    if (spare_ != nullptr) {
+        TTF_Font* font = std::exchange(spare_, nullptr);
+        if (TTF_SetFontSize(font, pixels) == 0) {
+            return font;
+        }
+        TTF_CloseFont(font);
     }
     // The mapping stays with the set for as long as any font reads from it.
     return TTF_OpenFontRW(SDL_RWFromConstMem(file_.Data(), int(file_.Size())), 1, pixels);

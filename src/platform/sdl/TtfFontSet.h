@@ -46,9 +46,11 @@ private:
         TTF_Font* font = nullptr;
     };
 
-    TTF_Font* OpenSized(int pixels) const;
+    TTF_Font* OpenSized(int pixels);
 
     MappedFile file_;
+    // The font opened to check the file, until a size takes it.
+    TTF_Font* spare_ = nullptr;
     std::vector<Sized> fonts_;
     std::int64_t uses_ = 0;
     std::int64_t frame_ = 0;

@@ -90,5 +90,35 @@ TEST_F(TtfFontSetTest, ASizeUnusedForAWhileIsClosedAtTheEndOfAFrame) {
     EXPECT_EQ(set.OpenCount(), 4u);
 }
 
+// The font that proved the file serves the first size asked for, resized; it must measure and
+// draw as a font opened at that size does.
+TEST_F(TtfFontSetTest, TheFirstSizeMeasuresAsAFontOpenedAtIt) {
+    const auto candidates = SdlTextRasterizer::FontCandidates(folder.Path(), false);
+    for (const int pixels : {9, 16, 47}) {
+        TtfFontSet set(candidates);
+        ASSERT_TRUE(set.Loaded());
+        TTF_Font* first = set.At(pixels, 0);
+        ASSERT_NE(first, nullptr) << pixels;
+        TTF_Font* opened = nullptr;
+        for (const auto& candidate : candidates) {
+            if ((opened = TTF_OpenFont(candidate.c_str(), pixels)) != nullptr) {
+                break;
+            }
+        }
+        ASSERT_NE(opened, nullptr) << pixels;
+        int firstWidth = 0, firstHeight = 0, openedWidth = 0, openedHeight = 0;
+        TTF_SizeUTF8(first, "Wave 12: 3.5K", &firstWidth, &firstHeight);
+        TTF_SizeUTF8(opened, "Wave 12: 3.5K", &openedWidth, &openedHeight);
+        EXPECT_EQ(firstWidth, openedWidth) << pixels;
+        EXPECT_EQ(firstHeight, openedHeight) << pixels;
+        EXPECT_EQ(TTF_FontAscent(first), TTF_FontAscent(opened)) << pixels;
+        EXPECT_EQ(TTF_FontLineSkip(first), TTF_FontLineSkip(opened)) << pixels;
+        TTF_CloseFont(opened);
+        // Every later size is a font of its own.
+        EXPECT_NE(set.At(pixels + 1, 0), first) << pixels;
+        EXPECT_EQ(set.At(pixels, 0), first) << pixels;
+    }
+}
+
 } // namespace
 } // namespace platform
