@@ -36,9 +36,12 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 # No threads in the browser build (platform/portable/Threads.h): nothing to link.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# The game throws and catches exceptions; emscripten turns catching off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches exceptions; emscripten turns catching off unless asked. The
+# browser's own exception instructions, not emscripten's emulation: that one sends every call
+# that might throw through a JavaScript trampoline and back, a good share of the start's time
+# on the main thread and of every frame's.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its libc++ has the coroutine library only as the Coroutines TS (platform/portable/Coroutine.h),
 # which clang 14 accepts with a warning at every coroutine.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,5 +1,7 @@
 #include "platform/sdl/TtfFontSet.h"
 
+#include "platform/portable/Browser.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -39,7 +41,14 @@ TTF_Font* TtfFontSet::OpenSized(int pixels) {
         TTF_CloseFont(font);
     }
     // The mapping stays with the set for as long as any font reads from it.
-    return TTF_OpenFontRW(SDL_RWFromConstMem(file_.Data(), int(file_.Size())), 1, pixels);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file_.Data(), int(file_.Size())), 1, pixels);
+    // A phone draws text at two or three pixels to the point, where hinting's snapping to the
+    // pixel grid no longer shows, as phones' own text is drawn; and the hinting program the
+    // browser would run for each glyph took some 7 of the first frame's 18 ms of drawing.
+    if (font != nullptr && Browser::BUILD) {
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    return font;
 }
 
 TTF_Font* TtfFontSet::At(int pixels, int outline) {
