@@ -17,6 +17,22 @@ function fail(text) {
   statusLine.classList.add("failed");
 }
 
+// The game's code is fetched and compiled from the moment this script runs, while the game's
+// own script is still downloading: left to that script, both waited until it had run, some
+// 30 ms later, and the compile ends only as the last bytes arrive. The game's script takes the
+// compiled code (Module.instantiateWasm). A server that does not send it as WebAssembly has it
+// compiled from its bytes.
+const gameCode = WebAssembly.compileStreaming(fetch("game.wasm", { credentials: "same-origin" })).catch(
+  async () => WebAssembly.compile(await (await fetch("game.wasm", { credentials: "same-origin" })).arrayBuffer()),
+);
+// The game's data package (fonts, sounds) is asked for next, as a preload its script's request
+// then takes up, rather than after that script has run.
+{
+  const data = document.createElement("link");
+  Object.assign(data, { rel: "preload", href: "game.data", as: "fetch", crossOrigin: "anonymous" });
+  document.head.append(data);
+}
+
 // Copies the save folder to IndexedDB. A copy asked for while one runs is made after it, so
 // the last state always gets there and two copies never overlap.
 const saves = {
@@ -225,10 +241,16 @@ function prepareSound() {
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
-  // The game reads its sounds and icon as files through SDL: the browser need not decode the
-  // preloaded copies first (which holds the start until each sound could play through).
+  // The game reads its sounds as files through SDL: the browser need not decode the preloaded
+  // copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
+  instantiateWasm(imports, receive) {
+    gameCode
+      .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+      .catch((error) => fail("The game could not start: " + error.message));
+    return {};
+  },
   preRun: [
     handOverAtlas,
     () => {
