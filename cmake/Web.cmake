@@ -2,8 +2,8 @@
 # game.wasm, its assets preloaded from game.data, and the bare SDL page of the start-up
 # benchmark beside it. The art and the sounds come from a desktop build's host tools
 # (TAPQUEST_HOST_ASSETS): the browser takes the atlas pages as WebP pictures beside the page
-# (see below), the DejaVu fonts as files (no fontconfig there), the music as Ogg Vorbis and
-# the effects as WAV.
+# (see below), the DejaVu fonts as files cut down to the game's scripts (no fontconfig
+# there), the music as Ogg Vorbis and the effects as WAV.
 set(TAPQUEST_HOST_ASSETS "" CACHE PATH "The assets folder of a desktop build (build/release/assets)")
 set(TAPQUEST_WEB_OUTPUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
 if(NOT EXISTS "${TAPQUEST_HOST_ASSETS}/atlas.json")
@@ -127,8 +127,24 @@ foreach(file ${WEB_ATLAS_FILES})
     list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_HOST_ASSETS}/${file})
     list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/${file})
 endforeach()
+# The fonts ship cut down to the scripts and signs the game writes in (Latin, Cyrillic,
+# punctuation, arrows, mathematical and other symbols: a quarter of the full fonts, whose other
+# alphabets the game never shows) and without their hinting programs, which the browser's
+# unhinted text never runs (platform/sdl/TtfFontSet.cpp).
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(WEB_FONT_UNICODES "U+0020-007E,U+00A0-017F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-215F,\
+U+2190-21FF,U+2200-23FF,U+25A0-25FF,U+2600-27BF")
 foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-    list(APPEND WEB_ASSET_SOURCES ${TAPQUEST_FONT_DIR}/${font})
+    set(cut ${CMAKE_BINARY_DIR}/web-fonts/${font})
+    add_custom_command(
+        OUTPUT ${cut}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-fonts
+        COMMAND ${PYFTSUBSET} ${TAPQUEST_FONT_DIR}/${font} --unicodes=${WEB_FONT_UNICODES}
+                --layout-features=* --no-hinting --output-file=${cut}
+        DEPENDS ${TAPQUEST_FONT_DIR}/${font}
+        COMMENT "Cutting ${font} down to the game's scripts"
+        VERBATIM)
+    list(APPEND WEB_ASSET_SOURCES ${cut})
     list(APPEND WEB_ASSET_FILES ${WEB_ASSETS}/fonts/${font})
 endforeach()
 file(GLOB WEB_SOUNDS ${TAPQUEST_HOST_ASSETS}/sounds/*.wav)

@@ -19,8 +19,9 @@ web)
     # dpkg-source and checked against the archive's keyring; SQLite's tree needs tclsh to
     # make its single-file source.
     packages+=(emscripten dpkg-dev debian-archive-keyring tcl)
-    # The art ships as lossy WebP (cwebp) and the music as Ogg Vorbis (oggenc).
-    packages+=(webp vorbis-tools)
+    # The art ships as lossy WebP (cwebp), the music as Ogg Vorbis (oggenc) and the fonts cut
+    # down to the game's scripts (pyftsubset).
+    packages+=(webp vorbis-tools fonttools)
     # The web tests and benchmarks drive the build in a headless browser.
     packages+=(chromium-headless-shell)
     ;;
