@@ -97,21 +97,16 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
     }
     const Cover cover = Covered(items, window);
     labels_.assign(items.size(), std::nullopt);
-    looks_.assign(items.size(), FrameDamage::Look{});
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].kind == DrawItem::Kind::Text && items[i].color.a > 0.0f) {
             labels_[i] = Place(items[i]);
-        }
-        looks_[i].painted = Painted(items[i], labels_[i], window);
-        if (labels_[i]) {
-            looks_[i].labelPixels = labels_[i]->pixels;
-            looks_[i].labelCorners = labels_[i]->corners;
         }
     }
     // A target that is not the window's own surface, or pictures come in from the atlas
     // (which change what unchanged items draw), take the whole frame; pixels come in for the
     // effects, the items drawn with one.
-    if (atlas_.Changes() != atlasChanges_ || !painter_.Frame()) {
+    const bool kept = painter_.Frame().has_value();
+    if (atlas_.Changes() != atlasChanges_ || !kept) {
         atlasChanges_ = atlas_.Changes();
         damage_.Invalidate();
     }
@@ -119,7 +114,20 @@ void SdlRenderer::DrawFrame(const std::vector<DrawItem>& items) {
         pixelChanges_ = atlas_.PixelChanges();
         damage_.ChangeMaterials();
     }
-    const std::optional<std::vector<SDL_Rect>> changed = damage_.Take(items, looks_, window);
+    // Only the window's own surface keeps its pixels from one frame to the next: any other is
+    // drawn whole (the accelerated renderer's, the browser's), with nothing to compare.
+    std::optional<std::vector<SDL_Rect>> changed;
+    if (kept) {
+        looks_.assign(items.size(), FrameDamage::Look{});
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            looks_[i].painted = Painted(items[i], labels_[i], window);
+            if (labels_[i]) {
+                looks_[i].labelPixels = labels_[i]->pixels;
+                looks_[i].labelCorners = labels_[i]->corners;
+            }
+        }
+        changed = damage_.Take(items, looks_, window);
+    }
     const SDL_Color background = Painter::ToSdl(BACKGROUND);
     bool whole = true;
     if (changed) {
