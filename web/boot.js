@@ -229,21 +229,30 @@ var Module = {
   // preloaded copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
+  // The copy of the save kept in IndexedDB is read back as soon as the game's script is in,
+  // while its code and data download: read once they are in, its round trips to IndexedDB
+  // held up main by some 15 ms. The game opens its save only once the copy is back.
+  preInit() {
+    FS.mkdir(SAVE_FOLDER);
+    FS.mount(IDBFS, {}, SAVE_FOLDER);
+    addRunDependency("save-folder");
+    FS.syncfs(true, (error) => {
+      if (error) {
+        console.error("Cannot read the save from IndexedDB:", error);
+      }
+      removeRunDependency("save-folder");
+    });
+  },
   preRun: [
+    () => {
+      // Everything has downloaded. With a status hook the runtime would start main from a
+      // timer rather than at once.
+      delete Module.setStatus;
+    },
     handOverAtlas,
     () => {
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
-      FS.mkdir(SAVE_FOLDER);
-      FS.mount(IDBFS, {}, SAVE_FOLDER);
-      // The game opens its save only once the copy kept in IndexedDB is back.
-      addRunDependency("save-folder");
-      FS.syncfs(true, (error) => {
-        if (error) {
-          console.error("Cannot read the save from IndexedDB:", error);
-        }
-        removeRunDependency("save-folder");
-      });
     },
   ],
   // Called before each of the game's frames; false skips the frame. A frame the game steps
@@ -262,6 +271,7 @@ var Module = {
     framesHeldSince = -1;
     return true;
   },
+  // The data's download, as it goes.
   setStatus(text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (progress) {
