@@ -55,23 +55,47 @@ async function decodeWithCanvas(blob) {
   return pixels.buffer;
 }
 
-onmessage = async ({ data: address }) => {
+// A page shipped as parts is joined by the worker of its first part: the whole page's buffer
+// made and the parts copied in here, not on the page's main thread, which is running the
+// game's start by then.
+function joinParts(parts) {
+  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.byteLength, 0));
+  let at = 0;
+  for (const part of parts) {
+    page.set(new Uint8Array(part), at);
+    at += part.byteLength;
+  }
+  return page.buffer;
+}
+
+async function decode(address) {
+  const response = await fetch(address);
+  if (!response.ok) {
+    throw new Error(response.status + " " + response.statusText);
+  }
+  const blob = await response.blob();
+  let decoder = "ImageDecoder";
+  let pixels = await decodeWithImageDecoder(blob);
+  if (!pixels) {
+    decoder = "canvas";
+    pixels = await decodeWithCanvas(blob);
+  }
+  // When, on the page's clock: the page may take the message much later, after a long task.
+  const decodedAt = performance.timeOrigin + performance.now();
+  postMessage({ pixels, decoder, decodedAt }, [pixels]);
+}
+
+// The page sends { decode: ADDRESS } or { join: [PIXELS...] }; the pixels come back, moved
+// rather than copied.
+onmessage = async ({ data }) => {
   try {
-    const response = await fetch(address);
-    if (!response.ok) {
-      throw new Error(response.status + " " + response.statusText);
+    if (data.join) {
+      const pixels = joinParts(data.join);
+      postMessage({ pixels }, [pixels]);
+    } else {
+      await decode(data.decode);
     }
-    const blob = await response.blob();
-    let decoder = "ImageDecoder";
-    let pixels = await decodeWithImageDecoder(blob);
-    if (!pixels) {
-      decoder = "canvas";
-      pixels = await decodeWithCanvas(blob);
-    }
-    // When, on the page's clock: the page may take the message much later, after a long task.
-    const decodedAt = performance.timeOrigin + performance.now();
-    postMessage({ pixels, decoder, decodedAt }, [pixels]);
   } catch (error) {
-    postMessage({ error: address + ": " + (error.message || error) });
+    postMessage({ error: (data.decode || "joining a page") + ": " + (error.message || error) });
   }
 };

@@ -61,6 +61,57 @@ function storeNow() {
   return true;
 }
 
+// The copy of the save folder IDBFS keeps in IndexedDB, read as soon as the game's script is
+// in, while its code and data download (read once they are in, its round trips held up main
+// by some 15 ms), and written into the folder once the game's memory is there (the file
+// system writes through it), just before main: main waits for it only if it is not back yet.
+const savedCopy = {
+  read: null,
+  whenRead: null,
+  // Reads every file of the folder in one transaction: [path, { timestamp, mode, contents }].
+  start() {
+    IDBFS.getDB(SAVE_FOLDER, (error, db) => {
+      if (error || !db) {
+        this.arrived({ error: error || new Error("the database did not open") });
+        return;
+      }
+      try {
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readonly");
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        const paths = store.getAllKeys();
+        const entries = store.getAll();
+        transaction.oncomplete = () => this.arrived({ files: paths.result.map((path, i) => [path, entries.result[i]]) });
+        transaction.onabort = () => this.arrived({ error: transaction.error });
+      } catch (failed) {
+        this.arrived({ error: failed });
+      }
+    });
+  },
+  arrived(read) {
+    this.read = read;
+    if (this.whenRead) {
+      this.whenRead();
+    }
+  },
+  // Writes the files read back into the folder, empty yet, as IDBFS's own sync would: each
+  // folder before what it holds.
+  restore() {
+    const { error, files } = this.read;
+    if (error) {
+      console.error("Cannot read the save from IndexedDB:", error);
+      return;
+    }
+    files.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+    for (const [path, entry] of files) {
+      IDBFS.storeLocalEntry(path, entry, (failed) => {
+        if (failed) {
+          console.error("Cannot read the save from IndexedDB:", path, failed);
+        }
+      });
+    }
+  },
+};
+
 // The game's state is in memory until it is written: the page going away or out of sight
 // sends the game to the background (which saves it) and copies the save out at once.
 function pageHidden() {
@@ -124,48 +175,46 @@ function gameArguments() {
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
 const PART = /\.part(\d+)\.webp$/;
 
-function decodePicture(name) {
+// Sends one request to a worker; resolves to its answer.
+function ask(worker, what, message, transfer = []) {
   return new Promise((resolve, reject) => {
-    const worker = new Worker("atlas-worker.js");
-    worker.onmessage = ({ data }) => {
-      worker.terminate();
-      if (data.error) {
-        reject(new Error(data.error));
-        return;
-      }
-      performance.mark("atlas-decoded:" + name, {
-        startTime: data.decodedAt - performance.timeOrigin,
-        detail: data.decoder,
-      });
-      resolve(new Uint8Array(data.pixels));
-    };
-    worker.onerror = (event) => {
-      worker.terminate();
-      reject(new Error("atlas/" + name + ": " + event.message));
-    };
-    worker.postMessage("atlas/" + name);
+    worker.onmessage = ({ data }) => (data.error ? reject(new Error(data.error)) : resolve(data));
+    worker.onerror = (event) => reject(new Error(what + ": " + event.message));
+    worker.postMessage(message, transfer);
   });
 }
 
-// A page's parts, once all are decoded, as one picture: their rows one after the other.
-function joinParts(parts) {
-  if (parts.length === 1) {
-    return parts[0];
+// A page's pixels: each part decoded in a worker of its own, the parts then joined by the
+// first part's worker into one picture (their rows one after the other).
+async function decodePage(parts) {
+  const workers = parts.map(() => new Worker("atlas-worker.js"));
+  try {
+    const decoded = await Promise.all(
+      parts.map(async (part, i) => {
+        const address = "atlas/" + part;
+        const { pixels, decoder, decodedAt } = await ask(workers[i], address, { decode: address });
+        performance.mark("atlas-decoded:" + part, { startTime: decodedAt - performance.timeOrigin, detail: decoder });
+        if (i > 0) {
+          workers[i].terminate();
+        }
+        return pixels;
+      }),
+    );
+    if (decoded.length === 1) {
+      return new Uint8Array(decoded[0]);
+    }
+    const { pixels } = await ask(workers[0], "joining " + parts.join(" "), { join: decoded }, decoded);
+    return new Uint8Array(pixels);
+  } finally {
+    workers.forEach((worker) => worker.terminate());
   }
-  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    page.set(part, at);
-    at += part.length;
-  }
-  return page;
 }
 
 const partNumber = (picture) => Number((PART.exec(picture) || [0, 0])[1]);
 const atlasPages = [...new Set(ATLAS_PICTURES.map((name) => name.replace(PART, ".webp")))].map((name) => {
   const parts = ATLAS_PICTURES.filter((picture) => picture.replace(PART, ".webp") === name);
   parts.sort((a, b) => partNumber(a) - partNumber(b));
-  return { name, pixels: Promise.all(parts.map(decodePicture)).then(joinParts) };
+  return { name, pixels: decodePage(parts) };
 });
 
 // How many pages have been handed over (or given up), and since when the game's frames have
@@ -229,19 +278,10 @@ var Module = {
   // preloaded copies first (which holds the start until each sound could play through).
   noAudioDecoding: true,
   noImageDecoding: true,
-  // The copy of the save kept in IndexedDB is read back as soon as the game's script is in,
-  // while its code and data download: read once they are in, its round trips to IndexedDB
-  // held up main by some 15 ms. The game opens its save only once the copy is back.
   preInit() {
     FS.mkdir(SAVE_FOLDER);
     FS.mount(IDBFS, {}, SAVE_FOLDER);
-    addRunDependency("save-folder");
-    FS.syncfs(true, (error) => {
-      if (error) {
-        console.error("Cannot read the save from IndexedDB:", error);
-      }
-      removeRunDependency("save-folder");
-    });
+    savedCopy.start();
   },
   preRun: [
     () => {
@@ -253,6 +293,16 @@ var Module = {
     () => {
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
+      // The game opens its save only once the copy kept in IndexedDB is back.
+      if (savedCopy.read) {
+        savedCopy.restore();
+      } else {
+        addRunDependency("save-folder");
+        savedCopy.whenRead = () => {
+          savedCopy.restore();
+          removeRunDependency("save-folder");
+        };
+      }
     },
   ],
   // Called before each of the game's frames; false skips the frame. A frame the game steps

@@ -280,6 +280,30 @@ test("a reload keeps the progress", async () => {
   assert.equal(state.currencies.coins, progress.currencies.coins);
 });
 
+test("a save read back before the game's code is in is kept", async () => {
+  // The page reads the save from IndexedDB as the game downloads: here the game's code takes
+  // half a second longer to come, so that the save is back well before the game's memory.
+  const late = await phonePage(chromium.browser);
+  try {
+    await late.evaluateOnNewDocument(() => {
+      for (const name of ["instantiateStreaming", "instantiate"]) {
+        const own = WebAssembly[name];
+        WebAssembly[name] = (...args) => new Promise((done) => setTimeout(done, 500)).then(() => own.apply(WebAssembly, args));
+      }
+    });
+    await late.goto(server.url, { waitUntil: "load" });
+    const state = await waitForBattle(late, "the game with its code late");
+    assert.equal(state.maxLevel, progress.maxLevel);
+    assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+    assert.deepEqual(
+      late.consoleLines.filter((line) => /Cannot read the save/.test(line)),
+      [],
+    );
+  } finally {
+    await late.close();
+  }
+});
+
 test("with the network cut the service worker starts the game", async () => {
   const controlled = await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
