@@ -254,9 +254,7 @@ function handOverAtlas() {
 // and more: SDL's sound, which opens at the first touch, takes up the one the page has
 // (Module.SDL2.audioContext). Browsers hold it until a gesture either way. Made while the game
 // downloads, it held up the start of the atlas workers, which wait on the page's main thread.
-// (Made early, the WebGL context gains nothing: SDL's window then resizes a canvas that has one,
-// which costs as much.) One the browser refuses is left for SDL to try, and to say why it
-// cannot.
+// One the browser refuses is left for SDL to try, and to say why it cannot.
 const SOUND_AFTER_FIRST_FRAME_MS = 250;
 
 function prepareSound() {
@@ -271,6 +269,40 @@ function prepareSound() {
   }
 }
 
+// The WebGL context, made while the game downloads rather than in its start, where making it
+// takes some 20-30 ms of waiting on the GPU process: the canvas's context is made once, and the
+// context SDL's renderer asks for later is this one. It is made at the size SDL's window gives
+// the canvas (its CSS size in device pixels; src/app/web/WebGlLibrary.js keeps SDL from setting
+// it again, which would make its drawing buffer anew), with the attributes SDL asks for. Those
+// follow from SDL's OpenGL attributes (here its defaults: a depth buffer, no alpha, stencil or
+// multisampling); should SDL ask for others, it would draw with these, so that is an error.
+const CONTEXT_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
+
+function makeContextEarly() {
+  const canvas = Module.canvas;
+  const { width, height } = canvas.getBoundingClientRect();
+  canvas.width = Math.trunc(width * devicePixelRatio);
+  canvas.height = Math.trunc(height * devicePixelRatio);
+  const context = canvas.getContext("webgl", CONTEXT_ATTRIBUTES);
+  if (!context) {
+    // Left for SDL to try, and to say why it cannot.
+    return;
+  }
+  performance.mark("webgl-context-made");
+  const made = context.getContextAttributes();
+  const getContext = canvas.getContext;
+  canvas.getContext = function (type, wanted) {
+    const differ = Object.keys(wanted || {}).filter((name) => name in made && made[name] !== wanted[name]);
+    if (type === "webgl" && differ.length > 0) {
+      console.error(
+        "The page's WebGL context has other attributes than those asked for: " +
+          differ.map((name) => name + " " + made[name] + ", asked " + wanted[name]).join("; "),
+      );
+    }
+    return getContext.call(this, type, wanted);
+  };
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
@@ -282,6 +314,7 @@ var Module = {
     FS.mkdir(SAVE_FOLDER);
     FS.mount(IDBFS, {}, SAVE_FOLDER);
     savedCopy.start();
+    makeContextEarly();
   },
   preRun: [
     () => {

@@ -136,6 +136,16 @@ test("the game loads into the whole phone screen and draws the battle", async ()
     assert.ok(mark.startTime <= firstFrame.startTime, `${mark.name} came after the first frame`);
   }
 
+  // The page made the WebGL context while the game downloaded, with the attributes SDL's
+  // renderer then asked for.
+  const contextMade = marks.find((mark) => mark.name === "webgl-context-made");
+  const runtime = marks.find((mark) => mark.name === "runtime-initialized");
+  assert.ok(contextMade && runtime && contextMade.startTime < runtime.startTime, JSON.stringify(marks));
+  assert.deepEqual(
+    page.consoleLines.filter((line) => /WebGL context has other attributes/.test(line)),
+    [],
+  );
+
   // The enemy stands in the upper middle of the portrait screen, as on the 1080x1920 layout.
   const enemy = await centreOf(page, "Enemy");
   assert.ok(Math.abs(enemy.x - PHONE.width / 2) < 40, `enemy at x ${enemy.x}`);
