@@ -175,39 +175,44 @@ function gameArguments() {
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
 const PART = /\.part(\d+)\.webp$/;
 
-// Sends one request to a worker; resolves to its answer.
-function ask(worker, what, message, transfer = []) {
-  return new Promise((resolve, reject) => {
-    worker.onmessage = ({ data }) => (data.error ? reject(new Error(data.error)) : resolve(data));
-    worker.onerror = (event) => reject(new Error(what + ": " + event.message));
-    worker.postMessage(message, transfer);
-  });
-}
-
-// A page's pixels: each part decoded in a worker of its own, the parts then joined by the
-// first part's worker into one picture (their rows one after the other).
-async function decodePage(parts) {
+// A page's pixels: each part decoded in a worker of its own, the later parts' workers sending
+// theirs to the first part's, which joins them into one picture (their rows one after the
+// other) and hands it over.
+function decodePage(parts) {
   const workers = parts.map(() => new Worker("atlas-worker.js"));
-  try {
-    const decoded = await Promise.all(
-      parts.map(async (part, i) => {
+  const channels = parts.slice(1).map(() => new MessageChannel());
+  const answers = parts.map(
+    (part, i) =>
+      new Promise((resolve, reject) => {
         const address = "atlas/" + part;
-        const { pixels, decoder, decodedAt } = await ask(workers[i], address, { decode: address });
-        performance.mark("atlas-decoded:" + part, { startTime: decodedAt - performance.timeOrigin, detail: decoder });
-        if (i > 0) {
-          workers[i].terminate();
+        workers[i].onmessage = ({ data }) => {
+          if (data.error) {
+            reject(new Error(data.error));
+          } else if (data.pixels) {
+            resolve(new Uint8Array(data.pixels));
+          } else {
+            performance.mark("atlas-decoded:" + part, {
+              startTime: data.decodedAt - performance.timeOrigin,
+              detail: data.decoder,
+            });
+            if (i > 0) {
+              resolve(null);
+            }
+          }
+        };
+        workers[i].onerror = (event) => reject(new Error(address + ": " + event.message));
+        if (i === 0) {
+          const partsFrom = channels.map((channel) => channel.port2);
+          workers[i].postMessage({ address, partsFrom }, partsFrom);
+        } else {
+          const sendTo = channels[i - 1].port1;
+          workers[i].postMessage({ address, sendTo }, [sendTo]);
         }
-        return pixels;
       }),
-    );
-    if (decoded.length === 1) {
-      return new Uint8Array(decoded[0]);
-    }
-    const { pixels } = await ask(workers[0], "joining " + parts.join(" "), { join: decoded }, decoded);
-    return new Uint8Array(pixels);
-  } finally {
-    workers.forEach((worker) => worker.terminate());
-  }
+  );
+  return Promise.all(answers)
+    .then(([pixels]) => pixels)
+    .finally(() => workers.forEach((worker) => worker.terminate()));
 }
 
 const partNumber = (picture) => Number((PART.exec(picture) || [0, 0])[1]);

@@ -4,7 +4,7 @@
 // with the server gone the service worker still starts the game.
 //   node tests/web/phone.test.mjs [BUILD_FOLDER]   (default build/web)
 import assert from "node:assert/strict";
-import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, truncateSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, truncateSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -392,6 +392,32 @@ test("a damaged atlas picture leaves its sprites plain, says so, and the game st
     assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
     assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
     assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
+  } finally {
+    await context.close();
+    await other.stop();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+test("a damaged part of a page shipped in parts leaves that page plain and the game still starts", async () => {
+  // The later part is the one cut short: the first part's worker, which joins the page, must
+  // not wait for it for ever.
+  const copy = mkdtempSync(join(tmpdir(), "tapquest-web-"));
+  cpSync(folder, copy, { recursive: true });
+  const parts = readdirSync(join(copy, "atlas")).filter((name) => /\.part[1-9]\d*\.webp$/.test(name));
+  assert.ok(parts.length > 0, "no page ships in parts");
+  const damaged = parts[0];
+  const page = damaged.replace(/\.part\d+\.webp$/, "");
+  truncateSync(join(copy, "atlas", damaged), 2000);
+  const other = await serve(copy);
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const broken = await phonePage(context);
+    await broken.goto(other.url, { waitUntil: "load" });
+    await waitForBattle(broken, "the game without one part");
+    const lines = broken.consoleLines.join("\n");
+    assert.match(lines, new RegExp(`Cannot decode the atlas:.*${damaged.replace(/\./g, "\\.")}`));
+    assert.match(lines, new RegExp(`Cannot load the atlas page /assets/${page}\\.png: .*drawn as plain rectangles`));
   } finally {
     await context.close();
     await other.stop();
