@@ -23,6 +23,9 @@ const saves = {
   running: false,
   again: false,
   sync() {
+    if (!savedCopy.restored) {
+      return;
+    }
     if (this.running) {
       this.again = true;
       return;
@@ -65,9 +68,12 @@ function storeNow() {
 // in, while its code and data download (read once they are in, its round trips held up main
 // by some 15 ms), and written into the folder once the game's memory is there (the file
 // system writes through it), just before main: main waits for it only if it is not back yet.
+// A copy that cannot be read back is not written over: the game then plays a fresh save that
+// the page does not keep, and the one in IndexedDB stays as it was for the next visit.
 const savedCopy = {
   read: null,
   whenRead: null,
+  restored: false,
   // Reads every file of the folder in one transaction: [path, { timestamp, mode, contents }].
   start() {
     IDBFS.getDB(SAVE_FOLDER, (error, db) => {
@@ -81,7 +87,7 @@ const savedCopy = {
         const paths = store.getAllKeys();
         const entries = store.getAll();
         transaction.oncomplete = () => this.arrived({ files: paths.result.map((path, i) => [path, entries.result[i]]) });
-        transaction.onabort = () => this.arrived({ error: transaction.error });
+        transaction.onabort = () => this.arrived({ error: transaction.error || new Error("the read was aborted") });
       } catch (failed) {
         this.arrived({ error: failed });
       }
@@ -97,18 +103,20 @@ const savedCopy = {
   // folder before what it holds.
   restore() {
     const { error, files } = this.read;
-    if (error) {
-      console.error("Cannot read the save from IndexedDB:", error);
+    let failed = error;
+    if (!failed) {
+      files.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+      for (const [path, entry] of files) {
+        IDBFS.storeLocalEntry(path, entry, (notStored) => {
+          failed ||= notStored && path + ": " + (notStored.message || notStored);
+        });
+      }
+    }
+    if (failed) {
+      console.error("Cannot read the save from IndexedDB (this visit's play is not kept, the save there is left as it was):", failed);
       return;
     }
-    files.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-    for (const [path, entry] of files) {
-      IDBFS.storeLocalEntry(path, entry, (failed) => {
-        if (failed) {
-          console.error("Cannot read the save from IndexedDB:", path, failed);
-        }
-      });
-    }
+    this.restored = true;
   },
 };
 
@@ -117,7 +125,7 @@ const savedCopy = {
 function pageHidden() {
   if (Module.calledRun) {
     Module.ccall("tapquest_page_visible", null, ["number"], [0]);
-    if (!storeNow()) {
+    if (savedCopy.restored && !storeNow()) {
       saves.sync();
     }
   }

@@ -314,6 +314,32 @@ test("a save read back before the game's code is in is kept", async () => {
   }
 });
 
+test("a save that cannot be read back is left as it was", async () => {
+  // The game on the shared page stops first (its page goes away, which keeps its save), so
+  // that only the page that cannot read the save runs the game.
+  await page.goto(new URL("manifest.webmanifest", server.url).href);
+  const failing = await phonePage(chromium.browser);
+  try {
+    await failing.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.getAll = () => {
+        throw new DOMException("no reads today", "UnknownError");
+      };
+    });
+    await failing.goto(server.url, { waitUntil: "load" });
+    const fresh = await waitForBattle(failing, "the game without its save");
+    assert.equal(itemLevel(fresh, 1), 0);
+    assert.match(failing.consoleLines.join("\n"), /Cannot read the save from IndexedDB/);
+    // Long enough for the page to have copied the fresh game's save out, were it to.
+    await sleep(1500);
+  } finally {
+    await failing.close();
+  }
+  await page.goto(server.url, { waitUntil: "load" });
+  const state = await waitForBattle(page, "the game back with its save");
+  assert.equal(state.maxLevel, progress.maxLevel);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+});
+
 test("with the network cut the service worker starts the game", async () => {
   const controlled = await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
