@@ -400,53 +400,46 @@ test("a damaged save is kept aside and the game starts afresh", async () => {
   assert.deepEqual(kept.start, garbage, "the file kept aside is not the damaged save as it was");
 });
 
-test("a damaged atlas picture leaves its sprites plain, says so, and the game still starts", async () => {
-  // A copy of the build, served apart (its own origin: no offline copy, no save), whose
-  // largest picture is cut short.
+// Starts a copy of the build, served apart (its own origin: no offline copy, no save), in
+// which `pick(pictures)` names the atlas picture cut short; resolves to the console's lines
+// once the battle is on the screen.
+async function startWithDamagedPicture(pick, what) {
   const copy = mkdtempSync(join(tmpdir(), "tapquest-web-"));
   cpSync(folder, copy, { recursive: true });
-  const damaged = join(copy, "atlas", "atlas1.webp");
-  truncateSync(damaged, 2000);
+  truncateSync(join(copy, "atlas", pick(readdirSync(join(copy, "atlas")))), 2000);
   const other = await serve(copy);
   const context = await chromium.browser.createBrowserContext();
   try {
     const broken = await phonePage(context);
     await broken.goto(other.url, { waitUntil: "load" });
     // The loading screen goes without the page that could not be had.
-    await waitForBattle(broken, "the game without one page");
-    const lines = broken.consoleLines.join("\n");
-    assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
-    assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
-    assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
+    await waitForBattle(broken, what);
+    return broken.consoleLines.join("\n");
   } finally {
     await context.close();
     await other.stop();
     rmSync(copy, { recursive: true, force: true });
   }
+}
+
+test("a damaged atlas picture leaves its sprites plain, says so, and the game still starts", async () => {
+  // The largest picture is cut short.
+  const lines = await startWithDamagedPicture(() => "atlas1.webp", "the game without one page");
+  assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
+  assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
+  assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
 });
 
 test("a damaged part of a page shipped in parts leaves that page plain and the game still starts", async () => {
   // The later part is the one cut short: the first part's worker, which joins the page, must
   // not wait for it for ever.
-  const copy = mkdtempSync(join(tmpdir(), "tapquest-web-"));
-  cpSync(folder, copy, { recursive: true });
-  const parts = readdirSync(join(copy, "atlas")).filter((name) => /\.part[1-9]\d*\.webp$/.test(name));
-  assert.ok(parts.length > 0, "no page ships in parts");
-  const damaged = parts[0];
-  const page = damaged.replace(/\.part\d+\.webp$/, "");
-  truncateSync(join(copy, "atlas", damaged), 2000);
-  const other = await serve(copy);
-  const context = await chromium.browser.createBrowserContext();
-  try {
-    const broken = await phonePage(context);
-    await broken.goto(other.url, { waitUntil: "load" });
-    await waitForBattle(broken, "the game without one part");
-    const lines = broken.consoleLines.join("\n");
-    assert.match(lines, new RegExp(`Cannot decode the atlas:.*${damaged.replace(/\./g, "\\.")}`));
-    assert.match(lines, new RegExp(`Cannot load the atlas page /assets/${page}\\.png: .*drawn as plain rectangles`));
-  } finally {
-    await context.close();
-    await other.stop();
-    rmSync(copy, { recursive: true, force: true });
-  }
+  let damaged;
+  const lines = await startWithDamagedPicture((pictures) => {
+    damaged = pictures.find((name) => /\.part[1-9]\d*\.webp$/.test(name));
+    assert.ok(damaged, "no page ships in parts");
+    return damaged;
+  }, "the game without one part");
+  const whole = damaged.replace(/\.part\d+\.webp$/, "");
+  assert.match(lines, new RegExp(`Cannot decode the atlas:.*${damaged.replace(/\./g, "\\.")}`));
+  assert.match(lines, new RegExp(`Cannot load the atlas page /assets/${whole}\\.png: .*drawn as plain rectangles`));
 });
