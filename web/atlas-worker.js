@@ -55,22 +55,47 @@ async function decodeWithCanvas(blob) {
   return pixels.buffer;
 }
 
-onmessage = async ({ data: address }) => {
+// A page shipped as parts is joined by the worker of its first part, which the others send
+// their pixels to straight: the whole page's buffer is made and the parts copied in here, as
+// soon as the last part is decoded, not on the page's main thread, which is running the
+// game's start by then (and would pass the parts on only once that is over).
+function joinParts(parts) {
+  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.byteLength, 0));
+  let at = 0;
+  for (const part of parts) {
+    page.set(new Uint8Array(part), at);
+    at += part.byteLength;
+  }
+  return page.buffer;
+}
+
+async function decode(address) {
+  const response = await fetch(address);
+  if (!response.ok) {
+    throw new Error(response.status + " " + response.statusText);
+  }
+  const blob = await response.blob();
+  const pixels = await decodeWithImageDecoder(blob);
+  return pixels ? { pixels, decoder: "ImageDecoder" } : { pixels: await decodeWithCanvas(blob), decoder: "canvas" };
+}
+
+// The page sends the picture's address and either the port to send its pixels to (a later
+// part of a page) or the ports the later parts' pixels come from. It is told when the picture
+// is decoded, then given the page's pixels (moved, not copied) by the first part's worker.
+onmessage = async ({ data: { address, sendTo, partsFrom = [] } }) => {
   try {
-    const response = await fetch(address);
-    if (!response.ok) {
-      throw new Error(response.status + " " + response.statusText);
-    }
-    const blob = await response.blob();
-    let decoder = "ImageDecoder";
-    let pixels = await decodeWithImageDecoder(blob);
-    if (!pixels) {
-      decoder = "canvas";
-      pixels = await decodeWithCanvas(blob);
-    }
+    const { pixels, decoder } = await decode(address);
     // When, on the page's clock: the page may take the message much later, after a long task.
     const decodedAt = performance.timeOrigin + performance.now();
-    postMessage({ pixels, decoder, decodedAt }, [pixels]);
+    if (sendTo) {
+      sendTo.postMessage(pixels, [pixels]);
+      postMessage({ decoder, decodedAt });
+      return;
+    }
+    postMessage({ decoder, decodedAt });
+    const rest = await Promise.all(partsFrom.map((port) => new Promise((arrived) => (port.onmessage = ({ data }) => arrived(data)))));
+    const page = rest.length > 0 ? joinParts([pixels, ...rest]) : pixels;
+    postMessage({ pixels: page }, [page]);
   } catch (error) {
     postMessage({ error: address + ": " + (error.message || error) });
   }

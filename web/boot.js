@@ -39,6 +39,9 @@ const saves = {
   running: false,
   again: false,
   sync() {
+    if (!savedCopy.restored) {
+      return;
+    }
     if (this.running) {
       this.again = true;
       return;
@@ -77,12 +80,68 @@ function storeNow() {
   return true;
 }
 
+// The copy of the save folder IDBFS keeps in IndexedDB, read as soon as the game's script is
+// in, while its code and data download (read once they are in, its round trips held up main
+// by some 15 ms), and written into the folder once the game's memory is there (the file
+// system writes through it), just before main: main waits for it only if it is not back yet.
+// A copy that cannot be read back is not written over: the game then plays a fresh save that
+// the page does not keep, and the one in IndexedDB stays as it was for the next visit.
+const savedCopy = {
+  read: null,
+  whenRead: null,
+  restored: false,
+  // Reads every file of the folder in one transaction: [path, { timestamp, mode, contents }].
+  start() {
+    IDBFS.getDB(SAVE_FOLDER, (error, db) => {
+      if (error || !db) {
+        this.arrived({ error: error || new Error("the database did not open") });
+        return;
+      }
+      try {
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readonly");
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        const paths = store.getAllKeys();
+        const entries = store.getAll();
+        transaction.oncomplete = () => this.arrived({ files: paths.result.map((path, i) => [path, entries.result[i]]) });
+        transaction.onabort = () => this.arrived({ error: transaction.error || new Error("the read was aborted") });
+      } catch (failed) {
+        this.arrived({ error: failed });
+      }
+    });
+  },
+  arrived(read) {
+    this.read = read;
+    if (this.whenRead) {
+      this.whenRead();
+    }
+  },
+  // Writes the files read back into the folder, empty yet, as IDBFS's own sync would: each
+  // folder before what it holds.
+  restore() {
+    const { error, files } = this.read;
+    let failed = error;
+    if (!failed) {
+      files.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+      for (const [path, entry] of files) {
+        IDBFS.storeLocalEntry(path, entry, (notStored) => {
+          failed ||= notStored && path + ": " + (notStored.message || notStored);
+        });
+      }
+    }
+    if (failed) {
+      console.error("Cannot read the save from IndexedDB (this visit's play is not kept, the save there is left as it was):", failed);
+      return;
+    }
+    this.restored = true;
+  },
+};
+
 // The game's state is in memory until it is written: the page going away or out of sight
 // sends the game to the background (which saves it) and copies the save out at once.
 function pageHidden() {
   if (Module.calledRun) {
     Module.ccall("tapquest_page_visible", null, ["number"], [0]);
-    if (!storeNow()) {
+    if (savedCopy.restored && !storeNow()) {
       saves.sync();
     }
   }
@@ -140,48 +199,51 @@ function gameArguments() {
 const ATLAS_PICTURES = "@ATLAS_PAGES@".split(" ").filter((name) => name.endsWith(".webp"));
 const PART = /\.part(\d+)\.webp$/;
 
-function decodePicture(name) {
-  return new Promise((resolve, reject) => {
-    const worker = new Worker("atlas-worker.js");
-    worker.onmessage = ({ data }) => {
-      worker.terminate();
-      if (data.error) {
-        reject(new Error(data.error));
-        return;
-      }
-      performance.mark("atlas-decoded:" + name, {
-        startTime: data.decodedAt - performance.timeOrigin,
-        detail: data.decoder,
-      });
-      resolve(new Uint8Array(data.pixels));
-    };
-    worker.onerror = (event) => {
-      worker.terminate();
-      reject(new Error("atlas/" + name + ": " + event.message));
-    };
-    worker.postMessage("atlas/" + name);
-  });
-}
-
-// A page's parts, once all are decoded, as one picture: their rows one after the other.
-function joinParts(parts) {
-  if (parts.length === 1) {
-    return parts[0];
-  }
-  const page = new Uint8Array(parts.reduce((bytes, part) => bytes + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    page.set(part, at);
-    at += part.length;
-  }
-  return page;
+// A page's pixels: each part decoded in a worker of its own, the later parts' workers sending
+// theirs to the first part's, which joins them into one picture (their rows one after the
+// other) and hands it over.
+function decodePage(parts) {
+  const workers = parts.map(() => new Worker("atlas-worker.js"));
+  const channels = parts.slice(1).map(() => new MessageChannel());
+  const answers = parts.map(
+    (part, i) =>
+      new Promise((resolve, reject) => {
+        const address = "atlas/" + part;
+        workers[i].onmessage = ({ data }) => {
+          if (data.error) {
+            reject(new Error(data.error));
+          } else if (data.pixels) {
+            resolve(new Uint8Array(data.pixels));
+          } else {
+            performance.mark("atlas-decoded:" + part, {
+              startTime: data.decodedAt - performance.timeOrigin,
+              detail: data.decoder,
+            });
+            if (i > 0) {
+              resolve(null);
+            }
+          }
+        };
+        workers[i].onerror = (event) => reject(new Error(address + ": " + event.message));
+        if (i === 0) {
+          const partsFrom = channels.map((channel) => channel.port2);
+          workers[i].postMessage({ address, partsFrom }, partsFrom);
+        } else {
+          const sendTo = channels[i - 1].port1;
+          workers[i].postMessage({ address, sendTo }, [sendTo]);
+        }
+      }),
+  );
+  return Promise.all(answers)
+    .then(([pixels]) => pixels)
+    .finally(() => workers.forEach((worker) => worker.terminate()));
 }
 
 const partNumber = (picture) => Number((PART.exec(picture) || [0, 0])[1]);
 const atlasPages = [...new Set(ATLAS_PICTURES.map((name) => name.replace(PART, ".webp")))].map((name) => {
   const parts = ATLAS_PICTURES.filter((picture) => picture.replace(PART, ".webp") === name);
   parts.sort((a, b) => partNumber(a) - partNumber(b));
-  return { name, pixels: Promise.all(parts.map(decodePicture)).then(joinParts) };
+  return { name, pixels: decodePage(parts) };
 });
 
 // How many pages have been handed over (or given up), and since when the game's frames have
@@ -221,9 +283,7 @@ function handOverAtlas() {
 // and more: SDL's sound, which opens at the first touch, takes up the one the page has
 // (Module.SDL2.audioContext). Browsers hold it until a gesture either way. Made while the game
 // downloads, it held up the start of the atlas workers, which wait on the page's main thread.
-// (Made early, the WebGL context gains nothing: SDL's window then resizes a canvas that has one,
-// which costs as much.) One the browser refuses is left for SDL to try, and to say why it
-// cannot.
+// One the browser refuses is left for SDL to try, and to say why it cannot.
 const SOUND_AFTER_FIRST_FRAME_MS = 250;
 
 function prepareSound() {
@@ -238,6 +298,42 @@ function prepareSound() {
   }
 }
 
+// The WebGL context, made as the game's code is compiled, while its data and its save may still
+// be coming, rather than in its start, where making it takes some 20-30 ms of waiting on the
+// GPU process (made earlier, as the code downloads, it held up the compile, whose bytes pass
+// through the main thread): the canvas's context is made once, and the
+// context SDL's renderer asks for later is this one. It is made at the size SDL's window gives
+// the canvas (its CSS size in device pixels; src/app/web/WebGlLibrary.js keeps SDL from setting
+// it again, which would make its drawing buffer anew), with the attributes SDL asks for. Those
+// follow from SDL's OpenGL attributes (here its defaults: a depth buffer, no alpha, stencil or
+// multisampling); should SDL ask for others, it would draw with these, so that is an error.
+const CONTEXT_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
+
+function makeContextEarly() {
+  const canvas = Module.canvas;
+  const { width, height } = canvas.getBoundingClientRect();
+  canvas.width = Math.trunc(width * devicePixelRatio);
+  canvas.height = Math.trunc(height * devicePixelRatio);
+  const context = canvas.getContext("webgl", CONTEXT_ATTRIBUTES);
+  if (!context) {
+    // Left for SDL to try, and to say why it cannot.
+    return;
+  }
+  performance.mark("webgl-context-made");
+  const made = context.getContextAttributes();
+  const getContext = canvas.getContext;
+  canvas.getContext = function (type, wanted) {
+    const differ = Object.keys(wanted || {}).filter((name) => name in made && made[name] !== wanted[name]);
+    if (type === "webgl" && differ.length > 0) {
+      console.error(
+        "The page's WebGL context has other attributes than those asked for: " +
+          differ.map((name) => name + " " + made[name] + ", asked " + wanted[name]).join("; "),
+      );
+    }
+    return getContext.call(this, type, wanted);
+  };
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: gameArguments(),
@@ -247,25 +343,39 @@ var Module = {
   noImageDecoding: true,
   instantiateWasm(imports, receive) {
     gameCode
-      .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+      .then((code) => {
+        // The main thread is free now the code is in, until the data and the save are.
+        makeContextEarly();
+        return WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code));
+      })
       .catch((error) => fail("The game could not start: " + error.message));
     return {};
   },
+  preInit() {
+    FS.mkdir(SAVE_FOLDER);
+    FS.mount(IDBFS, {}, SAVE_FOLDER);
+    savedCopy.start();
+  },
   preRun: [
+    () => {
+      // Everything has downloaded. With a status hook the runtime would start main from a
+      // timer rather than at once.
+      delete Module.setStatus;
+    },
     handOverAtlas,
     () => {
       // The game speaks the phone's language, as it follows the desktop's locale.
       ENV.LANG = (navigator.language || "en").replace("-", "_");
-      FS.mkdir(SAVE_FOLDER);
-      FS.mount(IDBFS, {}, SAVE_FOLDER);
       // The game opens its save only once the copy kept in IndexedDB is back.
-      addRunDependency("save-folder");
-      FS.syncfs(true, (error) => {
-        if (error) {
-          console.error("Cannot read the save from IndexedDB:", error);
-        }
-        removeRunDependency("save-folder");
-      });
+      if (savedCopy.read) {
+        savedCopy.restore();
+      } else {
+        addRunDependency("save-folder");
+        savedCopy.whenRead = () => {
+          savedCopy.restore();
+          removeRunDependency("save-folder");
+        };
+      }
     },
   ],
   // Called before each of the game's frames; false skips the frame. A frame the game steps
@@ -284,6 +394,7 @@ var Module = {
     framesHeldSince = -1;
     return true;
   },
+  // The data's download, as it goes.
   setStatus(text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (progress) {

@@ -4,7 +4,7 @@
 // with the server gone the service worker still starts the game.
 //   node tests/web/phone.test.mjs [BUILD_FOLDER]   (default build/web)
 import assert from "node:assert/strict";
-import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, truncateSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, truncateSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -135,6 +135,16 @@ test("the game loads into the whole phone screen and draws the battle", async ()
   for (const mark of handedOver) {
     assert.ok(mark.startTime <= firstFrame.startTime, `${mark.name} came after the first frame`);
   }
+
+  // The page made the WebGL context before the game's start, with the attributes SDL's
+  // renderer then asked for.
+  const contextMade = marks.find((mark) => mark.name === "webgl-context-made");
+  const runtime = marks.find((mark) => mark.name === "runtime-initialized");
+  assert.ok(contextMade && runtime && contextMade.startTime < runtime.startTime, JSON.stringify(marks));
+  assert.deepEqual(
+    page.consoleLines.filter((line) => /WebGL context has other attributes/.test(line)),
+    [],
+  );
 
   // The enemy stands in the upper middle of the portrait screen, as on the 1080x1920 layout.
   const enemy = await centreOf(page, "Enemy");
@@ -280,6 +290,56 @@ test("a reload keeps the progress", async () => {
   assert.equal(state.currencies.coins, progress.currencies.coins);
 });
 
+test("a save read back before the game's code is in is kept", async () => {
+  // The page reads the save from IndexedDB as the game downloads: here the game's code takes
+  // half a second longer to come, so that the save is back well before the game's memory.
+  const late = await phonePage(chromium.browser);
+  try {
+    await late.evaluateOnNewDocument(() => {
+      for (const name of ["instantiateStreaming", "instantiate"]) {
+        const own = WebAssembly[name];
+        WebAssembly[name] = (...args) => new Promise((done) => setTimeout(done, 500)).then(() => own.apply(WebAssembly, args));
+      }
+    });
+    await late.goto(server.url, { waitUntil: "load" });
+    const state = await waitForBattle(late, "the game with its code late");
+    assert.equal(state.maxLevel, progress.maxLevel);
+    assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+    assert.deepEqual(
+      late.consoleLines.filter((line) => /Cannot read the save/.test(line)),
+      [],
+    );
+  } finally {
+    await late.close();
+  }
+});
+
+test("a save that cannot be read back is left as it was", async () => {
+  // The game on the shared page stops first (its page goes away, which keeps its save), so
+  // that only the page that cannot read the save runs the game.
+  await page.goto(new URL("manifest.webmanifest", server.url).href);
+  const failing = await phonePage(chromium.browser);
+  try {
+    await failing.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.getAll = () => {
+        throw new DOMException("no reads today", "UnknownError");
+      };
+    });
+    await failing.goto(server.url, { waitUntil: "load" });
+    const fresh = await waitForBattle(failing, "the game without its save");
+    assert.equal(itemLevel(fresh, 1), 0);
+    assert.match(failing.consoleLines.join("\n"), /Cannot read the save from IndexedDB/);
+    // Long enough for the page to have copied the fresh game's save out, were it to.
+    await sleep(1500);
+  } finally {
+    await failing.close();
+  }
+  await page.goto(server.url, { waitUntil: "load" });
+  const state = await waitForBattle(page, "the game back with its save");
+  assert.equal(state.maxLevel, progress.maxLevel);
+  assert.equal(itemLevel(state, 1), itemLevel(progress, 1));
+});
+
 test("with the network cut the service worker starts the game", async () => {
   const controlled = await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -340,27 +400,46 @@ test("a damaged save is kept aside and the game starts afresh", async () => {
   assert.deepEqual(kept.start, garbage, "the file kept aside is not the damaged save as it was");
 });
 
-test("a damaged atlas picture leaves its sprites plain, says so, and the game still starts", async () => {
-  // A copy of the build, served apart (its own origin: no offline copy, no save), whose
-  // largest picture is cut short.
+// Starts a copy of the build, served apart (its own origin: no offline copy, no save), in
+// which `pick(pictures)` names the atlas picture cut short; resolves to the console's lines
+// once the battle is on the screen.
+async function startWithDamagedPicture(pick, what) {
   const copy = mkdtempSync(join(tmpdir(), "tapquest-web-"));
   cpSync(folder, copy, { recursive: true });
-  const damaged = join(copy, "atlas", "atlas1.webp");
-  truncateSync(damaged, 2000);
+  truncateSync(join(copy, "atlas", pick(readdirSync(join(copy, "atlas")))), 2000);
   const other = await serve(copy);
   const context = await chromium.browser.createBrowserContext();
   try {
     const broken = await phonePage(context);
     await broken.goto(other.url, { waitUntil: "load" });
     // The loading screen goes without the page that could not be had.
-    await waitForBattle(broken, "the game without one page");
-    const lines = broken.consoleLines.join("\n");
-    assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
-    assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
-    assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
+    await waitForBattle(broken, what);
+    return broken.consoleLines.join("\n");
   } finally {
     await context.close();
     await other.stop();
     rmSync(copy, { recursive: true, force: true });
   }
+}
+
+test("a damaged atlas picture leaves its sprites plain, says so, and the game still starts", async () => {
+  // The largest picture is cut short.
+  const lines = await startWithDamagedPicture(() => "atlas1.webp", "the game without one page");
+  assert.match(lines, /Cannot decode the atlas:.*atlas1\.webp/);
+  assert.match(lines, /Cannot load the atlas page \/assets\/atlas1\.png: .*drawn as plain rectangles/);
+  assert.doesNotMatch(lines, /Cannot load the atlas page \/assets\/atlas(2)?\.png/);
+});
+
+test("a damaged part of a page shipped in parts leaves that page plain and the game still starts", async () => {
+  // The later part is the one cut short: the first part's worker, which joins the page, must
+  // not wait for it for ever.
+  let damaged;
+  const lines = await startWithDamagedPicture((pictures) => {
+    damaged = pictures.find((name) => /\.part[1-9]\d*\.webp$/.test(name));
+    assert.ok(damaged, "no page ships in parts");
+    return damaged;
+  }, "the game without one part");
+  const whole = damaged.replace(/\.part\d+\.webp$/, "");
+  assert.match(lines, new RegExp(`Cannot decode the atlas:.*${damaged.replace(/\./g, "\\.")}`));
+  assert.match(lines, new RegExp(`Cannot load the atlas page /assets/${whole}\\.png: .*drawn as plain rectangles`));
 });
