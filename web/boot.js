@@ -298,14 +298,14 @@ function prepareSound() {
   }
 }
 
-// The WebGL context, made as the game's code is compiled, while its data and its save may still
-// be coming, rather than in its start, where making it takes some 20-30 ms of waiting on the
-// GPU process (made earlier, as the code downloads, it held up the compile, whose bytes pass
-// through the main thread): the canvas's context is made once, and the
-// context SDL's renderer asks for later is this one. It is made at the size SDL's window gives
-// the canvas (its CSS size in device pixels; src/app/web/WebGlLibrary.js keeps SDL from setting
-// it again, which would make its drawing buffer anew), with the attributes SDL asks for. Those
-// follow from SDL's OpenGL attributes (here its defaults: a depth buffer, no alpha, stencil or
+// The WebGL context, made once the game's code is compiled, while its data and its save may
+// still be coming, rather than in its start, where making it takes some 20-30 ms of waiting on
+// the GPU process (made earlier, as the code downloads, it held up the compile, whose bytes
+// pass through the main thread). The canvas's context is made once: the one SDL's renderer
+// asks for later is this one. It is made at the size SDL's window gives the canvas (its CSS
+// size in device pixels; src/app/web/WebGlLibrary.js keeps SDL from setting it again, which
+// would make its drawing buffer anew), with the attributes SDL asks for. Those follow from
+// SDL's OpenGL attributes (here its defaults: a depth buffer, no alpha, stencil or
 // multisampling); should SDL ask for others, it would draw with these, so that is an error.
 const CONTEXT_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
 
