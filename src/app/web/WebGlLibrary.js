@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
     _glGetShaderiv(shader, pname, p);
   },
 
-  // The page makes the canvas's WebGL context while the game downloads, at the size SDL's
+  // The page makes the canvas's WebGL context before the game starts, at the size SDL's
   // window then gives the canvas (web/boot.js). Each change of the canvas's width or height
   // makes the context's drawing buffer anew, some 10 ms apiece here: a set to the size the
   // canvas has is skipped. SDL's window checks whether the page sizes the canvas with its
