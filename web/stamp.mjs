@@ -1,6 +1,6 @@
 // Puts the page beside the built game: node web/stamp.mjs OUTPUT_FOLDER ICONGEN
-// Copies the page, its script (told the atlas pictures to decode) and the manifest into
-// OUTPUT_FOLDER, draws the manifest's icons
+// Copies the page (with the script that starts decoding the atlas pictures put in it), its
+// scripts and the manifest into OUTPUT_FOLDER, draws the manifest's icons
 // with the icon tool, and writes the service worker with the list of every file there and a
 // version that is the hash of their contents, so each new build gets a cache of its own.
 import { createHash } from "node:crypto";
@@ -16,14 +16,22 @@ if (!output || !icongen) {
   process.exit(2);
 }
 
-for (const file of ["index.html", "manifest.webmanifest", "atlas-worker.js"]) {
+for (const file of ["manifest.webmanifest", "boot.js", "atlas-worker.js"]) {
   copyFileSync(join(here, file), join(output, file));
 }
 // The page decodes the atlas pictures the build put in atlas/ (none when the atlas ships in the
-// game's data instead).
+// game's data instead), from the script that starts their workers, which goes into the page
+// itself: as a file of its own it would be one more request before the page goes on.
 const atlasFolder = join(output, "atlas");
 const pictures = existsSync(atlasFolder) ? readdirSync(atlasFolder).filter((name) => name.endsWith(".webp")).sort() : [];
-writeFileSync(join(output, "boot.js"), readFileSync(join(here, "boot.js"), "utf8").replace("@ATLAS_PAGES@", pictures.join(" ")));
+const atlasStart = readFileSync(join(here, "atlas-start.js"), "utf8").replace("@ATLAS_PAGES@", pictures.join(" "));
+const page = readFileSync(join(here, "index.html"), "utf8");
+const marker = '<script src="atlas-start.js"></script>';
+if (!page.includes(marker) || atlasStart.includes("</script")) {
+  console.error(`stamp: web/index.html has no ${marker}, or web/atlas-start.js cannot go inside one`);
+  process.exit(1);
+}
+writeFileSync(join(output, "index.html"), page.replace(marker, () => `<script>\n${atlasStart}</script>`));
 
 // The manifest's sizes, drawn by the same tool as the desktop's icons.
 const manifest = JSON.parse(readFileSync(join(here, "manifest.webmanifest"), "utf8"));
