@@ -3,7 +3,8 @@
 // the thread that made it is free for a moment, and the page's main thread is seldom free
 // from here on (the game's scripts, the compile of its code, then the game's start): made by
 // web/boot.js, the workers began to fetch their pictures some 100 ms after the page opened,
-// and the last page came well after the game's start (first frame 358 -> 333 ms made here).
+// and the last page came well after the game's start; made here, the first frame comes some
+// 25-50 ms sooner.
 "use strict";
 
 // The atlas pages ship as WebP pictures in atlas/ (the build writes their names here). The
