@@ -177,6 +177,9 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 
 SqliteKeyValueStore::DiskHeaders SqliteKeyValueStore::ReadHeaders() const {
     DiskHeaders found;
+    std::error_code missing;
+    const auto fileSize = fs::file_size(path_, missing);
+    found.fileIsEmpty = missing ? missing == std::errc::no_such_file_or_directory : fileSize == 0;
     const std::string file = ReadStart(path_, 100);
     if (file.size() == 100 && file.compare(0, 16, std::string("SQLite format 3\0", 16)) == 0) {
         found.fileHasHeader = true;
@@ -228,10 +231,12 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error)
         error = "it belongs to another database";
         return OpenResult::ForeignLog;
     }
+    bool created = false;
     if (result == SQLITE_OK) {
-        result = Configure(found, id, error);
+        result = Configure(found, id, created, error);
     }
-    if (result == SQLITE_OK) {
+    // A store made just now holds nothing to load.
+    if (result == SQLITE_OK && !created) {
         result = LoadValues();
     }
     if (result == SQLITE_OK) {
@@ -254,20 +259,24 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Connect(std::string& error)
     return OpenResult::Damaged;
 }
 
-int SqliteKeyValueStore::Configure(const DiskHeaders& found, std::int32_t id, std::string& error) {
+int SqliteKeyValueStore::Configure(const DiskHeaders& found, std::int32_t id, bool& created,
+                                   std::string& error) {
     sqlite3* db = db_.get();
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = "the file is read-only";
         return SQLITE_READONLY;
     }
-    bool empty = false;
-    int result = StoreShape::IsEmpty(db, empty);
+    // A file of no bytes and no log has no tables to ask after: on a first start, not asking
+    // spares running SQLite's query code, which the browser compiles as it first runs (about
+    // 10 ms of a first visit's start).
+    bool empty = found.fileIsEmpty && !found.logPresent;
+    int result = empty ? SQLITE_OK : StoreShape::IsEmpty(db, empty);
     if (result != SQLITE_OK) {
         return result;
     }
     // A file without tables is a new store, unless its log is what emptied it. Anything else is
     // checked before the switch to WAL, which would change a file that has to be moved aside.
-    const bool created = empty && !(found.logPresent && found.fileHasHeader);
+    created = empty && !(found.logPresent && found.fileHasHeader);
     if (!created) {
         result = StoreShape::Check(db, error);
         if (result != SQLITE_OK) {

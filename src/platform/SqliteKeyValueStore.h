@@ -79,6 +79,8 @@ private:
     // What the database file and its write-ahead log say of themselves, read before SQLite
     // opens them: a log is replayed into whatever file it lies beside.
     struct DiskHeaders {
+        // No file, or one of no bytes: a new store.
+        bool fileIsEmpty = false;
         bool fileHasHeader = false;
         std::uint32_t filePageSize = 0;
         // The file's random id as last written whole; 0 in a file made before ids.
@@ -97,8 +99,9 @@ private:
     // The steps of Connect; each returns the SQLite result code of its first failure.
     int ReadId(std::int32_t& id) const;
     // Refuses a read-only file, checks the shape and soundness of what a file holds or creates
-    // the table in a new one, switches to WAL and gives a store without an id (`id` 0) its own.
-    int Configure(const DiskHeaders& found, std::int32_t id, std::string& error);
+    // the table in a new one (`created`), switches to WAL and gives a store without an id (`id`
+    // 0) its own.
+    int Configure(const DiskHeaders& found, std::int32_t id, bool& created, std::string& error);
     // Gives a store made before ids its own; a failure leaves it for a later start.
     void AssignId();
     // Whether the database file read without its log is a sound store.

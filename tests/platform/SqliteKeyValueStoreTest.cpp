@@ -523,6 +523,21 @@ TEST_F(SqliteKeyValueStoreTest, OpenCreatesMissingFolders) {
     EXPECT_TRUE(SqliteKeyValueStore::Open(nested)->HasKey("compensated"));
 }
 
+// A file of no bytes (a save made but never written, as a crash can leave it) opens as a new
+// store, as no file does: nothing moved aside, nothing to warn of, and what is written stays.
+TEST_F(SqliteKeyValueStoreTest, AFileOfNoBytesIsANewStore) {
+    WriteFile(path_, "");
+    log_.clear();
+    {
+        const auto store = SqliteKeyValueStore::Open(path_);
+        EXPECT_FALSE(store->HasKey("key0"));
+        store->SetInt("key0", 7);
+    }
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(SqliteKeyValueStore::Open(path_)->GetInt("key0"), 7);
+}
+
 TEST_F(SqliteKeyValueStoreTest, AStoreThatCannotBeCreatedThrowsNamingThePath) {
     const std::vector<std::pair<std::string, std::function<std::string()>>> cases = {
         {"the folder is a file",
